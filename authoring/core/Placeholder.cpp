@@ -1,0 +1,1 @@
+// Script compiler, project file, builder, icons.

@@ -1,0 +1,129 @@
+#include "cli/Cli.h"
+
+#include <cstdio>
+
+namespace pellix::cli {
+
+namespace {
+std::vector<Command>& Registry() {
+    static std::vector<Command> commands;
+    return commands;
+}
+} // namespace
+
+Registration::Registration(Command c) { Registry().push_back(std::move(c)); }
+
+const std::vector<Command>& Commands() { return Registry(); }
+
+void PrintError(const std::string& message) { std::fprintf(stderr, "pellixc: %s\n", message.c_str()); }
+
+ArgParser::ArgParser(std::string usage, std::string description)
+    : usage_(std::move(usage)), description_(std::move(description)) {}
+
+ArgParser& ArgParser::Flag(std::string name, std::string help, char shortName) {
+    specs_.push_back({std::move(name), {}, std::move(help), shortName, false});
+    return *this;
+}
+
+ArgParser& ArgParser::Option(std::string name, std::string valueName, std::string help,
+                             char shortName) {
+    specs_.push_back({std::move(name), std::move(valueName), std::move(help), shortName, true});
+    return *this;
+}
+
+const ArgParser::Spec* ArgParser::Find(const std::string& name) const {
+    for (const auto& s : specs_)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+const ArgParser::Spec* ArgParser::FindShort(char c) const {
+    for (const auto& s : specs_)
+        if (s.shortName == c) return &s;
+    return nullptr;
+}
+
+bool ArgParser::Parse(const std::vector<std::string>& args) {
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (optionsEnded || a.size() < 2 || a[0] != '-') {
+            positionals_.push_back(a);
+            continue;
+        }
+        if (a == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (a == "--help" || a == "-h") {
+            std::fputs(Help().c_str(), stdout);
+            helpShown_ = true;
+            return true;
+        }
+        const Spec* spec = nullptr;
+        std::optional<std::string> inlineValue;
+        if (a.rfind("--", 0) == 0) {
+            std::string name = a.substr(2);
+            if (auto eq = name.find('='); eq != std::string::npos) {
+                inlineValue = name.substr(eq + 1);
+                name.resize(eq);
+            }
+            spec = Find(name);
+        } else if (a.size() == 2) {
+            spec = FindShort(a[1]);
+        }
+        if (!spec) {
+            UsageError("unknown option '" + a + "'");
+            return false;
+        }
+        if (!spec->takesValue) {
+            if (inlineValue) {
+                UsageError("option '--" + spec->name + "' takes no value");
+                return false;
+            }
+            values_[spec->name] = "";
+            continue;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= args.size()) {
+                UsageError("option '" + a + "' needs a value (" + spec->valueName + ")");
+                return false;
+            }
+            inlineValue = args[++i];
+        }
+        values_[spec->name] = *inlineValue;
+    }
+    return true;
+}
+
+bool ArgParser::Has(const std::string& name) const { return values_.count(name) != 0; }
+
+std::optional<std::string> ArgParser::Get(const std::string& name) const {
+    auto it = values_.find(name);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::string ArgParser::Help() const {
+    std::string h = "usage: " + usage_ + "\n\n" + description_ + "\n";
+    if (!specs_.empty()) h += "\noptions:\n";
+    for (const auto& s : specs_) {
+        std::string left = "  ";
+        if (s.shortName) left += std::string("-") + s.shortName + ", ";
+        left += "--" + s.name;
+        if (s.takesValue) left += " " + s.valueName;
+        if (left.size() < 26) left.resize(26, ' ');
+        else left += "  ";
+        h += left + s.help + "\n";
+    }
+    h += "  -h, --help              show this help\n";
+    return h;
+}
+
+int ArgParser::UsageError(const std::string& message) const {
+    PrintError(message);
+    std::fprintf(stderr, "usage: %s\n(try --help)\n", usage_.c_str());
+    return kExitUsage;
+}
+
+} // namespace pellix::cli

@@ -1,0 +1,66 @@
+// pellixc: the authoring core on the command line.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli/Cli.h"
+
+using namespace pellix::cli;
+
+namespace {
+
+void PrintOverview(std::FILE* to) {
+    std::fprintf(to, "usage: pellixc COMMAND [ARGS...]\n\nPellix mod installer compiler.\n\n"
+                     "commands:\n");
+    std::vector<const Command*> sorted;
+    for (const auto& c : Commands()) sorted.push_back(&c);
+    std::sort(sorted.begin(), sorted.end(),
+              [](const Command* a, const Command* b) { return a->name < b->name; });
+    for (const Command* c : sorted) {
+        std::string left = "  " + c->name;
+        if (left.size() < 22) left.resize(22, ' ');
+        std::fprintf(to, "%s%s\n", left.c_str(), c->summary.c_str());
+    }
+    std::fprintf(to, "\nRun 'pellixc COMMAND --help' for the options of a command.\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        PrintOverview(stderr);
+        return kExitUsage;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        PrintOverview(stdout);
+        return kExitOk;
+    }
+    if (args[0] == "--version") {
+        std::printf("pellixc 0.1\n");
+        return kExitOk;
+    }
+    // Two-word commands ("img list") win over one-word ones.
+    const Command* best = nullptr;
+    std::size_t used = 0;
+    for (const auto& c : Commands()) {
+        std::size_t space = c.name.find(' ');
+        if (space == std::string::npos) {
+            if (args[0] == c.name && used < 1) best = &c, used = 1;
+        } else if (args.size() >= 2 && args[0] == c.name.substr(0, space) &&
+                   args[1] == c.name.substr(space + 1)) {
+            best = &c, used = 2;
+        }
+    }
+    if (!best) {
+        bool group = false;
+        for (const auto& c : Commands())
+            if (c.name.rfind(args[0] + " ", 0) == 0) group = true;
+        PrintError(group ? "'" + args[0] + "' needs a subcommand"
+                         : "unknown command '" + args[0] + "'");
+        PrintOverview(stderr);
+        return kExitUsage;
+    }
+    return best->run(std::vector<std::string>(args.begin() + used, args.end()));
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pellix {
+
+// An ordered list of 8-bit strings: the form every editor text, the project text and the
+// package's text resources pass through.
+using LineList = std::vector<std::string>;
+
+// Field N (from 1) of Line, fields separated by every Delimiter. With KeepRest, everything from
+// the start of field N to the end. Empty for N < 1, for a missing field and for an empty one.
+std::string ExtractField(std::string_view Line, char Delimiter, int N, bool KeepRest);
+
+// Line without its leading spaces; a line of spaces only comes back unchanged.
+std::string StripLeadingSpaces(std::string_view Line);
+
+// True for an empty text and for one made only of spaces (a tab is not blank).
+bool IsBlankLine(std::string_view Text);
+
+// Splits at CR LF, lone CR and lone LF; a break at the very end adds no line; a zero byte ends
+// the text.
+LineList LinesFromText(std::string_view Text);
+
+// Every line followed by CR LF, the last one included.
+std::string LinesToText(const LineList& Lines);
+
+// The Windows-1252 upper-casing that CharUpperBuffA does in that code page, on any host.
+char UpperAnsi(char c);
+std::string UpperAnsi(std::string_view s);
+bool SameTextAnsi(std::string_view a, std::string_view b);
+
+// Upper-casing of a-z only, as the game's archive names are compared.
+std::string UpperAscii(std::string_view s);
+
+} // namespace pellix

@@ -1,0 +1,1 @@
+// Reading PE images and updating their resources.

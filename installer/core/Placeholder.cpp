@@ -1,0 +1,1 @@
+// IMG archive, package loading, command executor.

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "common/Text.h"
+
+namespace pellix {
+namespace {
+
+struct FieldCase {
+    const char* line;
+    int n;
+    bool keepRest;
+    const char* expected;
+};
+
+class ExtractFieldTest : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(ExtractFieldTest, Field) {
+    const auto& c = GetParam();
+    EXPECT_EQ(ExtractField(c.line, ' ', c.n, c.keepRest), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExtractFieldTest,
+                         ::testing::Values(FieldCase{"a b c", 1, false, "a"},
+                                           FieldCase{"a b c", 2, false, "b"},
+                                           FieldCase{"a b c", 2, true, "b c"},
+                                           FieldCase{"a b c", 3, false, "c"},
+                                           FieldCase{"a b c", 4, false, ""},
+                                           FieldCase{"a b c", 0, false, ""},
+                                           FieldCase{"a  b", 2, false, ""},
+                                           FieldCase{"a  b", 3, false, "b"},
+                                           FieldCase{" a", 1, false, ""},
+                                           FieldCase{" a", 2, true, "a"},
+                                           FieldCase{"a\tb c", 1, false, "a\tb"},
+                                           FieldCase{"", 1, false, ""}));
+
+TEST(TextHelpers, StripLeadingSpacesKeepsAllSpaceLines) {
+    EXPECT_EQ(StripLeadingSpaces(""), "");
+    EXPECT_EQ(StripLeadingSpaces("   "), "   ");
+    EXPECT_EQ(StripLeadingSpaces("  a b "), "a b ");
+    EXPECT_EQ(StripLeadingSpaces("\ta"), "\ta");
+}
+
+TEST(TextHelpers, IsBlankLineOnlySpaces) {
+    EXPECT_TRUE(IsBlankLine(""));
+    EXPECT_TRUE(IsBlankLine("   "));
+    EXPECT_FALSE(IsBlankLine(" \t"));
+    EXPECT_FALSE(IsBlankLine(" x"));
+}
+
+TEST(LineList, SplitsAtEveryBreakKind) {
+    using std::string_literals::operator""s;
+    EXPECT_EQ(LinesFromText("a\r\nb\rc\nd"), (LineList{"a", "b", "c", "d"}));
+    EXPECT_EQ(LinesFromText("a\r\n"), (LineList{"a"}));
+    EXPECT_EQ(LinesFromText("a\n\r"), (LineList{"a", ""}));   // LF then CR: two breaks
+    EXPECT_EQ(LinesFromText("\r\n\r\n"), (LineList{"", ""}));
+    EXPECT_EQ(LinesFromText("a\0b\r\nc"s), (LineList{"a"}));  // a zero byte ends the text
+    EXPECT_EQ(LinesFromText(""), LineList{});
+    EXPECT_EQ(LinesToText({"a", "", "b"}), "a\r\n\r\nb\r\n");
+    EXPECT_EQ(LinesToText({}), "");
+}
+
+TEST(AnsiCase, Windows1252Upper) {
+    EXPECT_EQ(UpperAnsi("abz\xe9\xff\x9a\xf7\xdf\xb5"), "ABZ\xc9\x9f\x8a\xf7\xdf\xb5");
+    EXPECT_TRUE(SameTextAnsi("Caf\xe9", "CAF\xc9"));
+    EXPECT_EQ(UpperAscii("a\xe9z"), "A\xe9Z");
+}
+
+} // namespace
+} // namespace pellix
