@@ -1,0 +1,58 @@
+#pragma once
+// The project file: the project text (lines holding the project's fields, files, code and mod
+// information) and the keyed number codec that turns it into the bytes of a .tbx file.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/Bytes.h"
+#include "common/Result.h"
+#include "common/Text.h"
+
+namespace pellix {
+
+inline constexpr std::string_view kProjectTrailer = "tamborix01";
+inline constexpr std::string_view kNoTitleImage = "(none)";
+
+struct ProjectTextInput {
+    std::string ModName;
+    std::string AuthorName;
+    std::string TitleImagePath; // kNoTitleImage when there is none
+    std::vector<std::string> FilePaths;
+    std::string ModInfo;        // as the information box holds it
+    LineList CodeLines;         // the code editor's lines
+    std::string SavedStamp;     // short date ", " long time, in the user's formats
+};
+
+// The project text, every line ending with CR LF.
+std::string BuildProjectText(const ProjectTextInput& In);
+
+// True when the last 12 characters begin with the trailer (see the format notes).
+bool HasProjectTrailer(std::string_view Text);
+
+struct ParsedProject {
+    std::string ModName;
+    std::string AuthorName;
+    std::string TitleImagePath;
+    std::vector<std::string> FilePaths;
+    std::string CodeText;
+    LineList ModInfoLines;
+};
+
+// Fails with ErrorKind::Format ("no sections") when a marker is missing, or when the text has
+// the markers but fewer than seven lines.
+Result<ParsedProject> ParseProjectText(std::string_view Text);
+
+// -1 for an empty key.
+long double KeyNumber(std::string_view Key);
+std::string HexEncode(std::string_view Text);
+std::string HexDecode(std::string_view Digits);
+long long HexValue(std::string_view Text);
+
+// Nothing (nullopt) when the key is empty.
+std::optional<Bytes> EncodeProjectStream(std::string_view Text, std::string_view Key);
+// Nothing when the key is empty; ErrorKind::NumberConversion on a malformed token.
+std::optional<Result<std::string>> DecodeProjectStream(ByteView File, std::string_view Key);
+
+} // namespace pellix
