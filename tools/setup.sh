@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     g++-mingw-w64-i686-posix binutils-mingw-w64-i686
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
     wine wine32 xvfb xauth xdotool
     python3 python3-pefile icoutils imagemagick
