@@ -9,7 +9,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$PELLIXC" compile "$SCRIPT" > readable.txt
 head -n 2 readable.txt > first.txt
-printf '4 | mods\\sunshine\\\n011 | models\\gta3.img | 0\n' > want.txt
+printf '4 | mods\\sunshine\\\n001 | mods\\sunshine\\ | 2\n' > want.txt
 cmp first.txt want.txt || fail "readable form: $(cat readable.txt)"
 
 "$PELLIXC" compile --raw "$SCRIPT" > raw.bin
