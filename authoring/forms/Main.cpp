@@ -6,9 +6,10 @@
 
 int main(int argc, char** argv) {
     QApplication App(argc, argv);
-    QApplication::setApplicationDisplayName(QString());
-    QApplication::setApplicationName(QString::fromLatin1(pellix::kApplicationTitle.data(),
-                                                         static_cast<qsizetype>(pellix::kApplicationTitle.size())));
+    const QString Title = QString::fromLatin1(pellix::kApplicationTitle.data(),
+                                              static_cast<qsizetype>(pellix::kApplicationTitle.size()));
+    QApplication::setApplicationName(Title);
+    QApplication::setApplicationDisplayName(Title);
     pellix::TDesktopUserInterface Ui;
     const pellix::TForms Forms = pellix::CreateForms(Ui);
     Forms.FormMain->show();
