@@ -100,6 +100,12 @@ public:
         Text = TextReplies.takeFirst();
         return true;
     }
+    bool AskReplace(QWidget*, QString& Find, QString& With) override {
+        if (TextReplies.size() < 2) return false;
+        Find = TextReplies.takeFirst();
+        With = TextReplies.takeFirst();
+        return true;
+    }
     void Restart() override { ++Restarts; }
 
     QStringList MessageTexts() const {
