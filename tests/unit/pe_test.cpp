@@ -167,7 +167,9 @@ TEST(PeImage, DamagedBytesNeverBreakTheReaderOrTheWriter) {
         if (!u.ok()) continue;
         u->Update(kRtRcData, "NEW", 0, Text("data"));
         auto out = u->End();
-        if (out.ok()) EXPECT_TRUE(Image::Parse(*out).ok()) << round;
+        if (out.ok()) {
+            EXPECT_TRUE(Image::Parse(*out).ok()) << round;
+        }
     }
 }
 
