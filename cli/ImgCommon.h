@@ -28,15 +28,19 @@ inline std::unique_ptr<TGTA3Archive> OpenArchiveOrReport(FileSystem& Fs, const s
 
 inline std::optional<std::vector<std::uint8_t>> ReadHostFile(const std::string& Path) {
     std::ifstream in(Path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    if (!in)
+        return std::nullopt;
+    std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
     return data;
 }
 
 inline bool WriteHostFile(const std::string& Path, const std::vector<std::uint8_t>& Data) {
     std::ofstream out(Path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(Data.data()), static_cast<std::streamsize>(Data.size()));
+    out.write(reinterpret_cast<const char*>(Data.data()),
+              static_cast<std::streamsize>(Data.size()));
     out.close();
     return static_cast<bool>(out);
 }

@@ -12,13 +12,17 @@ int RunImgDelete(const std::vector<std::string>& args) {
                 "Removes entries from an IMG archive's directory (names compared ignoring the case "
                 "of A-Z; of several entries with one name, the last). The image file keeps their "
                 "data.");
-    if (!p.Parse(args)) return kExitUsage;
-    if (p.helpShown()) return kExitOk;
+    if (!p.Parse(args))
+        return kExitUsage;
+    if (p.helpShown())
+        return kExitOk;
     const auto& pos = p.Positionals();
-    if (pos.size() < 2) return p.UsageError("give an archive and at least one name");
+    if (pos.size() < 2)
+        return p.UsageError("give an archive and at least one name");
     auto fs = MakePosixFileSystem();
     auto archive = OpenArchiveOrReport(*fs, pos[0], false);
-    if (!archive) return kExitFailure;
+    if (!archive)
+        return kExitFailure;
     // All marks first and one rewrite: a name that is missing leaves the archive untouched. A
     // name given twice takes two entries of that name, the later first, as two deletes would.
     std::vector<bool> marked(archive->Entries().size(), false);
