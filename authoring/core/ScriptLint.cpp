@@ -10,6 +10,8 @@ namespace pellix {
 namespace {
 
 constexpr char kBlank = ' ';
+// Archive directory entries keep 24 bytes of name; the game reads them as zero-terminated text.
+constexpr std::size_t kArchiveNameLimit = 23;
 
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
@@ -177,7 +179,7 @@ std::vector<std::string> InstallProblems(std::string_view Compiled, const TLintP
         if (std::string why = PathLeavesGameDir(Path); !why.empty()) problems.push_back(why);
     };
     auto checkArchiveName = [&](const std::string& Name, const char* Role) {
-        if (Name.size() > kMaxArchiveNameLength)
+        if (Name.size() > kArchiveNameLimit)
             problems.push_back(std::string(Role) + " " + Quoted(Name) + " is " +
                                std::to_string(Name.size()) +
                                " characters long; an IMG archive holds names of at most 23");

@@ -11,9 +11,6 @@
 
 namespace pellix {
 
-// Archive directory entries keep 24 bytes of name; the game reads them as zero-terminated text.
-inline constexpr std::size_t kMaxArchiveNameLength = 23;
-
 enum class LintSeverity {
     Dropped,        // the compiler yields nothing for the line
     FailsOnInstall, // it compiles, but the installer refuses or cannot carry it out
