@@ -1,0 +1,32 @@
+#include "installer/core/SilentInstall.h"
+
+namespace pellix {
+namespace {
+
+std::string_view SkipSpaces(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    return s;
+}
+
+} // namespace
+
+std::optional<std::string> SilentGameDir(std::string_view Arguments) {
+    std::string_view rest = SkipSpaces(Arguments);
+    if (rest.substr(0, 2) != "/S") return std::nullopt;
+    rest.remove_prefix(2);
+    if (!rest.empty() && rest.front() != ' ' && rest.front() != '\t') return std::nullopt;
+    rest = SkipSpaces(rest);
+    if (rest.substr(0, 3) != "/D=") return std::nullopt;
+    rest.remove_prefix(3);
+    // A trailing blank is what a script leaves behind, never part of a directory name.
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.remove_suffix(1);
+    return std::string(rest);
+}
+
+std::string GameDirFromText(std::string_view Text) {
+    std::string dir(Text);
+    if (dir.empty() || dir.back() != '\\') dir += '\\';
+    return dir;
+}
+
+} // namespace pellix
