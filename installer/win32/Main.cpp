@@ -6,8 +6,10 @@
 #include <string>
 
 #include "common/Package.h"
+#include "installer/core/Executor.h"
 #include "installer/core/PackageLoader.h"
-#include "installer/core/SilentInstall.h"
+#include "installer/core/InstallFlow.h"
+#include "installer/win32/Win32FileSystem.h"
 #include "installer/win32/Win32ResourceSource.h"
 
 namespace pellix {
@@ -33,26 +35,15 @@ HDC WindowDC;
 HDC TitleDC;
 HGDIOBJ TitleDCOldObject;
 
-// What the executor reports about the command that stopped the installation.
-struct InstallFailure {
-    std::string Command;
-    std::string Reason;
-};
-
-// Runs the package's script against GameDir; on failure the executor has already undone
-// everything it changed.
-bool RunPackage(InstallFailure& Failure) {
-    (void)Failure;
-    return true;
-}
-
-bool IsExistingFile(const std::string& Path) {
-    DWORD attributes = GetFileAttributesA(Path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+// Runs the package's script against GameDir. On failure the executor has already undone
+// everything it changed, and the report names the command and the reason.
+ExecResult RunPackage() {
+    auto fs = MakeWin32FileSystem();
+    return RunCommands(Package, GameDir, *fs);
 }
 
 bool IsGameDirectory(const std::string& Dir) {
-    return IsExistingFile(Dir + std::string(kGameExecutable));
+    return MakeWin32FileSystem()->IsFile(Dir + std::string(kGameExecutable));
 }
 
 std::string ModInfoText() { return LinesToText(Package.ModInfoLines); }
@@ -116,10 +107,9 @@ void InstallClick() {
     EnableWindow(EditGameDir, FALSE);
     EnableWindow(ButtonInstall, FALSE);
     SetWindowTextA(EditInfo, "Installing mod..");
-    InstallFailure failure;
-    bool ok = RunPackage(failure);
+    ExecResult result = RunPackage();
     SetWindowTextA(EditInfo, ModInfoText().c_str());
-    if (ok) {
+    if (result.Ok) {
         MessageBoxA(MainWindow, "Installation done.", "Information", MB_OK | MB_ICONASTERISK);
         return;
     }
@@ -127,9 +117,7 @@ void InstallClick() {
     // and press Install again.
     EnableWindow(EditGameDir, TRUE);
     EnableWindow(ButtonInstall, TRUE);
-    std::string message = "Installation failed. Nothing was changed.\r\n\r\n" + failure.Command +
-                          "\r\n" + failure.Reason;
-    MessageBoxA(MainWindow, message.c_str(), "Error", MB_OK | MB_ICONHAND);
+    MessageBoxA(MainWindow, InstallFailureMessage(result).c_str(), "Error", MB_OK | MB_ICONHAND);
 }
 
 std::string BrowseForFolder(const char* Prompt) {
@@ -252,14 +240,8 @@ int RunWindow() {
 
 int RunSilent(const std::string& Dir) {
     Win32ResourceSource source(Instance);
-    auto loaded = pellix::LoadPackage(source);
-    if (!loaded) return static_cast<int>(InstallExit::InvalidPackage);
-    Package = std::move(*loaded);
-    GameDir = GameDirFromText(Dir);
-    if (!IsGameDirectory(GameDir)) return static_cast<int>(InstallExit::WrongGameDir);
-    InstallFailure failure;
-    if (!RunPackage(failure)) return static_cast<int>(InstallExit::CommandFailed);
-    return static_cast<int>(InstallExit::Installed);
+    auto fs = MakeWin32FileSystem();
+    return static_cast<int>(InstallFromSource(source, Dir, *fs).Exit);
 }
 
 } // namespace

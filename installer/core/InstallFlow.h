@@ -1,9 +1,13 @@
 #pragma once
-// The installer without its window: "setup.exe /S /D=<game directory>", for players and
-// mod-pack makers who install from scripts.
+// The install flow shared by the installer's window, its silent mode ("setup.exe /S
+// /D=<game directory>", for players and mod-pack makers who install from scripts) and pellixc.
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "installer/core/Executor.h"
+#include "installer/core/FileSystem.h"
+#include "installer/core/ResourceSource.h"
 
 namespace pellix {
 
@@ -26,5 +30,18 @@ std::string GameDirFromText(std::string_view Text);
 
 // The game's executable, whose presence marks the game directory.
 inline constexpr std::string_view kGameExecutable = "gta-vc.exe";
+
+// The message shown after a command failed: which command and why, and whether everything was
+// put back.
+std::string InstallFailureMessage(const ExecResult& Result);
+
+struct InstallOutcome {
+    InstallExit Exit = InstallExit::Installed;
+    std::string Message; // empty when installed
+};
+
+// Loads the package, checks the directory and runs the script: the whole silent install.
+InstallOutcome InstallFromSource(const ResourceSource& Source, std::string_view DirText,
+                                 FileSystem& Fs);
 
 } // namespace pellix
