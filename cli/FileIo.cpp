@@ -1,0 +1,46 @@
+#include "cli/FileIo.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace pellix::cli {
+
+namespace {
+std::string Reason() { return std::strerror(errno); }
+} // namespace
+
+Result<std::string> ReadWholeFile(const std::string& Path) {
+    std::FILE* f = std::fopen(Path.c_str(), "rb");
+    if (!f) return MakeError(ErrorKind::Io, Path + ": cannot open: " + Reason());
+    std::string data;
+    char buf[65536];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return MakeError(ErrorKind::Io, Path + ": cannot read: " + Reason());
+    return data;
+}
+
+Status WriteWholeFile(const std::string& Path, const std::string& Data) {
+    const std::string temp = Path + ".tmp";
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) return MakeError(ErrorKind::Io, Path + ": cannot write: " + Reason());
+    bool ok = std::fwrite(Data.data(), 1, Data.size(), f) == Data.size();
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok) {
+        std::remove(temp.c_str());
+        return MakeError(ErrorKind::Io, Path + ": cannot write: " + Reason());
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, Path, ec);
+    if (ec) {
+        std::remove(temp.c_str());
+        return MakeError(ErrorKind::Io, Path + ": cannot write: " + ec.message());
+    }
+    return Success();
+}
+
+} // namespace pellix::cli

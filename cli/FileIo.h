@@ -1,0 +1,16 @@
+#pragma once
+// The thin file layer of pellixc's commands: parsers take bytes, these fetch and store them.
+#include <string>
+
+#include "common/Result.h"
+
+namespace pellix::cli {
+
+// The whole file as bytes; the error message names the file.
+Result<std::string> ReadWholeFile(const std::string& Path);
+
+// Writes Data to a temporary file beside Path, then renames it over Path, so that a failed write
+// never leaves a half-written file under the real name.
+Status WriteWholeFile(const std::string& Path, const std::string& Data);
+
+} // namespace pellix::cli

@@ -1,0 +1,79 @@
+// pellixc project dump / pack: a project file's text, decoded and encoded with the package key.
+#include <cstdio>
+
+#include "authoring/core/ProjectFile.h"
+#include "cli/Cli.h"
+#include "cli/FileIo.h"
+#include "common/Package.h"
+
+namespace pellix::cli {
+namespace {
+
+int RunDump(const std::vector<std::string>& args) {
+    ArgParser p("pellixc project dump PROJECT.tbx",
+                "Decodes a project file and writes its project text to standard output.");
+    if (!p.Parse(args)) return kExitUsage;
+    if (p.helpShown()) return kExitOk;
+    if (p.Positionals().size() != 1) return p.UsageError("expected one PROJECT.tbx file");
+
+    const std::string& path = p.Positionals()[0];
+    Result<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) {
+        PrintError(bytes.error().message);
+        return kExitFailure;
+    }
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+    std::optional<Result<std::string>> decoded =
+        DecodeProjectStream(ByteView(data, bytes->size()), PackageKey);
+    if (!decoded->ok()) {
+        PrintError(path + ": not a valid project file (" + decoded->error().message + ")");
+        return kExitFailure;
+    }
+    std::string text = decoded->value();
+    // The reader takes the text up to its first zero byte.
+    if (std::size_t z = text.find('\0'); z != std::string::npos) text.resize(z);
+    if (!HasProjectTrailer(text)) {
+        PrintError(path + ": not a valid project file (the trailer is missing)");
+        return kExitFailure;
+    }
+    if (Result<ParsedProject> parsed = ParseProjectText(text); !parsed) {
+        PrintError(path + ": not a valid project file (" + parsed.error().message + ")");
+        return kExitFailure;
+    }
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    if (std::fflush(stdout) != 0) {
+        PrintError("cannot write the output");
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+int RunPack(const std::vector<std::string>& args) {
+    ArgParser p("pellixc project pack TEXT -o PROJECT.tbx",
+                "Encodes a project text file (taken byte for byte) into a project file.");
+    p.Option("output", "PROJECT.tbx", "the project file to write", 'o');
+    if (!p.Parse(args)) return kExitUsage;
+    if (p.helpShown()) return kExitOk;
+    if (p.Positionals().size() != 1) return p.UsageError("expected one TEXT file");
+    if (!p.Has("output")) return p.UsageError("missing -o PROJECT.tbx");
+
+    const std::string& path = p.Positionals()[0];
+    Result<std::string> text = ReadWholeFile(path);
+    if (!text) {
+        PrintError(text.error().message);
+        return kExitFailure;
+    }
+    std::optional<Bytes> encoded = EncodeProjectStream(*text, PackageKey);
+    const std::string out(encoded->begin(), encoded->end());
+    if (Status s = WriteWholeFile(*p.Get("output"), out); !s) {
+        PrintError(s.error().message);
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+const Registration dumpReg({"project dump", "Write the decoded text of a project file", RunDump});
+const Registration packReg({"project pack", "Encode a project text into a project file", RunPack});
+
+} // namespace
+} // namespace pellix::cli
