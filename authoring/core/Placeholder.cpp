@@ -1,1 +1,0 @@
-// Script compiler, project file, builder, icons.
