@@ -6,7 +6,7 @@
 //   auto upd = pe::ResourceUpdate::Begin(std::move(imageBytes));
 //   if (!upd) return upd.error();
 //   upd->Update(pe::ResName(kRtRcData), pe::ResName("DATA01"), 0, bytes);   // add or replace
-//   upd->Update(pe::ResName(kRtIcon), pe::ResName(1), 1033, {});             // empty: delete
+//   upd->Delete(pe::ResName(kRtIcon), pe::ResName(1), 1033);                  // or empty data
 //   auto out = upd->End();                                                   // Result<Bytes>
 //
 // Nothing here reads outside the bytes it is given; a malformed image is a Format error.
@@ -152,6 +152,10 @@ public:
     // Copies data.
     Status Update(const ResName& type, const ResName& name, std::uint16_t language,
                   std::span<const std::uint8_t> data);
+    // The same as an update with empty data.
+    Status Delete(const ResName& type, const ResName& name, std::uint16_t language) {
+        return UpdateBorrowed(type, name, language, {});
+    }
     // Takes a share of data; no copy.
     Status Update(const ResName& type, const ResName& name, std::uint16_t language,
                   std::shared_ptr<const pellix::Bytes> data);
