@@ -44,6 +44,12 @@ TScriptHighlighter::TScriptHighlighter(QTextDocument* Document) : QSyntaxHighlig
 void TScriptHighlighter::SetDiagnostics(std::map<int, LintSeverity> Lines) {
     if (Lines == Lines_) return;
     Lines_ = std::move(Lines);
+    RehighlightQuietly();
+}
+
+void TScriptHighlighter::RehighlightQuietly() {
+    // The layout is told directly, so the editor still repaints with its signals blocked.
+    const QSignalBlocker Quiet(document());
     rehighlight();
 }
 
@@ -115,6 +121,9 @@ TScriptChecker::TScriptChecker(QPlainTextEdit* Editor, QListWidget* List, std::f
     connect(List_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* Item) { GoToLine(Item->data(Qt::UserRole).toInt()); });
     Editor_->viewport()->installEventFilter(this);
+    // Also takes the place of the highlighter's own delayed first pass, which would count as an
+    // edit.
+    Highlighter_->RehighlightQuietly();
     Refresh();
 }
 

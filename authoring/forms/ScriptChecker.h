@@ -25,6 +25,9 @@ public:
 
     // Diagnostics by 0-based line; the lines are repainted.
     void SetDiagnostics(std::map<int, LintSeverity> Lines);
+    // Repaints every line without the document reporting a change of its contents: colours are
+    // no edit of the code, and the main window counts every reported change as one.
+    void RehighlightQuietly();
 
     QTextCharFormat CommandFormat, KeywordFormat, ValueFormat, NumberFormat, CommentFormat;
 
