@@ -156,6 +156,7 @@ void TFormMain::CreateControls() {
     ListDiagnostics = new QListWidget(PageCode);
     ListDiagnostics->setObjectName(QStringLiteral("ListDiagnostics"));
     ListDiagnostics->setFixedHeight(84);
+    ListDiagnostics->setIconSize(QSize(16, 16));
     CodeLayout->addWidget(ListDiagnostics);
     CodeChecker = new TScriptChecker(RichCode, ListDiagnostics, [this] {
         TLintProject Known;
