@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "authoring/core/ScriptCompiler.h"
+#include "common/Encoding.h"
 #include "common/Package.h"
 
 namespace pellix {
@@ -266,6 +267,9 @@ std::vector<TDiagnostic> LintLine(std::string_view Line, int Number, const TLint
         add(LintSeverity::Dropped, DropMessage(outcome, SplitLine(Line.substr(start))));
         return out;
     }
+    // The package holds Windows-1252 text; the build refuses a line it cannot convert.
+    if (auto ansi = Utf8ToWindows1252(*outcome.compiled); !ansi)
+        add(LintSeverity::FailsOnInstall, "the build refuses this line: " + ansi.error().message);
     for (std::string& p : InstallProblems(*outcome.compiled, Project))
         add(LintSeverity::FailsOnInstall, std::move(p));
     return out;

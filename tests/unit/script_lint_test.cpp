@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         LintCase{"createDir \"\\\\server\\share\"", kFail, "starts with \\\\"},
         LintCase{"delText find \"data\\..\\..\\x.txt\", \"y\"", kFail, "a .. component"},
         LintCase{"deleteDir \"models\\.. \"", kFail, "a .. component"},
-        LintCase{"delFile dir \"data\", \"..\\gta-vc.exe\"", kFail, "a .. component"}));
+        LintCase{"delFile dir \"data\", \"..\\gta-vc.exe\"", kFail, "a .. component"},
+        LintCase{"createDir \"mods\\\u0436\"", kFail, "the build refuses this line"}));
 
 TEST(Lint, ValidLinesCommentsAndBlanksSayNothing) {
     const LineList script = {
@@ -94,6 +95,7 @@ TEST(Lint, ValidLinesCommentsAndBlanksSayNothing) {
         "createDir \"\\mods\\new\\\"",
         "deleteDir \"mods\\a,b\"",
         "createDir \"mods\\v1.2\\..x\"",
+        "createDir \"mods\\caf\u00e9\"",
     };
     EXPECT_TRUE(LintScript(script, ThreeFiles()).empty());
 }
