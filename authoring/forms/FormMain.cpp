@@ -701,9 +701,8 @@ void TFormMain::ItmFindNextClick() {
 void TFormMain::ItmReplaceClick() {
     if (CurrentPage != 1) return;
     QString Find = FindText_;
-    if (!Ui_.AskText(this, QStringLiteral("Replace"), QStringLiteral("Find what:"), Find) || Find.isEmpty()) return;
     QString With;
-    if (!Ui_.AskText(this, QStringLiteral("Replace"), QStringLiteral("Replace with:"), With)) return;
+    if (!Ui_.AskReplace(this, Find, With) || Find.isEmpty()) return;
     FindText_ = Find;
     int Count = 0;
     QTextCursor Edit(RichCode->document());

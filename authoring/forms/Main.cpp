@@ -6,9 +6,11 @@
 
 int main(int argc, char** argv) {
     QApplication App(argc, argv);
-    QApplication::setApplicationDisplayName(QString());
-    QApplication::setApplicationName(QString::fromLatin1(pellix::kApplicationTitle.data(),
-                                                         static_cast<qsizetype>(pellix::kApplicationTitle.size())));
+    const QString Title = QString::fromLatin1(pellix::kApplicationTitle.data(),
+                                              static_cast<qsizetype>(pellix::kApplicationTitle.size()));
+    // The name of the running program; not the display name, which the window system would append
+    // to every window caption.
+    QApplication::setApplicationName(Title);
     pellix::TDesktopUserInterface Ui;
     const pellix::TForms Forms = pellix::CreateForms(Ui);
     Forms.FormMain->show();

@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -90,6 +93,26 @@ bool TDesktopUserInterface::AskText(QWidget* Owner, const QString& Title, const 
     const QString Answer = QInputDialog::getText(Owner, Title, Label, QLineEdit::Normal, Text, &Ok);
     if (Ok) Text = Answer;
     return Ok;
+}
+
+bool TDesktopUserInterface::AskReplace(QWidget* Owner, QString& Find, QString& With) {
+    QDialog Dialog(Owner);
+    Dialog.setWindowTitle(QStringLiteral("Replace"));
+    auto* Layout = new QFormLayout(&Dialog);
+    auto* FindEdit = new QLineEdit(Find, &Dialog);
+    auto* WithEdit = new QLineEdit(With, &Dialog);
+    Layout->addRow(QStringLiteral("Find what:"), FindEdit);
+    Layout->addRow(QStringLiteral("Replace with:"), WithEdit);
+    auto* Buttons = new QDialogButtonBox(&Dialog);
+    Buttons->addButton(QStringLiteral("Replace all"), QDialogButtonBox::AcceptRole);
+    Buttons->addButton(QDialogButtonBox::Cancel);
+    Layout->addRow(Buttons);
+    QObject::connect(Buttons, &QDialogButtonBox::accepted, &Dialog, &QDialog::accept);
+    QObject::connect(Buttons, &QDialogButtonBox::rejected, &Dialog, &QDialog::reject);
+    if (Dialog.exec() != QDialog::Accepted) return false;
+    Find = FindEdit->text();
+    With = WithEdit->text();
+    return true;
 }
 
 void TDesktopUserInterface::Restart() {

@@ -37,6 +37,8 @@ public:
     virtual int ShowModal(QDialog& Dialog) = 0;
     // One line of text; false when cancelled.
     virtual bool AskText(QWidget* Owner, const QString& Title, const QString& Label, QString& Text) = 0;
+    // What to find and what to put in its place; false when cancelled.
+    virtual bool AskReplace(QWidget* Owner, QString& Find, QString& With) = 0;
     // Starts a new instance of the program and ends this one.
     virtual void Restart() = 0;
 
@@ -58,6 +60,7 @@ public:
     QString SaveFile(QWidget* Owner, const FileDialogSpec& Spec) override;
     int ShowModal(QDialog& Dialog) override;
     bool AskText(QWidget* Owner, const QString& Title, const QString& Label, QString& Text) override;
+    bool AskReplace(QWidget* Owner, QString& Find, QString& With) override;
     void Restart() override;
 };
 

@@ -45,6 +45,7 @@ public:
     }
     int ShowModal(QDialog& Dialog) override { return Modal ? Modal(Dialog) : int(QDialog::Rejected); }
     bool AskText(QWidget*, const QString&, const QString&, QString&) override { return false; }
+    bool AskReplace(QWidget*, QString&, QString&) override { return false; }
     void Restart() override {}
 };
 
