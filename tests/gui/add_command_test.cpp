@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QToolTip>
+#include <QHelpEvent>
+#include <QApplication>
 #include <functional>
 #include <memory>
 
@@ -227,6 +230,17 @@ private slots:
         QVERIFY(Underlined(1));
         QVERIFY(!Underlined(2));
         QVERIFY(Underlined(3));
+
+        // Hovering the line shows its explanation.
+        M->show();
+        M->PageControl->show();
+        M->PageControl->setCurrentIndex(1);
+        const QRect Line4 = M->RichCode->cursorRect(QTextCursor(M->RichCode->document()->findBlockByNumber(3)));
+        const QPoint Inside = Line4.center() + QPoint(4, 0);
+        QHelpEvent Hover(QEvent::ToolTip, Inside, M->RichCode->viewport()->mapToGlobal(Inside));
+        QApplication::sendEvent(M->RichCode->viewport(), &Hover);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY(QToolTip::text().startsWith(QStringLiteral("unknown command \"copyFile\"")));
 
         // Clicking an entry takes the caret to its line.
         M->ListDiagnostics->itemClicked(M->ListDiagnostics->item(1));

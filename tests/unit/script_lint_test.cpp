@@ -5,7 +5,9 @@
 #include <string>
 
 #include "authoring/core/ScriptCompiler.h"
+#include "authoring/core/ProjectFile.h"
 #include "authoring/core/ScriptLint.h"
+#include "common/Package.h"
 
 namespace pellix {
 namespace {
@@ -159,6 +161,27 @@ TEST(PellixcLint, PrintsLineNumbersAndFailsOnDroppedLines) {
     const LintRun good = RunPellixcLint("addFile img rep \"a.img\", 0\r\n# done\r\n", "--files 1");
     EXPECT_EQ(good.exitCode, 0);
     EXPECT_EQ(good.output, "");
+
+    // The file list of a project file: its names are checked against the archive limit.
+    ProjectTextInput project;
+    project.TitleImagePath = std::string(kNoTitleImage);
+    project.FilePaths = {"/mods/short.dff", "/mods/a_name_of_twenty_four_c.dff"};
+    project.ModInfo = "info";
+    project.CodeLines = {"# none"};
+    const std::string tbx = ::testing::TempDir() + "/lint_project.tbx";
+    {
+        const std::optional<Bytes> encoded = EncodeProjectStream(BuildProjectText(project), PackageKey);
+        std::ofstream f(tbx, std::ios::binary);
+        f.write(reinterpret_cast<const char*>(encoded->data()), static_cast<std::streamsize>(encoded->size()));
+    }
+    const LintRun named = RunPellixcLint(
+        "addFile img rep \"a.img\", 0\r\naddFile img rep \"a.img\", 1\r\naddFile dir rep \"d\", 2\r\n",
+        "--project " + tbx);
+    EXPECT_EQ(named.exitCode, 1);
+    EXPECT_EQ(named.output,
+              "S: line 2: the file name \"a_name_of_twenty_four_c.dff\" is 27 characters long; an IMG "
+              "archive holds names of at most 23\n"
+              "S: line 3: file index 2 names no file of the project (its files are 0 to 1)\n");
 
     const LintRun usage = RunPellixcLint("", "--files x");
     EXPECT_EQ(usage.exitCode, 2);
