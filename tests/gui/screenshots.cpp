@@ -15,7 +15,10 @@
 
 #include "ScriptedUi.h"
 #include "authoring/core/ProjectFile.h"
+#include "authoring/forms/FormAddCommand.h"
 #include "authoring/forms/FormCompileProject.h"
+#include "authoring/forms/Frame_addText.h"
+#include <QComboBox>
 #include "authoring/forms/FormMain.h"
 #include "authoring/forms/Forms.h"
 #include "authoring/forms/ScriptChecker.h"
@@ -107,6 +110,18 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     if (!Main->grab().save(Out.filePath(QStringLiteral("editor-diagnostic.png"))))
         return Fail("cannot save editor-diagnostic.png");
+
+    // The add-command dialog writing an addText line.
+    TFormAddCommand* Add = Forms.FormAddCommand;
+    Add->show();
+    Add->ComboCommands->setCurrentIndex(2);
+    Add->FrameAddText->ComboPos->setCurrentIndex(3);
+    Add->FrameAddText->EditName->setText(QStringLiteral("data\\default.ide"));
+    Add->FrameAddText->EditText->setText(QStringLiteral("cars"));
+    Add->FrameAddText->EditExisting->setText(QStringLiteral("# Cars"));
+    QApplication::processEvents();
+    if (!Add->grab().save(Out.filePath(QStringLiteral("add-command.png"))))
+        return Fail("cannot save add-command.png");
 
     delete Main;
     return 0;
