@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,6 +33,7 @@
 #include "authoring/forms/FormAddCommand.h"
 #include "authoring/forms/FormAddFile.h"
 #include "authoring/forms/FormCompileProject.h"
+#include "authoring/forms/ScriptChecker.h"
 #include "authoring/forms/FormError.h"
 #include "authoring/forms/FormNewProject.h"
 
@@ -151,6 +153,19 @@ void TFormMain::CreateControls() {
                                           "# with this application to fully understand the\n"
                                           "# commands and their parameters."));
     CodeLayout->addWidget(RichCode);
+    ListDiagnostics = new QListWidget(PageCode);
+    ListDiagnostics->setObjectName(QStringLiteral("ListDiagnostics"));
+    ListDiagnostics->setFixedHeight(84);
+    ListDiagnostics->setIconSize(QSize(16, 16));
+    CodeLayout->addWidget(ListDiagnostics);
+    CodeChecker = new TScriptChecker(RichCode, ListDiagnostics, [this] {
+        TLintProject Known;
+        if (!Project.Active) return Known;
+        std::vector<std::string> Names;
+        for (const TFile& File : Project.Files) Names.push_back(File.FileName);
+        Known.FileNames = std::move(Names);
+        return Known;
+    });
     PageControl->addTab(PageCode, QStringLiteral("   Code   "));
 
     PageInfo = new QWidget;
@@ -735,6 +750,8 @@ void TFormMain::PageFilesShow() {
 
 void TFormMain::PageCodeShow() {
     CurrentPage = 1;
+    // The file list may have changed on the Files page.
+    CodeChecker->Refresh();
     ItmEdit1->menuAction()->setVisible(false);
     ItmEdit2->menuAction()->setVisible(true);
     // No shortcut at all, so that Delete reaches the editor.

@@ -11,6 +11,7 @@
 class QAction;
 class QFrame;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QPlainTextEdit;
 class QTabWidget;
@@ -25,6 +26,7 @@ class TFormError;
 class TFormAbout;
 class TFormAddCommand;
 class TFormCompileProject;
+class TScriptChecker;
 
 // A picture that reports double clicks.
 class TImage : public QLabel {
@@ -61,6 +63,9 @@ public:
     QTreeWidget* ListFiles = nullptr;
     QWidget* PageCode = nullptr;
     QPlainTextEdit* RichCode = nullptr;
+    // Under the code editor: the lines the compiler would drop or the installer refuse.
+    QListWidget* ListDiagnostics = nullptr;
+    TScriptChecker* CodeChecker = nullptr;
     QWidget* PageInfo = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

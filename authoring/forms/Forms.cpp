@@ -18,7 +18,7 @@ TForms CreateForms(IUserInterface& Ui) {
     F.FormError = new TFormError(F.FormMain, Ui);
     F.FormAbout = new TFormAbout(F.FormMain);
     F.FormAddCommand = new TFormAddCommand(F.FormMain);
-    F.FormCompileProject = new TFormCompileProject(F.FormMain);
+    F.FormCompileProject = new TFormCompileProject(*F.FormMain, Ui);
     F.FormMain->AttachDialogs(F.FormNewProject, F.FormAddFile, F.FormError, F.FormAbout, F.FormAddCommand,
                               F.FormCompileProject);
     return F;
