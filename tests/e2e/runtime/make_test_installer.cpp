@@ -1,13 +1,16 @@
 // Makes an installer from the runtime and a fixed test package, the way the builder will:
 // DATA01 to DATA06 and a title picture added as resources of a copy of the runtime.
 //
-//   make_test_installer RUNTIME.exe OUT.exe [--no-title] [--payload DIR]
+//   make_test_installer RUNTIME.exe OUT.exe [--no-title] [--payload DIR] [--files DIR]
 //
 // --payload writes the packaged files' bytes to DIR so the test can compare what was installed.
+// --files packages every file of DIR instead, copied into "bench\" of the game (benchmarks).
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -67,15 +70,34 @@ int main(int argc, char** argv) {
         return 2;
     }
     bool title = true;
-    std::string payload;
+    std::string payload, filesDir;
     for (int i = 3; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--no-title")) title = false;
         else if (!std::strcmp(argv[i], "--payload") && i + 1 < argc) payload = argv[++i];
+        else if (!std::strcmp(argv[i], "--files") && i + 1 < argc) filesDir = argv[++i];
+    }
+
+    std::vector<PackagedFile> files = Files();
+    LineList script = Script();
+    if (!filesDir.empty()) {
+        files.clear();
+        script = {MakeCompiledLine(opcode::CreateDir, {"bench\\"})};
+        std::vector<std::filesystem::path> paths;
+        for (const auto& e : std::filesystem::directory_iterator(filesDir))
+            if (e.is_regular_file()) paths.push_back(e.path());
+        std::sort(paths.begin(), paths.end());
+        for (const auto& path : paths) {
+            std::ifstream in(path, std::ios::binary);
+            script.push_back(MakeCompiledLine(opcode::AddFileDirReplace,
+                                              {"bench\\", std::to_string(files.size())}));
+            files.push_back({path.filename().string(),
+                             std::string(std::istreambuf_iterator<char>(in), {})});
+        }
     }
 
     std::string sizes, contents;
     LineList names;
-    for (const auto& f : Files()) {
+    for (const auto& f : files) {
         std::string digits = std::to_string(f.bytes.size());
         sizes += std::string(kSizeDigits - digits.size(), '0') + digits;
         contents += f.bytes;
@@ -87,7 +109,7 @@ int main(int argc, char** argv) {
     }
     std::string info = "A test mod.\r\nIt installs two files.\r\nSunshine Autos\r\nPellix Tests";
     std::vector<std::pair<std::string_view, Bytes>> parts = {
-        {kResScript, ToBytes(MakeTextResource(Script(), PackageKey))},
+        {kResScript, ToBytes(MakeTextResource(script, PackageKey))},
         {kResSizes, ToBytes(MakeTextResource({sizes}, PackageKey))},
         {kResContents, ToBytes(contents)},
         {kResModInfo, ToBytes(MakeTextResourceFromText(info, PackageKey))},
