@@ -1,7 +1,8 @@
 // The installer runtime: one window on the bare Win32 API, its package read from its own
 // resources. Everything lives until the process ends; Shutdown ends it at once.
-#include <shlobj.h>
 #include <windows.h>
+// The shell header needs the window types declared first.
+#include <shlobj.h>
 
 #include <string>
 
@@ -29,7 +30,6 @@ HFONT InstallerFont;
 std::string GameDir;
 
 PackageState Package;
-bool PackageLoaded = false;
 HBITMAP TitleBitmap;
 HDC WindowDC;
 HDC TitleDC;
@@ -81,7 +81,6 @@ void LoadPackage() {
         return;
     }
     Package = std::move(*loaded);
-    PackageLoaded = true;
     SetWindowTextA(LabelAuthor, ("By " + Package.AuthorName).c_str());
     SetWindowTextA(LabelModName, Package.ModName.c_str());
     SetWindowTextA(EditInfo, ModInfoText().c_str());
