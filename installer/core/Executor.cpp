@@ -217,8 +217,11 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
         if (auto s = JournalArchive(image); !s)
             return s;
         auto archive = TGTA3Archive::Create(FFs, image, false);
-        if (!archive)
+        if (!archive) {
+            // Nothing was changed yet, and the undo could not open it either (the game holds it).
+            FJournal.pop_back();
             return archive.error();
+        }
         const int i = (*archive)->IndexOf(rec->FileName);
         if (i != -1) {
             if (!Replace) {
@@ -260,8 +263,11 @@ Status TCommandExecutor::RemoveFile(const std::string& Path, const std::string& 
         if (auto s = JournalArchive(image); !s)
             return s;
         auto archive = TGTA3Archive::Create(FFs, image, false);
-        if (!archive)
+        if (!archive) {
+            // Nothing was changed yet, and the undo could not open it either (the game holds it).
+            FJournal.pop_back();
             return archive.error();
+        }
         const int i = (*archive)->IndexOf(Name);
         if (i == -1) {
             FJournal.pop_back();
