@@ -187,7 +187,11 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
         if (!FFs.IsFile(image)) return Success();
         if (auto s = JournalArchive(image); !s) return s;
         auto archive = TGTA3Archive::Create(FFs, image, false);
-        if (!archive) return archive.error();
+        if (!archive) {
+            // Nothing was changed yet, and the undo could not open it either (the game holds it).
+            FJournal.pop_back();
+            return archive.error();
+        }
         const int i = (*archive)->IndexOf(rec->FileName);
         if (i != -1) {
             if (!Replace) {
@@ -220,7 +224,11 @@ Status TCommandExecutor::RemoveFile(const std::string& Path, const std::string& 
         if (!FFs.IsFile(image)) return Success();
         if (auto s = JournalArchive(image); !s) return s;
         auto archive = TGTA3Archive::Create(FFs, image, false);
-        if (!archive) return archive.error();
+        if (!archive) {
+            // Nothing was changed yet, and the undo could not open it either (the game holds it).
+            FJournal.pop_back();
+            return archive.error();
+        }
         const int i = (*archive)->IndexOf(Name);
         if (i == -1) {
             FJournal.pop_back();

@@ -19,10 +19,16 @@ std::optional<std::string> SilentGameDir(std::string_view Arguments) {
     rest.remove_prefix(2);
     if (!rest.empty() && rest.front() != ' ' && rest.front() != '\t') return std::nullopt;
     rest = SkipSpaces(rest);
-    if (rest.substr(0, 3) != "/D=") return std::nullopt;
-    rest.remove_prefix(3);
     // A trailing blank is what a script leaves behind, never part of a directory name.
     while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t')) rest.remove_suffix(1);
+    // Launchers that build the command line from an argument list (Wine, most scripting
+    // languages) put quotes around an argument with spaces: "/D=C:\Games\Vice City".
+    if (rest.size() >= 5 && rest.front() == '"' && rest.back() == '"') {
+        rest.remove_prefix(1);
+        rest.remove_suffix(1);
+    }
+    if (rest.substr(0, 3) != "/D=") return std::nullopt;
+    rest.remove_prefix(3);
     return std::string(rest);
 }
 

@@ -184,6 +184,7 @@ TEST(SilentGameDir, TakesTheRestOfTheLineAfterD) {
               "C:\\Program Files\\Rockstar Games\\GTA Vice City");
     EXPECT_EQ(SilentGameDir("  /S   /D=D:\\Games\\VC\\ "), "D:\\Games\\VC\\");
     EXPECT_EQ(SilentGameDir("/S /D="), "");
+    EXPECT_EQ(SilentGameDir("/S \"/D=C:\\Vice City\""), "C:\\Vice City");
     EXPECT_EQ(SilentGameDir(""), std::nullopt);
     EXPECT_EQ(SilentGameDir("/S"), std::nullopt);
     EXPECT_EQ(SilentGameDir("/D=C:\\Games /S"), std::nullopt);
