@@ -7,6 +7,7 @@
 # Every install must leave the game directory equal to expected_tree.txt.
 set -eu
 mode=$1 pellixc=$2 src=$3 work=$4
+self=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
 here=$src/tests/e2e/build
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -25,6 +26,13 @@ check_tree() {
     diff -u "$here/expected_tree.txt" tree.txt || fail "the game directory differs from expected_tree.txt"
 }
 winpath() { winepath -w "$1" 2>/dev/null; }
+# pefile comes from Debian's python3-pefile; another python3 first on PATH may lack it.
+pefile_python() {
+    for py in python3 /usr/bin/python3; do
+        "$py" -c 'import pefile' 2>/dev/null && { echo "$py"; return; }
+    done
+    fail "no python3 with pefile (apt install python3-pefile)"
+}
 
 case $mode in
 native)
@@ -32,13 +40,13 @@ native)
     check_tree
     ;;
 silent)
-    wine "$work/setup.exe" /S "/D=$(winpath "$game")" && rc=0 || rc=$?
+    timeout 120 wine "$work/setup.exe" /S "/D=$(winpath "$game")" && rc=0 || rc=$?
     [ $rc = 0 ] || fail "silent install exited with $rc"
     check_tree
     ;;
 window)
     if [ -z "${DISPLAY:-}" ]; then
-        exec xvfb-run -a sh "$0" "$@"
+        exec xvfb-run -a sh "$self" "$@"
     fi
     wine "$work/setup.exe" >/dev/null 2>&1 &
     pid=$!
@@ -106,7 +114,7 @@ assert {k: images[0][k] for k in ("id", "width", "height", "colors", "bitCount",
 PY
     ;;
 pefile)
-    python3 - "$work/setup.exe" "$work/project/title.bmp" <<'PY' || fail "pefile sees a different package"
+    "$(pefile_python)" - "$work/setup.exe" "$work/project/title.bmp" <<'PY' || fail "pefile sees a different package"
 import sys, pefile
 pe = pefile.PE(sys.argv[1])
 found = {}
