@@ -397,6 +397,7 @@ Result<Output> Rebuild(const Image& img, const TypeMap& types) {
 
     // Patched headers: everything up to the end of the section table, a new entry included.
     std::size_t headerLen = table + 40 * (secs.size() + (place == Place::Append ? 1 : 0));
+    if (headerLen > keepUntil) return MakeError(ErrorKind::Unsupported, "section data overlaps the headers");
     Bytes head(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(headerLen, in.size())));
     head.resize(headerLen, 0);
     std::uint8_t* h = head.data();
@@ -498,10 +499,17 @@ Status ResourceUpdate::EndToFile(const std::filesystem::path& path) {
 Result<pellix::Bytes> ReadFileBytes(const std::filesystem::path& path) {
     std::FILE* f = std::fopen(path.string().c_str(), "rb");
     if (!f) return Io(path, "cannot open the file");
+    // Straight into the buffer in one piece when the size is known; a file that changes size
+    // meanwhile is still read whole.
     pellix::Bytes b;
     std::error_code ec;
-    auto size = std::filesystem::file_size(path, ec);
-    if (!ec) b.reserve(static_cast<std::size_t>(size));
+    auto expected = std::filesystem::file_size(path, ec);
+    std::size_t have = 0;
+    if (!ec && expected > 0) {
+        b.resize(static_cast<std::size_t>(expected));
+        have = std::fread(b.data(), 1, b.size(), f);
+        b.resize(have);
+    }
     std::uint8_t buf[65536];
     std::size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) b.insert(b.end(), buf, buf + n);

@@ -13,19 +13,24 @@
 namespace pellix {
 
 int CommandKindOf(const std::string& Field1) {
-    if (Field1.empty()) return 0;
-    if (Field1[0] >= '0' && Field1[0] <= '5') return Field1[0] - '0' + 1;
+    if (Field1.empty())
+        return 0;
+    if (Field1[0] >= '0' && Field1[0] <= '5')
+        return Field1[0] - '0' + 1;
     return 0;
 }
 
 namespace {
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
 
 // Win32 drops trailing dots and spaces from a component, so ".. " and "..." reach upwards or
 // name the directory itself just as ".." and "." do.
 std::string Win32Component(std::string c) {
-    while (!c.empty() && (c.back() == '.' || c.back() == ' ')) c.pop_back();
+    while (!c.empty() && (c.back() == '.' || c.back() == ' '))
+        c.pop_back();
     return c;
 }
 
@@ -35,7 +40,8 @@ bool IsDeviceName(const std::string& Component) {
     base = Win32Component(base);
     static const char* const kDevices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
     for (const char* d : kDevices)
-        if (base == d) return true;
+        if (base == d)
+            return true;
     if (base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) &&
         base[3] >= '1' && base[3] <= '9')
         return true;
@@ -46,29 +52,37 @@ bool IsDeviceName(const std::string& Component) {
 std::optional<int> ParseNumber(const std::string& Text) {
     std::size_t i = 0;
     bool negative = false;
-    if (i < Text.size() && (Text[i] == '-' || Text[i] == '+')) negative = Text[i++] == '-';
-    if (i == Text.size()) return std::nullopt;
+    if (i < Text.size() && (Text[i] == '-' || Text[i] == '+'))
+        negative = Text[i++] == '-';
+    if (i == Text.size())
+        return std::nullopt;
     long long v = 0;
     for (; i < Text.size(); ++i) {
-        if (Text[i] < '0' || Text[i] > '9') return std::nullopt;
+        if (Text[i] < '0' || Text[i] > '9')
+            return std::nullopt;
         v = v * 10 + (Text[i] - '0');
-        if (v > static_cast<long long>(INT_MAX) + 1) return std::nullopt;
+        if (v > static_cast<long long>(INT_MAX) + 1)
+            return std::nullopt;
     }
-    if (negative) v = -v;
-    if (v > INT_MAX || v < INT_MIN) return std::nullopt;
+    if (negative)
+        v = -v;
+    if (v > INT_MAX || v < INT_MIN)
+        return std::nullopt;
     return static_cast<int>(v);
 }
 
-Error Failed(std::string Message) { return MakeError(ErrorKind::Io, std::move(Message)); }
+Error Failed(std::string Message) {
+    return MakeError(ErrorKind::Io, std::move(Message));
+}
 
 enum class JournalKind { ArchiveState, TextBytes, MovedAside, CreatedFile, CreatedDir, RemovedDir };
 
 // What one change needs for its undo.
 struct JournalEntry {
     JournalKind Kind;
-    std::string Path;        // file, image file or directory
-    std::string Other;       // the moved-aside name, or the archive's directory file
-    std::string OldBytes;    // a text file's bytes, or an archive's old directory file
+    std::string Path;            // file, image file or directory
+    std::string Other;           // the moved-aside name, or the archive's directory file
+    std::string OldBytes;        // a text file's bytes, or an archive's old directory file
     std::uint64_t OldLength = 0; // an archive's old image length
 };
 
@@ -104,7 +118,8 @@ private:
 
 Status CheckPath(const std::string& Path) {
     std::string reason = UnsafePathReason(Path);
-    if (!reason.empty()) return MakeError(ErrorKind::Refused, reason);
+    if (!reason.empty())
+        return MakeError(ErrorKind::Refused, reason);
     return Success();
 }
 
@@ -113,24 +128,31 @@ Status TCommandExecutor::RunLine(const std::string& Field1, const std::string& R
     const auto field = [&](int n) { return ExtractField(Rest, kFieldSeparator, n, false); };
     switch (CommandKindOf(Field1)) {
     case 1: {
-        if (sub != '0' && sub != '1') return Success();
+        if (sub != '0' && sub != '1')
+            return Success();
         const std::string path = field(1);
         const int index = ParseNumber(ExtractField(Rest, kFieldSeparator, 2, true)).value_or(-1);
         return InstallFile(path, index, Field1.size() > 2 && Field1[2] == '1', sub == '1');
     }
     case 2: {
-        if (sub != '0' && sub != '1') return Success();
+        if (sub != '0' && sub != '1')
+            return Success();
         return RemoveFile(field(1), ExtractField(Rest, kFieldSeparator, 2, true), sub == '1');
     }
     case 3:
-        if (sub < '0' || sub > '4') return Success();
+        if (sub < '0' || sub > '4')
+            return Success();
         return InsertTextLine(field(1), field(2), field(3), sub - '0');
     case 4:
-        if (sub != '0' && sub != '1') return Success();
+        if (sub != '0' && sub != '1')
+            return Success();
         return DeleteTextLines(field(1), field(2), sub == '0');
-    case 5: return MakeDirectory(Rest);
-    case 6: return RemoveEmptyDirectory(Rest);
-    default: return Success();
+    case 5:
+        return MakeDirectory(Rest);
+    case 6:
+        return RemoveEmptyDirectory(Rest);
+    default:
+        return Success();
     }
 }
 
@@ -138,12 +160,15 @@ Status TCommandExecutor::JournalArchive(const std::string& ImageFile) {
     // Taken before the archive is opened: it holds both files without sharing.
     JournalEntry e{JournalKind::ArchiveState, ImageFile, DirectoryFileName(ImageFile), {}, 0};
     auto dir = FFs.ReadWholeFile(e.Other);
-    if (!dir) return dir.error();
+    if (!dir)
+        return dir.error();
     e.OldBytes = std::move(*dir);
     auto img = FFs.Open(ImageFile, OpenMode::Read);
-    if (!img) return img.error();
+    if (!img)
+        return img.error();
     auto length = (*img)->Size();
-    if (!length) return length.error();
+    if (!length)
+        return length.error();
     e.OldLength = *length;
     FJournal.push_back(std::move(e));
     return Success();
@@ -152,7 +177,8 @@ Status TCommandExecutor::JournalArchive(const std::string& ImageFile) {
 Status TCommandExecutor::MoveAside(const std::string& Target) {
     // Renamed within its own directory rather than copied, so a big file costs nothing to keep.
     const std::string aside = FFs.UnusedNameBeside(Target, "pellix-old");
-    if (auto s = FFs.Rename(Target, aside); !s) return s;
+    if (auto s = FFs.Rename(Target, aside); !s)
+        return s;
     FJournal.push_back({JournalKind::MovedAside, Target, aside, {}, 0});
     return Success();
 }
@@ -174,7 +200,8 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
         }
         start += static_cast<std::uint64_t>(std::max(r.FileSize, 0));
     }
-    if (!rec) return Failed("file index " + std::to_string(FileIndex) + " names no packaged file");
+    if (!rec)
+        return Failed("file index " + std::to_string(FileIndex) + " names no packaged file");
     if (rec->FileSize < 0 || start + std::uint64_t(rec->FileSize) > FPackage.FileDataStream.size())
         return Failed("packaged file " + std::to_string(FileIndex) +
                       " lies outside the package's contents");
@@ -182,10 +209,13 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
                                                       static_cast<std::size_t>(rec->FileSize));
 
     if (ToArchive) {
-        if (auto s = CheckPath(Path); !s) return s;
+        if (auto s = CheckPath(Path); !s)
+            return s;
         const std::string image = FGameDir + Path;
-        if (!FFs.IsFile(image)) return Success();
-        if (auto s = JournalArchive(image); !s) return s;
+        if (!FFs.IsFile(image))
+            return Success();
+        if (auto s = JournalArchive(image); !s)
+            return s;
         auto archive = TGTA3Archive::Create(FFs, image, false);
         if (!archive) {
             // Nothing was changed yet, and the undo could not open it either (the game holds it).
@@ -198,31 +228,40 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
                 FJournal.pop_back();
                 return Success();
             }
-            if (auto s = (*archive)->MarkDeleted(i); !s) return s;
-            if (auto s = (*archive)->RewriteDirectory(); !s) return s;
+            if (auto s = (*archive)->MarkDeleted(i); !s)
+                return s;
+            if (auto s = (*archive)->RewriteDirectory(); !s)
+                return s;
         }
         return (*archive)->AddFile(rec->FileName, data);
     }
 
-    if (auto s = CheckPath(Path + rec->FileName); !s) return s;
+    if (auto s = CheckPath(Path + rec->FileName); !s)
+        return s;
     const std::string target = FGameDir + Path + rec->FileName;
     if (FFs.IsFile(target)) {
-        if (!Replace) return Success();
-        if (auto s = MoveAside(target); !s) return s;
+        if (!Replace)
+            return Success();
+        if (auto s = MoveAside(target); !s)
+            return s;
     }
     FJournal.push_back({JournalKind::CreatedFile, target, {}, {}, 0});
     auto file = FFs.Open(target, OpenMode::CreateAlways);
-    if (!file) return file.error();
+    if (!file)
+        return file.error();
     return (*file)->Write(data);
 }
 
 Status TCommandExecutor::RemoveFile(const std::string& Path, const std::string& Name,
                                     bool FromArchive) {
     if (FromArchive) {
-        if (auto s = CheckPath(Path); !s) return s;
+        if (auto s = CheckPath(Path); !s)
+            return s;
         const std::string image = FGameDir + Path;
-        if (!FFs.IsFile(image)) return Success();
-        if (auto s = JournalArchive(image); !s) return s;
+        if (!FFs.IsFile(image))
+            return Success();
+        if (auto s = JournalArchive(image); !s)
+            return s;
         auto archive = TGTA3Archive::Create(FFs, image, false);
         if (!archive) {
             // Nothing was changed yet, and the undo could not open it either (the game holds it).
@@ -234,22 +273,28 @@ Status TCommandExecutor::RemoveFile(const std::string& Path, const std::string& 
             FJournal.pop_back();
             return Success();
         }
-        if (auto s = (*archive)->MarkDeleted(i); !s) return s;
+        if (auto s = (*archive)->MarkDeleted(i); !s)
+            return s;
         return (*archive)->RewriteDirectory();
     }
-    if (auto s = CheckPath(Path + Name); !s) return s;
+    if (auto s = CheckPath(Path + Name); !s)
+        return s;
     const std::string target = FGameDir + Path + Name;
-    if (!FFs.IsFile(target)) return Success();
+    if (!FFs.IsFile(target))
+        return Success();
     return MoveAside(target);
 }
 
 Status TCommandExecutor::InsertTextLine(const std::string& FileName, const std::string& Text,
                                         const std::string& Argument, int Mode) {
-    if (auto s = CheckPath(FileName); !s) return s;
+    if (auto s = CheckPath(FileName); !s)
+        return s;
     const std::string file = FGameDir + FileName;
-    if (!FFs.IsFile(file)) return Success();
+    if (!FFs.IsFile(file))
+        return Success();
     auto old = FFs.ReadWholeFile(file);
-    if (!old) return old.error();
+    if (!old)
+        return old.error();
     LineList lines = LinesFromText(*old);
     switch (Mode) {
     case 0: {
@@ -260,12 +305,17 @@ Status TCommandExecutor::InsertTextLine(const std::string& FileName, const std::
         lines.insert(lines.begin() + n, Text);
         break;
     }
-    case 1: lines.insert(lines.begin(), Text); break;
-    case 2: lines.push_back(Text); break;
+    case 1:
+        lines.insert(lines.begin(), Text);
+        break;
+    case 2:
+        lines.push_back(Text);
+        break;
     default: {
         auto found = std::find_if(lines.begin(), lines.end(),
                                   [&](const std::string& l) { return SameTextAnsi(l, Argument); });
-        if (found != lines.end()) lines.insert(Mode == 3 ? found : found + 1, Text);
+        if (found != lines.end())
+            lines.insert(Mode == 3 ? found : found + 1, Text);
         break;
     }
     }
@@ -274,11 +324,14 @@ Status TCommandExecutor::InsertTextLine(const std::string& FileName, const std::
 
 Status TCommandExecutor::DeleteTextLines(const std::string& FileName, const std::string& Argument,
                                          bool ByIndex) {
-    if (auto s = CheckPath(FileName); !s) return s;
+    if (auto s = CheckPath(FileName); !s)
+        return s;
     const std::string file = FGameDir + FileName;
-    if (!FFs.IsFile(file)) return Success();
+    if (!FFs.IsFile(file))
+        return Success();
     auto old = FFs.ReadWholeFile(file);
-    if (!old) return old.error();
+    if (!old)
+        return old.error();
     LineList lines = LinesFromText(*old);
     if (ByIndex) {
         int n = ParseNumber(Argument).value_or(0);
@@ -287,42 +340,54 @@ Status TCommandExecutor::DeleteTextLines(const std::string& FileName, const std:
         if (lines.empty())
             return Failed("cannot delete line " + std::to_string(n) + " of \"" + FileName +
                           "\", which has no lines");
-        if (static_cast<std::size_t>(n) >= lines.size()) n = static_cast<int>(lines.size()) - 1;
+        if (static_cast<std::size_t>(n) >= lines.size())
+            n = static_cast<int>(lines.size()) - 1;
         lines.erase(lines.begin() + n);
     } else {
         std::string key = UpperAnsi(Argument);
         const bool containing = key.compare(0, kContainsMarker.size(), kContainsMarker) == 0;
-        if (containing) key.erase(0, kContainsMarker.size());
+        if (containing)
+            key.erase(0, kContainsMarker.size());
         for (std::size_t i = lines.size(); i-- > 0;) {
             const std::string upper = UpperAnsi(lines[i]);
             const bool match =
                 containing ? !key.empty() && upper.find(key) != std::string::npos : upper == key;
-            if (match) lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+            if (match)
+                lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
     return RewriteText(file, *old, lines);
 }
 
 Status TCommandExecutor::MakeDirectory(const std::string& Path) {
-    if (auto s = CheckPath(Path); !s) return s;
+    if (auto s = CheckPath(Path); !s)
+        return s;
     const std::string dir = FGameDir + Path;
-    if (FFs.IsDirectory(dir)) return Success();
+    if (FFs.IsDirectory(dir))
+        return Success();
     // A missing parent is a missing target: nothing is created and the run goes on.
     std::string trimmed = Path;
-    while (!trimmed.empty() && IsSeparator(trimmed.back())) trimmed.pop_back();
+    while (!trimmed.empty() && IsSeparator(trimmed.back()))
+        trimmed.pop_back();
     const std::size_t cut = trimmed.find_last_of("\\/");
-    const std::string parent = FGameDir + (cut == std::string::npos ? "" : trimmed.substr(0, cut + 1));
-    if (!FFs.IsDirectory(parent)) return Success();
-    if (auto s = FFs.MakeDir(dir); !s) return s;
+    const std::string parent =
+        FGameDir + (cut == std::string::npos ? "" : trimmed.substr(0, cut + 1));
+    if (!FFs.IsDirectory(parent))
+        return Success();
+    if (auto s = FFs.MakeDir(dir); !s)
+        return s;
     FJournal.push_back({JournalKind::CreatedDir, dir, {}, {}, 0});
     return Success();
 }
 
 Status TCommandExecutor::RemoveEmptyDirectory(const std::string& Path) {
-    if (auto s = CheckPath(Path); !s) return s;
+    if (auto s = CheckPath(Path); !s)
+        return s;
     const std::string dir = FGameDir + Path;
-    if (!FFs.IsDirectory(dir) || !FFs.IsEmptyDirectory(dir)) return Success();
-    if (auto s = FFs.RemoveDir(dir); !s) return s;
+    if (!FFs.IsDirectory(dir) || !FFs.IsEmptyDirectory(dir))
+        return Success();
+    if (auto s = FFs.RemoveDir(dir); !s)
+        return s;
     FJournal.push_back({JournalKind::RemovedDir, dir, {}, {}, 0});
     return Success();
 }
@@ -330,26 +395,39 @@ Status TCommandExecutor::RemoveEmptyDirectory(const std::string& Path) {
 std::string TCommandExecutor::Undo() {
     std::string problems;
     auto note = [&](const Status& s) {
-        if (s) return;
-        if (!problems.empty()) problems += "\r\n";
+        if (s)
+            return;
+        if (!problems.empty())
+            problems += "\r\n";
         problems += s.error().message;
     };
     for (auto it = FJournal.rbegin(); it != FJournal.rend(); ++it) {
         switch (it->Kind) {
         case JournalKind::ArchiveState: {
             auto img = FFs.Open(it->Path, OpenMode::ReadWriteExisting);
-            if (!img) note(img.error());
-            else note((*img)->Truncate(it->OldLength));
+            if (!img)
+                note(img.error());
+            else
+                note((*img)->Truncate(it->OldLength));
             note(FFs.ReplaceFileContents(it->Other, it->OldBytes));
             break;
         }
-        case JournalKind::TextBytes: note(FFs.ReplaceFileContents(it->Path, it->OldBytes)); break;
-        case JournalKind::MovedAside: note(FFs.Rename(it->Other, it->Path)); break;
-        case JournalKind::CreatedFile:
-            if (FFs.IsFile(it->Path)) note(FFs.Unlink(it->Path));
+        case JournalKind::TextBytes:
+            note(FFs.ReplaceFileContents(it->Path, it->OldBytes));
             break;
-        case JournalKind::CreatedDir: note(FFs.RemoveDir(it->Path)); break;
-        case JournalKind::RemovedDir: note(FFs.MakeDir(it->Path)); break;
+        case JournalKind::MovedAside:
+            note(FFs.Rename(it->Other, it->Path));
+            break;
+        case JournalKind::CreatedFile:
+            if (FFs.IsFile(it->Path))
+                note(FFs.Unlink(it->Path));
+            break;
+        case JournalKind::CreatedDir:
+            note(FFs.RemoveDir(it->Path));
+            break;
+        case JournalKind::RemovedDir:
+            note(FFs.MakeDir(it->Path));
+            break;
         }
     }
     FJournal.clear();
@@ -358,7 +436,8 @@ std::string TCommandExecutor::Undo() {
 
 void TCommandExecutor::DropLeftovers() {
     for (const auto& e : FJournal)
-        if (e.Kind == JournalKind::MovedAside) (void)FFs.Unlink(e.Other);
+        if (e.Kind == JournalKind::MovedAside)
+            (void)FFs.Unlink(e.Other);
     FJournal.clear();
 }
 
@@ -367,19 +446,23 @@ void TCommandExecutor::DropLeftovers() {
 std::string UnsafePathReason(const std::string& Path) {
     const std::string quoted = "\"" + Path + "\"";
     if (Path.size() >= 2 && IsSeparator(Path[0]) && IsSeparator(Path[1]))
-        return "refused path " + quoted + ": a network or device path lies outside the game directory";
+        return "refused path " + quoted +
+               ": a network or device path lies outside the game directory";
     if (!Path.empty() && IsSeparator(Path[0]))
         return "refused path " + quoted + ": an absolute path lies outside the game directory";
     if (Path.find(':') != std::string::npos)
-        return "refused path " + quoted + ": a drive letter or colon lies outside the game directory";
+        return "refused path " + quoted +
+               ": a drive letter or colon lies outside the game directory";
     std::size_t begin = 0;
     while (begin <= Path.size()) {
         std::size_t end = begin;
-        while (end < Path.size() && !IsSeparator(Path[end])) ++end;
+        while (end < Path.size() && !IsSeparator(Path[end]))
+            ++end;
         const std::string component = Path.substr(begin, end - begin);
         if (component.size() >= 2 && Win32Component(component).empty() &&
             component.find("..") != std::string::npos)
-            return "refused path " + quoted + ": a \"..\" component leads out of the game directory";
+            return "refused path " + quoted +
+                   ": a \"..\" component leads out of the game directory";
         if (IsDeviceName(component))
             return "refused path " + quoted + ": \"" + component + "\" names a device";
         begin = end + 1;
@@ -393,7 +476,8 @@ ExecResult RunCommands(const PackageState& Package, const std::string& GameDir, 
     TCommandExecutor executor(Package, GameDir, Fs);
     const std::size_t count = Package.CommandList.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (Progress) Progress(i, count);
+        if (Progress)
+            Progress(i, count);
         const std::string& line = Package.CommandList[i];
         const std::string field1 = ExtractField(line, kFieldSeparator, 1, false);
         const std::string rest = ExtractField(line, kFieldSeparator, 2, true);
@@ -408,7 +492,8 @@ ExecResult RunCommands(const PackageState& Package, const std::string& GameDir, 
         }
     }
     executor.DropLeftovers();
-    if (Progress) Progress(count, count);
+    if (Progress)
+        Progress(count, count);
     return result;
 }
 

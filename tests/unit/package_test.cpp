@@ -36,6 +36,24 @@ TEST(Scrambler, EveryByteRoundTripsEvenWhenItScramblesToABreak) {
     EXPECT_EQ(UnscrambleText(stored, PackageKey), lines);
 }
 
+TEST(Scrambler, DescriptionWhoseScrambledFormHoldsCrAndLf) {
+    // With the key's first byte k, 268 - k scrambles to CR and 265 - k to LF: accented letters
+    // of a description. The stored bytes keep them, and the description reads back whole.
+    const auto k = static_cast<unsigned char>(PackageKey[0]);
+    // Bytes 0 and 10 meet the same key byte.
+    std::string info;
+    info += static_cast<char>(268 - k);
+    info += "t\xe9 \xe0 la p";
+    info += static_cast<char>(265 - k);
+    info += "lage\r\nMod\r\nAuthor";
+    ASSERT_GE(static_cast<unsigned char>(info[0]), 138);
+    const std::string stored = MakeTextResourceFromText(info, PackageKey);
+    EXPECT_EQ(stored[0], '\r');
+    EXPECT_EQ(stored[10], '\n');
+    EXPECT_EQ(stored.size(), info.size() + 2);
+    EXPECT_EQ(UnscrambleText(stored, PackageKey), LinesFromText(info));
+}
+
 TEST(CompiledLine, LayoutAndReadableForm) {
     std::string line = MakeCompiledLine(opcode::AddFileImgReplace, {"models\\my.img", "3"});
     EXPECT_EQ(line, "011\x08models\\my.img\x08" "3");

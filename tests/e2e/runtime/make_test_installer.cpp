@@ -1,13 +1,16 @@
 // Makes an installer from the runtime and a fixed test package, the way the builder will:
 // DATA01 to DATA06 and a title picture added as resources of a copy of the runtime.
 //
-//   make_test_installer RUNTIME.exe OUT.exe [--no-title] [--payload DIR]
+//   make_test_installer RUNTIME.exe OUT.exe [--no-title] [--payload DIR] [--files DIR]
 //
 // --payload writes the packaged files' bytes to DIR so the test can compare what was installed.
+// --files packages every file of DIR instead, copied into "bench\" of the game (benchmarks).
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,7 +28,8 @@ struct PackagedFile {
 
 std::vector<PackagedFile> Files() {
     std::string model(3000, '\0');
-    for (std::size_t i = 0; i < model.size(); ++i) model[i] = static_cast<char>(i * 7 + 3);
+    for (std::size_t i = 0; i < model.size(); ++i)
+        model[i] = static_cast<char>(i * 7 + 3);
     return {{"car.dff", model}, {"readme.txt", "Sunshine Autos\r\nDrive safely.\r\n"}};
 }
 
@@ -33,7 +37,8 @@ LineList Script() {
     return {MakeCompiledLine(opcode::CreateDir, {"mods\\sunshine\\"}),
             MakeCompiledLine(opcode::AddFileDirReplace, {"mods\\sunshine\\", "1"}),
             MakeCompiledLine(opcode::AddFileImgReplace, {"models\\gta3.img", "0"}),
-            MakeCompiledLine(opcode::AddTextEnd, {"data\\default.dat", "IDE DATA\\MAPS\\SUNSHINE.IDE"})};
+            MakeCompiledLine(opcode::AddTextEnd,
+                             {"data\\default.dat", "IDE DATA\\MAPS\\SUNSHINE.IDE"})};
 }
 
 // A 314 x 71 24-bit DIB without its file header: a blue-to-orange band with a white stripe.
@@ -52,30 +57,58 @@ Bytes TitlePicture() {
             std::uint8_t b = stripe ? 255 : static_cast<std::uint8_t>(220 - x * 200 / w);
             dib.push_back(b), dib.push_back(g), dib.push_back(r);
         }
-        for (int pad = w * 3; pad < stride; ++pad) dib.push_back(0);
+        for (int pad = w * 3; pad < stride; ++pad)
+            dib.push_back(0);
     }
     return dib;
 }
 
-Bytes ToBytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes ToBytes(const std::string& s) {
+    return Bytes(s.begin(), s.end());
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: make_test_installer RUNTIME.exe OUT.exe [--no-title] [--payload DIR]\n");
+        std::fprintf(
+            stderr,
+            "usage: make_test_installer RUNTIME.exe OUT.exe [--no-title] [--payload DIR]\n");
         return 2;
     }
     bool title = true;
-    std::string payload;
+    std::string payload, filesDir;
     for (int i = 3; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--no-title")) title = false;
-        else if (!std::strcmp(argv[i], "--payload") && i + 1 < argc) payload = argv[++i];
+        if (!std::strcmp(argv[i], "--no-title"))
+            title = false;
+        else if (!std::strcmp(argv[i], "--payload") && i + 1 < argc)
+            payload = argv[++i];
+        else if (!std::strcmp(argv[i], "--files") && i + 1 < argc)
+            filesDir = argv[++i];
+    }
+
+    std::vector<PackagedFile> files = Files();
+    LineList script = Script();
+    if (!filesDir.empty()) {
+        files.clear();
+        script = {MakeCompiledLine(opcode::CreateDir, {"bench\\"})};
+        std::vector<std::filesystem::path> paths;
+        for (const auto& e : std::filesystem::directory_iterator(filesDir))
+            if (e.is_regular_file())
+                paths.push_back(e.path());
+        std::sort(paths.begin(), paths.end());
+        for (const auto& path : paths) {
+            std::ifstream in(path, std::ios::binary);
+            script.push_back(MakeCompiledLine(opcode::AddFileDirReplace,
+                                              {"bench\\", std::to_string(files.size())}));
+            files.push_back(
+                {path.filename().string(), std::string(std::istreambuf_iterator<char>(in), {})});
+        }
     }
 
     std::string sizes, contents;
     LineList names;
-    for (const auto& f : Files()) {
+    for (const auto& f : files) {
         std::string digits = std::to_string(f.bytes.size());
         sizes += std::string(kSizeDigits - digits.size(), '0') + digits;
         contents += f.bytes;
@@ -87,14 +120,15 @@ int main(int argc, char** argv) {
     }
     std::string info = "A test mod.\r\nIt installs two files.\r\nSunshine Autos\r\nPellix Tests";
     std::vector<std::pair<std::string_view, Bytes>> parts = {
-        {kResScript, ToBytes(MakeTextResource(Script(), PackageKey))},
+        {kResScript, ToBytes(MakeTextResource(script, PackageKey))},
         {kResSizes, ToBytes(MakeTextResource({sizes}, PackageKey))},
         {kResContents, ToBytes(contents)},
         {kResModInfo, ToBytes(MakeTextResourceFromText(info, PackageKey))},
         {kResNames, ToBytes(MakeTextResource(names, PackageKey))},
     };
     std::uint32_t crc = 0;
-    for (const auto& [name, bytes] : parts) crc = Crc32(AsText(bytes), crc);
+    for (const auto& [name, bytes] : parts)
+        crc = Crc32(AsText(bytes), crc);
     parts.emplace_back(kResChecksum, ToBytes(Crc32Text(crc)));
     Bytes picture = TitlePicture();
 
@@ -102,7 +136,9 @@ int main(int argc, char** argv) {
     std::vector<pe::ResourceEdit> edits;
     for (const auto& [name, bytes] : parts)
         edits.push_back({pe::ResName(pe::kRtRcData), pe::ResName(name), kLangNeutral, bytes});
-    if (title) edits.push_back({pe::ResName(pe::kRtBitmap), pe::ResName(kResTitle), kLangNeutral, picture});
+    if (title)
+        edits.push_back(
+            {pe::ResName(pe::kRtBitmap), pe::ResName(kResTitle), kLangNeutral, picture});
     if (auto s = pe::UpdateResourcesInFile(argv[2], edits); !s) {
         std::fprintf(stderr, "make_test_installer: %s\n", s.error().message.c_str());
         return 1;

@@ -17,7 +17,9 @@ namespace {
 
 const char kClass[] = "TAMBORIX_INSTALLER01";
 
-HWND Installer() { return FindWindowA(kClass, nullptr); }
+HWND Installer() {
+    return FindWindowA(kClass, nullptr);
+}
 
 BOOL CALLBACK PrintChild(HWND w, LPARAM) {
     char cls[64], text[1024];
@@ -25,7 +27,8 @@ BOOL CALLBACK PrintChild(HWND w, LPARAM) {
     // GetWindowText would give an edit control's creation text when it belongs to another process.
     SendMessageA(w, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
     for (char* p = text; *p; ++p)
-        if (*p == '\r' || *p == '\n') *p = '~';
+        if (*p == '\r' || *p == '\n')
+            *p = '~';
     std::printf("%s|%s|%d\n", cls, text, IsWindowEnabled(w) ? 1 : 0);
     return TRUE;
 }
@@ -47,20 +50,23 @@ BOOL CALLBACK FindMessageBox(HWND w, LPARAM p) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return 2;
+    if (argc < 2)
+        return 2;
     const char* cmd = argv[1];
     int seconds = argc > 2 ? std::atoi(argv[argc - 1]) : 0;
     if (!std::strcmp(cmd, "wait") || !std::strcmp(cmd, "gone")) {
         bool wantPresent = !std::strcmp(cmd, "wait");
         for (int i = 0; i < seconds * 10; ++i) {
-            if ((Installer() != nullptr) == wantPresent) return 0;
+            if ((Installer() != nullptr) == wantPresent)
+                return 0;
             Sleep(100);
         }
         return 1;
     }
     if (!std::strcmp(cmd, "state")) {
         HWND w = Installer();
-        if (!w) return 1;
+        if (!w)
+            return 1;
         char title[256];
         GetWindowTextA(w, title, sizeof title);
         RECT r;
@@ -79,12 +85,14 @@ int main(int argc, char** argv) {
                 // The message text is the static control with id 0xFFFF.
                 GetDlgItemTextA(f.box, 0xFFFF, text, sizeof text);
                 for (char* p = text; *p; ++p)
-                    if (*p == '\r' || *p == '\n') *p = '~';
+                    if (*p == '\r' || *p == '\n')
+                        *p = '~';
                 std::printf("%s|%s\n", caption, text);
                 std::fflush(stdout);
                 SendMessageA(f.box, WM_COMMAND, IDOK, 0);
                 // The owner is enabled again only when the box has gone.
-                for (int j = 0; j < 50 && IsWindow(f.box); ++j) Sleep(100);
+                for (int j = 0; j < 50 && IsWindow(f.box); ++j)
+                    Sleep(100);
                 Sleep(200);
                 return 0;
             }
@@ -93,9 +101,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!std::strcmp(cmd, "hold") && argc > 3) {
-        HANDLE h = CreateFileA(argv[2], GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
-                               nullptr);
-        if (h == INVALID_HANDLE_VALUE) return 1;
+        HANDLE h =
+            CreateFileA(argv[2], GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (h == INVALID_HANDLE_VALUE)
+            return 1;
         std::printf("held\n");
         std::fflush(stdout);
         Sleep(static_cast<DWORD>(seconds) * 1000);

@@ -2,6 +2,7 @@
 # End-to-end tests of the installer runtime under Wine.
 #   runtime_e2e.sh MODE RUNTIME.exe make_test_installer probe.exe WORKDIR [SCREENSHOT.png]
 # MODE: silent, window, wrongdir, invalid, locked. WINEPREFIX and DISPLAY come from the caller.
+# MODE pellixc runs "pellixc install" natively instead (PROBE is then the pellixc program).
 set -eu
 mode=$1 runtime=$2 maker=$3 probe=$4 work=$5 shot=${6:-}
 
@@ -145,6 +146,16 @@ locked)
     quit_window
     [ "$(snapshot)" = "$before" ] || fail "the failed install changed the game directory"
     kill "$holder" 2>/dev/null || true
+    ;;
+pellixc)
+    make_game
+    "$maker" "$runtime" setup.exe --payload payload
+    "$probe" install setup.exe "$work" 2>/dev/null && rc=0 || rc=$?
+    [ $rc = 1 ] || fail "pellixc install into a directory without gta-vc.exe gave $rc, not 1"
+    "$probe" install "$runtime" "$game" 2>/dev/null && rc=0 || rc=$?
+    [ $rc = 2 ] || fail "pellixc install of the bare runtime gave $rc, not 2"
+    "$probe" install setup.exe "$game" || fail "pellixc install failed"
+    check_installed
     ;;
 *)
     fail "unknown mode $mode"
