@@ -50,6 +50,8 @@ window)
     fi
     wine "$work/setup.exe" >/dev/null 2>&1 &
     pid=$!
+    # A window left open would keep the shared Wine prefix busy for every later test.
+    trap 'kill "$pid" 2>/dev/null || true' EXIT
     win=$(timeout 60 xdotool search --sync --limit 1 --name '^Pellix Installer$') ||
         fail "the installer window did not appear"
     sleep 1
