@@ -83,34 +83,40 @@ std::string ReadableCompiledLine(std::string_view Line) {
 }
 
 namespace {
-// Four tables, so four bytes go through per step: the installer checks its whole package at
-// start-up, which for a large mod is a hundred megabytes or more.
-constexpr std::array<std::array<std::uint32_t, 256>, 4> MakeCrcTables() {
-    std::array<std::array<std::uint32_t, 256>, 4> t{};
+// Eight tables, so eight bytes go through per step: the builder sums every package it writes and
+// the installer checks its whole package at start-up, a hundred megabytes or more for a large mod.
+using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
+constexpr CrcTables MakeCrcTables() {
+    CrcTables t{};
     for (std::uint32_t i = 0; i < 256; ++i) {
         std::uint32_t c = i;
         for (int j = 0; j < 8; ++j) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
         t[0][i] = c;
     }
-    for (std::uint32_t i = 0; i < 256; ++i)
-        for (int k = 1; k < 4; ++k) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
+    for (std::size_t k = 1; k < 8; ++k)
+        for (std::size_t i = 0; i < 256; ++i) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
     return t;
 }
-constexpr auto kCrcTables = MakeCrcTables();
+constexpr CrcTables kCrcTables = MakeCrcTables();
 } // namespace
 
-std::uint32_t Crc32(std::string_view Data, std::uint32_t Crc) {
+std::uint32_t Crc32(std::span<const std::uint8_t> Data, std::uint32_t Crc) {
     const auto& t = kCrcTables;
     Crc = ~Crc;
-    const auto* p = reinterpret_cast<const unsigned char*>(Data.data());
+    const std::uint8_t* p = Data.data();
     std::size_t n = Data.size();
-    for (; n >= 4; n -= 4, p += 4) {
-        Crc ^= static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-               static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-        Crc = t[3][Crc & 0xFF] ^ t[2][(Crc >> 8) & 0xFF] ^ t[1][(Crc >> 16) & 0xFF] ^ t[0][Crc >> 24];
+    for (; n >= 8; p += 8, n -= 8) {
+        const std::uint32_t lo = Crc ^ (std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
+                                        std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
+        Crc = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^
+              t[3][p[4]] ^ t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
     }
-    for (; n; --n, ++p) Crc = t[0][(Crc ^ *p) & 0xFF] ^ (Crc >> 8);
+    for (; n > 0; ++p, --n) Crc = t[0][(Crc ^ *p) & 0xFF] ^ (Crc >> 8);
     return ~Crc;
+}
+
+std::uint32_t Crc32(std::string_view Data, std::uint32_t Crc) {
+    return Crc32(std::span(reinterpret_cast<const std::uint8_t*>(Data.data()), Data.size()), Crc);
 }
 
 std::string Crc32Text(std::uint32_t Crc) {

@@ -58,40 +58,6 @@ private:
     std::int64_t max_ = 0, position_ = 0, shown_ = 0, step_ = 1;
 };
 
-// The package's CRC-32 (the same as Crc32), eight bytes a step: a 100 MB package is summed in
-// a fraction of the time the byte-wise table needs. The installer keeps the small byte-wise form.
-using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
-constexpr CrcTables MakeCrcTables() {
-    CrcTables t{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-        std::uint32_t c = i;
-        for (int j = 0; j < 8; ++j) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        t[0][i] = c;
-    }
-    for (std::size_t k = 1; k < 8; ++k)
-        for (std::size_t i = 0; i < 256; ++i) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
-    return t;
-}
-constexpr CrcTables kCrcTables = MakeCrcTables();
-
-std::uint32_t PackageCrc(std::span<const std::uint8_t> Data, std::uint32_t Crc) {
-    Crc = ~Crc;
-    const std::uint8_t* p = Data.data();
-    std::size_t n = Data.size();
-    for (; n >= 8; p += 8, n -= 8) {
-        const std::uint32_t lo = Crc ^ (std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
-                                         std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
-        Crc = kCrcTables[7][lo & 0xFF] ^ kCrcTables[6][(lo >> 8) & 0xFF] ^
-              kCrcTables[5][(lo >> 16) & 0xFF] ^ kCrcTables[4][lo >> 24] ^ kCrcTables[3][p[4]] ^
-              kCrcTables[2][p[5]] ^ kCrcTables[1][p[6]] ^ kCrcTables[0][p[7]];
-    }
-    for (; n > 0; ++p, --n) Crc = kCrcTables[0][(Crc ^ *p) & 0xFF] ^ (Crc >> 8);
-    return ~Crc;
-}
-std::uint32_t PackageCrc(std::string_view Text, std::uint32_t Crc) {
-    return PackageCrc(std::span(reinterpret_cast<const std::uint8_t*>(Text.data()), Text.size()), Crc);
-}
-
 std::shared_ptr<const Bytes> SharedBytes(std::string_view Text) {
     return std::make_shared<const Bytes>(Text.begin(), Text.end());
 }
@@ -266,7 +232,7 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
     if (LinesToText(script).empty()) script = {std::string(kEmptyScriptLine)};
     const std::string data01 = MakeTextResource(script, PackageKey);
     const std::string data02 = MakeTextResource(LineList{sizeText}, PackageKey);
-    std::uint32_t crc = PackageCrc(data02, PackageCrc(data01, 0));
+    std::uint32_t crc = Crc32(data02, Crc32(data01, 0));
 
     // Step 3: exactly the recorded number of bytes of every file, in package order. A file that
     // grew is cut to its recorded size; one that shrank stops the build before any output exists.
@@ -281,7 +247,7 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
         const auto size = static_cast<std::uint32_t>(file.FileSize);
         if (auto read = ReadExactly(file.FileName, contents.get() + at, size); !read)
             return read.error();
-        crc = PackageCrc(std::span<const std::uint8_t>(contents.get() + at, size), crc);
+        crc = Crc32(std::span<const std::uint8_t>(contents.get() + at, size), crc);
         at += size;
         gauge.Set(static_cast<std::int64_t>(n));
     }
@@ -289,7 +255,7 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
     // installer needs DATA03 to exist; a byte past the last file is never read.
     if (total == 0) {
         contents[0] = 0;
-        crc = PackageCrc(std::span<const std::uint8_t>(contents.get(), 1), crc);
+        crc = Crc32(std::span<const std::uint8_t>(contents.get(), 1), crc);
     }
     const std::span<const std::uint8_t> contentsBytes(contents.get(), contentsSize);
 
@@ -390,7 +356,7 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
 
     // The checksum the installer verifies before it trusts the package.
     {
-        for (const std::string* part : {&data04, &data05}) crc = PackageCrc(*part, crc);
+        for (const std::string* part : {&data04, &data05}) crc = Crc32(*part, crc);
         if (auto s = session.Add(kRtRcData, kResChecksum, kLangNeutral, SharedBytes(Crc32Text(crc))); !s)
             return s.error();
     }
