@@ -8,6 +8,10 @@
 #include <memory>
 #include <system_error>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "authoring/core/DefaultIcon.h"
 #include "authoring/core/EmbeddedRuntime.h"
 #include "authoring/core/IconFile.h"
@@ -56,6 +60,48 @@ public:
 private:
     BuildReporter& reporter_;
     std::int64_t max_ = 0, position_ = 0, shown_ = 0, step_ = 1;
+};
+
+// The block the package's files are read into: uninitialised, touched once by the reads and once
+// by the write. Filled page by page it costs a fault per 4 KB, 25,600 for a hundred megabytes; on
+// Linux it is mapped directly and asks for huge pages, so the same block takes some fifty.
+class ContentsBlock {
+public:
+    explicit ContentsBlock(std::size_t Size) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+        if (Size >= kHugePage) {
+            // Over-allocate by one huge page so the block can start on a huge-page boundary.
+            mapped_ = Size + kHugePage;
+            void* p = mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (p != MAP_FAILED) {
+                base_ = p;
+                const auto at = reinterpret_cast<std::uintptr_t>(p);
+                data_ = static_cast<std::uint8_t*>(p) + ((kHugePage - at % kHugePage) % kHugePage);
+                madvise(data_, Size, MADV_HUGEPAGE); // only a hint: plain pages work as well
+                return;
+            }
+            mapped_ = 0;
+        }
+#endif
+        owned_.reset(new std::uint8_t[Size]);
+        data_ = owned_.get();
+    }
+    ~ContentsBlock() {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+        if (base_) munmap(base_, mapped_);
+#endif
+    }
+    ContentsBlock(const ContentsBlock&) = delete;
+    ContentsBlock& operator=(const ContentsBlock&) = delete;
+
+    std::uint8_t* Data() const { return data_; }
+
+private:
+    static constexpr std::size_t kHugePage = std::size_t(2) << 20;
+    std::unique_ptr<std::uint8_t[]> owned_;
+    void* base_ = nullptr;
+    std::size_t mapped_ = 0;
+    std::uint8_t* data_ = nullptr;
 };
 
 std::shared_ptr<const Bytes> SharedBytes(std::string_view Text) {
@@ -239,15 +285,16 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
     // Read straight into one uninitialised block: the bytes are touched once here and once when
     // the installer is written, never copied in between.
     const std::size_t contentsSize = total == 0 ? 1 : static_cast<std::size_t>(total);
-    std::unique_ptr<std::uint8_t[]> contents(new std::uint8_t[contentsSize]);
+    ContentsBlock block(contentsSize);
+    std::uint8_t* const contents = block.Data();
     std::size_t at = 0;
     for (std::size_t n = 0; n < Input.Files.size(); ++n) {
         Reporter.ProcessMessages();
         const BuildFile& file = Input.Files[n];
         const auto size = static_cast<std::uint32_t>(file.FileSize);
-        if (auto read = ReadExactly(file.FileName, contents.get() + at, size); !read)
+        if (auto read = ReadExactly(file.FileName, contents + at, size); !read)
             return read.error();
-        crc = Crc32(std::span<const std::uint8_t>(contents.get() + at, size), crc);
+        crc = Crc32(std::span<const std::uint8_t>(contents + at, size), crc);
         at += size;
         gauge.Set(static_cast<std::int64_t>(n));
     }
@@ -255,9 +302,9 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
     // installer needs DATA03 to exist; a byte past the last file is never read.
     if (total == 0) {
         contents[0] = 0;
-        crc = Crc32(std::span<const std::uint8_t>(contents.get(), 1), crc);
+        crc = Crc32(std::span<const std::uint8_t>(contents, 1), crc);
     }
-    const std::span<const std::uint8_t> contentsBytes(contents.get(), contentsSize);
+    const std::span<const std::uint8_t> contentsBytes(contents, contentsSize);
 
     // Step 4.
     Reporter.Pause(100);
