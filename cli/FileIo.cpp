@@ -5,6 +5,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "common/Bytes.h"
+#include "common/pe/Pe.h"
+
 namespace pellix::cli {
 
 namespace {
@@ -25,22 +28,7 @@ Result<std::string> ReadWholeFile(const std::string& Path) {
 }
 
 Status WriteWholeFile(const std::string& Path, const std::string& Data) {
-    const std::string temp = Path + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return MakeError(ErrorKind::Io, Path + ": cannot write: " + Reason());
-    bool ok = std::fwrite(Data.data(), 1, Data.size(), f) == Data.size();
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok) {
-        std::remove(temp.c_str());
-        return MakeError(ErrorKind::Io, Path + ": cannot write: " + Reason());
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, Path, ec);
-    if (ec) {
-        std::remove(temp.c_str());
-        return MakeError(ErrorKind::Io, Path + ": cannot write: " + ec.message());
-    }
-    return Success();
+    return pe::WriteFileReplacing(Path, AsBytes(Data));
 }
 
 } // namespace pellix::cli
