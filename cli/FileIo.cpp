@@ -31,4 +31,18 @@ Status WriteWholeFile(const std::string& Path, const std::string& Data) {
     return pe::WriteFileReplacing(Path, AsBytes(Data));
 }
 
+Result<ParsedProject> LoadProjectFile(const std::string& Path, std::string* Text) {
+    Result<std::string> bytes = ReadWholeFile(Path);
+    if (!bytes) return bytes.error();
+    auto invalid = [&](const Error& e) {
+        return MakeError(e.kind, Path + ": not a valid project file (" + e.message + ")");
+    };
+    Result<std::string> text = DecodeProjectFileText(ByteView(AsBytes(*bytes)));
+    if (!text) return invalid(text.error());
+    Result<ParsedProject> parsed = ParseProjectText(*text);
+    if (!parsed) return invalid(parsed.error());
+    if (Text) *Text = std::move(*text);
+    return parsed;
+}
+
 } // namespace pellix::cli
