@@ -1,0 +1,67 @@
+// pellixc img add: put files into an archive, the way an installer does.
+#include "cli/ImgCommon.h"
+
+namespace pellix::cli {
+namespace {
+
+int RunImgAdd(const std::vector<std::string>& args) {
+    ArgParser p("pellixc img add ARCHIVE.img FILE... [--replace]",
+                "Appends files to an IMG archive under their own names (at most 24 characters). "
+                "An archive that does not exist yet is created.");
+    p.Flag("replace", "replace an entry of the same name instead of refusing");
+    if (!p.Parse(args)) return kExitUsage;
+    if (p.helpShown()) return kExitOk;
+    const auto& pos = p.Positionals();
+    if (pos.size() < 2) return p.UsageError("give an archive and at least one file");
+    const bool replace = p.Has("replace");
+
+    // Every file is read and every name checked before the archive changes, so a refusal leaves
+    // it as it was.
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files;
+    for (std::size_t i = 1; i < pos.size(); ++i) {
+        const std::string name = BareName(pos[i]);
+        if (name.empty() || name.size() > kDirNameSize) {
+            PrintError(pos[i] + ": an archive name has 1 to 24 characters, \"" + name + "\" has " +
+                       std::to_string(name.size()));
+            return kExitFailure;
+        }
+        auto data = ReadHostFile(pos[i]);
+        if (!data) {
+            PrintError(pos[i] + ": cannot read the file");
+            return kExitFailure;
+        }
+        files.emplace_back(name, std::move(*data));
+    }
+    auto fs = MakePosixFileSystem();
+    auto archive = OpenArchiveOrReport(*fs, pos[0], true);
+    if (!archive) return kExitFailure;
+    if (!replace) {
+        for (const auto& [name, data] : files) {
+            if (archive->IndexOf(name) != -1) {
+                PrintError(pos[0] + ": already holds \"" + name + "\" (use --replace)");
+                return kExitFailure;
+            }
+        }
+    }
+    for (const auto& [name, data] : files) {
+        const int i = archive->IndexOf(name);
+        if (i != -1) {
+            Status s = archive->MarkDeleted(i);
+            if (s) s = archive->RewriteDirectory();
+            if (!s) {
+                PrintError(s.error().message);
+                return kExitFailure;
+            }
+        }
+        if (Status s = archive->AddFile(name, data); !s) {
+            PrintError(s.error().message);
+            return kExitFailure;
+        }
+    }
+    return kExitOk;
+}
+
+Registration reg({"img add", "Add files to an IMG archive", RunImgAdd});
+
+} // namespace
+} // namespace pellix::cli

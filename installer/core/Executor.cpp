@@ -1,0 +1,407 @@
+#include "installer/core/Executor.h"
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+#include <vector>
+
+#include "common/Bytes.h"
+#include "common/Package.h"
+#include "common/Text.h"
+#include "installer/core/IMG.h"
+
+namespace pellix {
+
+int CommandKindOf(const std::string& Field1) {
+    if (Field1.empty()) return 0;
+    if (Field1[0] >= '0' && Field1[0] <= '5') return Field1[0] - '0' + 1;
+    return 0;
+}
+
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+// Win32 drops trailing dots and spaces from a component, so ".. " and "..." reach upwards or
+// name the directory itself just as ".." and "." do.
+std::string Win32Component(std::string c) {
+    while (!c.empty() && (c.back() == '.' || c.back() == ' ')) c.pop_back();
+    return c;
+}
+
+bool IsDeviceName(const std::string& Component) {
+    // Win32 opens a device for these names whatever the extension and the directory.
+    std::string base = UpperAscii(Component.substr(0, Component.find('.')));
+    base = Win32Component(base);
+    static const char* const kDevices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+    for (const char* d : kDevices)
+        if (base == d) return true;
+    if (base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) &&
+        base[3] >= '1' && base[3] <= '9')
+        return true;
+    return false;
+}
+
+// Decimal with an optional sign, the whole text; nothing else counts as a number.
+std::optional<int> ParseNumber(const std::string& Text) {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < Text.size() && (Text[i] == '-' || Text[i] == '+')) negative = Text[i++] == '-';
+    if (i == Text.size()) return std::nullopt;
+    long long v = 0;
+    for (; i < Text.size(); ++i) {
+        if (Text[i] < '0' || Text[i] > '9') return std::nullopt;
+        v = v * 10 + (Text[i] - '0');
+        if (v > static_cast<long long>(INT_MAX) + 1) return std::nullopt;
+    }
+    if (negative) v = -v;
+    if (v > INT_MAX || v < INT_MIN) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+Error Failed(std::string Message) { return MakeError(ErrorKind::Io, std::move(Message)); }
+
+enum class JournalKind { ArchiveState, TextBytes, MovedAside, CreatedFile, CreatedDir, RemovedDir };
+
+// What one change needs for its undo.
+struct JournalEntry {
+    JournalKind Kind;
+    std::string Path;        // file, image file or directory
+    std::string Other;       // the moved-aside name, or the archive's directory file
+    std::string OldBytes;    // a text file's bytes, or an archive's old directory file
+    std::uint64_t OldLength = 0; // an archive's old image length
+};
+
+class TCommandExecutor {
+public:
+    TCommandExecutor(const PackageState& Package, const std::string& GameDir, FileSystem& Fs)
+        : FPackage(Package), FGameDir(GameDir), FFs(Fs) {}
+
+    Status RunLine(const std::string& Field1, const std::string& Rest);
+    // Puts back everything in reverse order; returns what could not be put back.
+    std::string Undo();
+    // After a successful run the moved-aside files are no longer needed.
+    void DropLeftovers();
+
+private:
+    Status InstallFile(const std::string& Path, int FileIndex, bool Replace, bool ToArchive);
+    Status RemoveFile(const std::string& Path, const std::string& Name, bool FromArchive);
+    Status InsertTextLine(const std::string& FileName, const std::string& Text,
+                          const std::string& Argument, int Mode);
+    Status DeleteTextLines(const std::string& FileName, const std::string& Argument, bool ByIndex);
+    Status MakeDirectory(const std::string& Path);
+    Status RemoveEmptyDirectory(const std::string& Path);
+
+    Status JournalArchive(const std::string& ImageFile);
+    Status MoveAside(const std::string& Target);
+    Status RewriteText(const std::string& File, const std::string& OldBytes, const LineList& Lines);
+
+    const PackageState& FPackage;
+    const std::string& FGameDir;
+    FileSystem& FFs;
+    std::vector<JournalEntry> FJournal;
+};
+
+Status CheckPath(const std::string& Path) {
+    std::string reason = UnsafePathReason(Path);
+    if (!reason.empty()) return MakeError(ErrorKind::Refused, reason);
+    return Success();
+}
+
+Status TCommandExecutor::RunLine(const std::string& Field1, const std::string& Rest) {
+    const char sub = Field1.size() > 1 ? Field1[1] : '\0';
+    const auto field = [&](int n) { return ExtractField(Rest, kFieldSeparator, n, false); };
+    switch (CommandKindOf(Field1)) {
+    case 1: {
+        if (sub != '0' && sub != '1') return Success();
+        const std::string path = field(1);
+        const int index = ParseNumber(ExtractField(Rest, kFieldSeparator, 2, true)).value_or(-1);
+        return InstallFile(path, index, Field1.size() > 2 && Field1[2] == '1', sub == '1');
+    }
+    case 2: {
+        if (sub != '0' && sub != '1') return Success();
+        return RemoveFile(field(1), ExtractField(Rest, kFieldSeparator, 2, true), sub == '1');
+    }
+    case 3:
+        if (sub < '0' || sub > '4') return Success();
+        return InsertTextLine(field(1), field(2), field(3), sub - '0');
+    case 4:
+        if (sub != '0' && sub != '1') return Success();
+        return DeleteTextLines(field(1), field(2), sub == '0');
+    case 5: return MakeDirectory(Rest);
+    case 6: return RemoveEmptyDirectory(Rest);
+    default: return Success();
+    }
+}
+
+Status TCommandExecutor::JournalArchive(const std::string& ImageFile) {
+    // Taken before the archive is opened: it holds both files without sharing.
+    JournalEntry e{JournalKind::ArchiveState, ImageFile, DirectoryFileName(ImageFile), {}, 0};
+    auto dir = FFs.ReadWholeFile(e.Other);
+    if (!dir) return dir.error();
+    e.OldBytes = std::move(*dir);
+    auto img = FFs.Open(ImageFile, OpenMode::Read);
+    if (!img) return img.error();
+    auto length = (*img)->Size();
+    if (!length) return length.error();
+    e.OldLength = *length;
+    FJournal.push_back(std::move(e));
+    return Success();
+}
+
+Status TCommandExecutor::MoveAside(const std::string& Target) {
+    // Renamed within its own directory rather than copied, so a big file costs nothing to keep.
+    const std::string aside = FFs.UnusedNameBeside(Target, "pellix-old");
+    if (auto s = FFs.Rename(Target, aside); !s) return s;
+    FJournal.push_back({JournalKind::MovedAside, Target, aside, {}, 0});
+    return Success();
+}
+
+Status TCommandExecutor::RewriteText(const std::string& File, const std::string& OldBytes,
+                                     const LineList& Lines) {
+    FJournal.push_back({JournalKind::TextBytes, File, {}, OldBytes, 0});
+    return FFs.ReplaceFileContents(File, LinesToText(Lines));
+}
+
+Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, bool Replace,
+                                     bool ToArchive) {
+    std::uint64_t start = 0;
+    const TSizeRec* rec = nullptr;
+    for (const auto& r : FPackage.FileTable) {
+        if (r.FileIndex == FileIndex) {
+            rec = &r;
+            break;
+        }
+        start += static_cast<std::uint64_t>(std::max(r.FileSize, 0));
+    }
+    if (!rec) return Failed("file index " + std::to_string(FileIndex) + " names no packaged file");
+    if (rec->FileSize < 0 || start + std::uint64_t(rec->FileSize) > FPackage.FileDataStream.size())
+        return Failed("packaged file " + std::to_string(FileIndex) +
+                      " lies outside the package's contents");
+    const auto data = FPackage.FileDataStream.subspan(static_cast<std::size_t>(start),
+                                                      static_cast<std::size_t>(rec->FileSize));
+
+    if (ToArchive) {
+        if (auto s = CheckPath(Path); !s) return s;
+        const std::string image = FGameDir + Path;
+        if (!FFs.IsFile(image)) return Success();
+        if (auto s = JournalArchive(image); !s) return s;
+        auto archive = TGTA3Archive::Create(FFs, image, false);
+        if (!archive) return archive.error();
+        const int i = (*archive)->IndexOf(rec->FileName);
+        if (i != -1) {
+            if (!Replace) {
+                FJournal.pop_back();
+                return Success();
+            }
+            if (auto s = (*archive)->MarkDeleted(i); !s) return s;
+            if (auto s = (*archive)->RewriteDirectory(); !s) return s;
+        }
+        return (*archive)->AddFile(rec->FileName, data);
+    }
+
+    if (auto s = CheckPath(Path + rec->FileName); !s) return s;
+    const std::string target = FGameDir + Path + rec->FileName;
+    if (FFs.IsFile(target)) {
+        if (!Replace) return Success();
+        if (auto s = MoveAside(target); !s) return s;
+    }
+    FJournal.push_back({JournalKind::CreatedFile, target, {}, {}, 0});
+    auto file = FFs.Open(target, OpenMode::CreateAlways);
+    if (!file) return file.error();
+    return (*file)->Write(data);
+}
+
+Status TCommandExecutor::RemoveFile(const std::string& Path, const std::string& Name,
+                                    bool FromArchive) {
+    if (FromArchive) {
+        if (auto s = CheckPath(Path); !s) return s;
+        const std::string image = FGameDir + Path;
+        if (!FFs.IsFile(image)) return Success();
+        if (auto s = JournalArchive(image); !s) return s;
+        auto archive = TGTA3Archive::Create(FFs, image, false);
+        if (!archive) return archive.error();
+        const int i = (*archive)->IndexOf(Name);
+        if (i == -1) {
+            FJournal.pop_back();
+            return Success();
+        }
+        if (auto s = (*archive)->MarkDeleted(i); !s) return s;
+        return (*archive)->RewriteDirectory();
+    }
+    if (auto s = CheckPath(Path + Name); !s) return s;
+    const std::string target = FGameDir + Path + Name;
+    if (!FFs.IsFile(target)) return Success();
+    return MoveAside(target);
+}
+
+Status TCommandExecutor::InsertTextLine(const std::string& FileName, const std::string& Text,
+                                        const std::string& Argument, int Mode) {
+    if (auto s = CheckPath(FileName); !s) return s;
+    const std::string file = FGameDir + FileName;
+    if (!FFs.IsFile(file)) return Success();
+    auto old = FFs.ReadWholeFile(file);
+    if (!old) return old.error();
+    LineList lines = LinesFromText(*old);
+    switch (Mode) {
+    case 0: {
+        const int n = ParseNumber(Argument).value_or(0);
+        if (n < 0 || static_cast<std::size_t>(n) > lines.size())
+            return Failed("line index " + std::to_string(n) + " lies outside \"" + FileName +
+                          "\", which has " + std::to_string(lines.size()) + " lines");
+        lines.insert(lines.begin() + n, Text);
+        break;
+    }
+    case 1: lines.insert(lines.begin(), Text); break;
+    case 2: lines.push_back(Text); break;
+    default: {
+        auto found = std::find_if(lines.begin(), lines.end(),
+                                  [&](const std::string& l) { return SameTextAnsi(l, Argument); });
+        if (found != lines.end()) lines.insert(Mode == 3 ? found : found + 1, Text);
+        break;
+    }
+    }
+    return RewriteText(file, *old, lines);
+}
+
+Status TCommandExecutor::DeleteTextLines(const std::string& FileName, const std::string& Argument,
+                                         bool ByIndex) {
+    if (auto s = CheckPath(FileName); !s) return s;
+    const std::string file = FGameDir + FileName;
+    if (!FFs.IsFile(file)) return Success();
+    auto old = FFs.ReadWholeFile(file);
+    if (!old) return old.error();
+    LineList lines = LinesFromText(*old);
+    if (ByIndex) {
+        int n = ParseNumber(Argument).value_or(0);
+        if (n < 0)
+            return Failed("line index " + std::to_string(n) + " lies outside \"" + FileName + "\"");
+        if (lines.empty())
+            return Failed("cannot delete line " + std::to_string(n) + " of \"" + FileName +
+                          "\", which has no lines");
+        if (static_cast<std::size_t>(n) >= lines.size()) n = static_cast<int>(lines.size()) - 1;
+        lines.erase(lines.begin() + n);
+    } else {
+        std::string key = UpperAnsi(Argument);
+        const bool containing = key.compare(0, kContainsMarker.size(), kContainsMarker) == 0;
+        if (containing) key.erase(0, kContainsMarker.size());
+        for (std::size_t i = lines.size(); i-- > 0;) {
+            const std::string upper = UpperAnsi(lines[i]);
+            const bool match =
+                containing ? !key.empty() && upper.find(key) != std::string::npos : upper == key;
+            if (match) lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    return RewriteText(file, *old, lines);
+}
+
+Status TCommandExecutor::MakeDirectory(const std::string& Path) {
+    if (auto s = CheckPath(Path); !s) return s;
+    const std::string dir = FGameDir + Path;
+    if (FFs.IsDirectory(dir)) return Success();
+    // A missing parent is a missing target: nothing is created and the run goes on.
+    std::string trimmed = Path;
+    while (!trimmed.empty() && IsSeparator(trimmed.back())) trimmed.pop_back();
+    const std::size_t cut = trimmed.find_last_of("\\/");
+    const std::string parent = FGameDir + (cut == std::string::npos ? "" : trimmed.substr(0, cut + 1));
+    if (!FFs.IsDirectory(parent)) return Success();
+    if (auto s = FFs.MakeDir(dir); !s) return s;
+    FJournal.push_back({JournalKind::CreatedDir, dir, {}, {}, 0});
+    return Success();
+}
+
+Status TCommandExecutor::RemoveEmptyDirectory(const std::string& Path) {
+    if (auto s = CheckPath(Path); !s) return s;
+    const std::string dir = FGameDir + Path;
+    if (!FFs.IsDirectory(dir) || !FFs.IsEmptyDirectory(dir)) return Success();
+    if (auto s = FFs.RemoveDir(dir); !s) return s;
+    FJournal.push_back({JournalKind::RemovedDir, dir, {}, {}, 0});
+    return Success();
+}
+
+std::string TCommandExecutor::Undo() {
+    std::string problems;
+    auto note = [&](const Status& s) {
+        if (s) return;
+        if (!problems.empty()) problems += "\r\n";
+        problems += s.error().message;
+    };
+    for (auto it = FJournal.rbegin(); it != FJournal.rend(); ++it) {
+        switch (it->Kind) {
+        case JournalKind::ArchiveState: {
+            auto img = FFs.Open(it->Path, OpenMode::ReadWriteExisting);
+            if (!img) note(img.error());
+            else note((*img)->Truncate(it->OldLength));
+            note(FFs.ReplaceFileContents(it->Other, it->OldBytes));
+            break;
+        }
+        case JournalKind::TextBytes: note(FFs.ReplaceFileContents(it->Path, it->OldBytes)); break;
+        case JournalKind::MovedAside: note(FFs.Rename(it->Other, it->Path)); break;
+        case JournalKind::CreatedFile:
+            if (FFs.IsFile(it->Path)) note(FFs.Unlink(it->Path));
+            break;
+        case JournalKind::CreatedDir: note(FFs.RemoveDir(it->Path)); break;
+        case JournalKind::RemovedDir: note(FFs.MakeDir(it->Path)); break;
+        }
+    }
+    FJournal.clear();
+    return problems;
+}
+
+void TCommandExecutor::DropLeftovers() {
+    for (const auto& e : FJournal)
+        if (e.Kind == JournalKind::MovedAside) (void)FFs.Unlink(e.Other);
+    FJournal.clear();
+}
+
+} // namespace
+
+std::string UnsafePathReason(const std::string& Path) {
+    const std::string quoted = "\"" + Path + "\"";
+    if (Path.size() >= 2 && IsSeparator(Path[0]) && IsSeparator(Path[1]))
+        return "refused path " + quoted + ": a network or device path lies outside the game directory";
+    if (!Path.empty() && IsSeparator(Path[0]))
+        return "refused path " + quoted + ": an absolute path lies outside the game directory";
+    if (Path.find(':') != std::string::npos)
+        return "refused path " + quoted + ": a drive letter or colon lies outside the game directory";
+    std::size_t begin = 0;
+    while (begin <= Path.size()) {
+        std::size_t end = begin;
+        while (end < Path.size() && !IsSeparator(Path[end])) ++end;
+        const std::string component = Path.substr(begin, end - begin);
+        if (component.size() >= 2 && Win32Component(component).empty() &&
+            component.find("..") != std::string::npos)
+            return "refused path " + quoted + ": a \"..\" component leads out of the game directory";
+        if (IsDeviceName(component))
+            return "refused path " + quoted + ": \"" + component + "\" names a device";
+        begin = end + 1;
+    }
+    return {};
+}
+
+ExecResult RunCommands(const PackageState& Package, const std::string& GameDir, FileSystem& Fs,
+                       const ExecProgressFn& Progress) {
+    ExecResult result;
+    TCommandExecutor executor(Package, GameDir, Fs);
+    const std::size_t count = Package.CommandList.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Progress) Progress(i, count);
+        const std::string& line = Package.CommandList[i];
+        const std::string field1 = ExtractField(line, kFieldSeparator, 1, false);
+        const std::string rest = ExtractField(line, kFieldSeparator, 2, true);
+        Status s = executor.RunLine(field1, rest);
+        if (!s) {
+            result.Ok = false;
+            result.LineNumber = static_cast<int>(i + 1);
+            result.CompiledLine = line;
+            result.Reason = s.error().message;
+            result.UndoProblems = executor.Undo();
+            return result;
+        }
+    }
+    executor.DropLeftovers();
+    if (Progress) Progress(count, count);
+    return result;
+}
+
+} // namespace pellix

@@ -1,0 +1,40 @@
+#pragma once
+// Carries out a package's compiled lines against a game directory. Every change is journalled
+// first, so a command that cannot be carried out stops the run and undoes all of it.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "common/Result.h"
+#include "installer/core/FileSystem.h"
+#include "installer/core/PackageState.h"
+
+namespace pellix {
+
+struct ExecResult {
+    bool Ok = true;
+    int LineNumber = 0;       // 1-based position in CommandList of the failing line
+    std::string CompiledLine; // that line as it stands
+    std::string Reason;       // what went wrong, with the system's error text
+    // Empty when the undo restored everything; else what could not be put back.
+    std::string UndoProblems;
+};
+
+// Called before each line (Done = lines finished so far) and once at the end (Done = Total).
+using ExecProgressFn = std::function<void(std::size_t Done, std::size_t Total)>;
+
+// 1 to 6 for a field 1 starting with '0' to '5', else 0.
+int CommandKindOf(const std::string& Field1);
+
+// GameDir ends in a backslash; paths of the compiled lines are appended to it as they stand.
+ExecResult RunCommands(const PackageState& Package, const std::string& GameDir, FileSystem& Fs,
+                       const ExecProgressFn& Progress = {});
+
+// Why a path of a compiled line may not be used, or empty when it stays inside the game
+// directory: absolute, drive letter or colon, two leading backslashes, a ".." component, a
+// device name.
+std::string UnsafePathReason(const std::string& Path);
+
+} // namespace pellix

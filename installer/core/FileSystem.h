@@ -1,0 +1,69 @@
+#pragma once
+// The installer core's only way to the outside world. The runtime plugs in the Win32 calls,
+// pellixc and the tests a POSIX one; tests wrap either to inject faults.
+//
+// Paths are 8-bit strings as a compiled line gives them: backslashes separate directories.
+// Every operation that can fail returns the system's own error text in its Error.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "common/Result.h"
+
+namespace pellix {
+
+// One open file. Closing happens when the handle is destroyed.
+class FileHandle {
+public:
+    virtual ~FileHandle() = default;
+    // Reads up to Buffer.size() bytes at the current position; fewer only at the end of the file.
+    virtual Result<std::size_t> Read(std::span<std::uint8_t> Buffer) = 0;
+    // Writes all of Data at the current position, or fails.
+    virtual Status Write(std::span<const std::uint8_t> Data) = 0;
+    virtual Status Seek(std::uint64_t Position) = 0;
+    virtual Result<std::uint64_t> Size() = 0;
+    // Sets the file's length, cutting or extending it (an extension reads as zero bytes). The
+    // position is left unspecified; seek afterwards.
+    virtual Status Truncate(std::uint64_t Length) = 0;
+};
+
+enum class OpenMode {
+    Read,              // existing file, read only, others may read too
+    ReadWriteExisting, // existing file, read and write, nobody else may open it meanwhile
+    CreateAlways,      // create or empty, read and write, nobody else may open it meanwhile
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual Result<std::unique_ptr<FileHandle>> Open(const std::string& Path, OpenMode Mode) = 0;
+
+    // Queries never fail: anything that cannot be looked at counts as absent.
+    virtual bool IsFile(const std::string& Path) = 0;      // an existing file; a directory is not
+    virtual bool IsDirectory(const std::string& Path) = 0;
+    virtual bool IsEmptyDirectory(const std::string& Path) = 0;
+
+    virtual Status Unlink(const std::string& Path) = 0;     // deletes a file
+    virtual Status MakeDir(const std::string& Path) = 0;    // the last component only
+    virtual Status RemoveDir(const std::string& Path) = 0;  // an empty directory only
+    // Renames From to To, replacing a file at To. Both lie in the same directory tree.
+    virtual Status Rename(const std::string& From, const std::string& To) = 0;
+
+    // Helpers built from the operations above, so a wrapping file system sees every step.
+    Result<std::string> ReadWholeFile(const std::string& Path);
+    // Writes Data to a file beside Path and renames it over Path, so a crash never leaves Path
+    // cut short. The file beside is removed again when writing fails.
+    Status ReplaceFileContents(const std::string& Path, std::span<const std::uint8_t> Data);
+    Status ReplaceFileContents(const std::string& Path, const std::string& Data);
+    // A name beside Path that names nothing yet, for a temporary or a moved-aside file.
+    std::string UnusedNameBeside(const std::string& Path, const std::string& Tag);
+};
+
+// The host's file system on POSIX systems: backslashes in paths become slashes, names are taken
+// as they stand. Not available in the Windows build.
+std::unique_ptr<FileSystem> MakePosixFileSystem();
+
+} // namespace pellix

@@ -1,0 +1,183 @@
+#include "installer/core/IMG.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/Bytes.h"
+#include "common/Text.h"
+
+namespace pellix {
+
+std::string TDirEntry::NameText() const {
+    std::size_t n = 0;
+    while (n < Name.size() && Name[n] != '\0') ++n;
+    return std::string(Name.data(), n);
+}
+
+std::array<std::uint8_t, kDirEntrySize> TDirEntry::Encode() const {
+    std::array<std::uint8_t, kDirEntrySize> out{};
+    PutU32(out.data(), Offset);
+    PutU32(out.data() + 4, Size);
+    std::memcpy(out.data() + 8, Name.data(), kDirNameSize);
+    return out;
+}
+
+TDirEntry TDirEntry::Decode(std::span<const std::uint8_t, kDirEntrySize> Raw, std::int32_t Index) {
+    ByteView view(Raw.data(), Raw.size());
+    TDirEntry e;
+    e.Offset = *view.U32(0);
+    e.Size = *view.U32(4);
+    std::memcpy(e.Name.data(), Raw.data() + 8, kDirNameSize);
+    e.Index = Index;
+    e.Deleted = false;
+    return e;
+}
+
+std::string DirectoryFileName(const std::string& ImageFileName) {
+    std::size_t start = ImageFileName.find_last_of("\\:");
+    start = start == std::string::npos ? 0 : start + 1;
+    std::size_t dot = ImageFileName.rfind('.');
+    if (dot == std::string::npos || dot < start) return ImageFileName + ".dir";
+    return ImageFileName.substr(0, dot) + ".dir";
+}
+
+TGTA3Archive::TGTA3Archive(FileSystem& Fs, std::string FileName)
+    : FFs(Fs), FFileName(std::move(FileName)), FDirFileName(DirectoryFileName(FFileName)) {}
+
+TGTA3Archive::~TGTA3Archive() {
+    FDirStream.reset();
+    FImgStream.reset();
+}
+
+Result<std::unique_ptr<TGTA3Archive>> TGTA3Archive::Create(FileSystem& Fs,
+                                                           const std::string& FileName,
+                                                           bool CreateNew) {
+    const OpenMode mode = CreateNew ? OpenMode::CreateAlways : OpenMode::ReadWriteExisting;
+    std::unique_ptr<TGTA3Archive> a(new TGTA3Archive(Fs, FileName));
+    auto img = Fs.Open(a->FFileName, mode);
+    if (!img) return img.error();
+    a->FImgStream = std::move(*img);
+    auto dir = Fs.Open(a->FDirFileName, mode);
+    if (!dir) return dir.error();
+    a->FDirStream = std::move(*dir);
+
+    auto length = a->FDirStream->Size();
+    if (!length) return length.error();
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(*length));
+    if (auto s = a->FDirStream->Seek(0); !s) return s.error();
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        auto r = a->FDirStream->Read(std::span(bytes).subspan(got));
+        if (!r) return r.error();
+        if (*r == 0) break;
+        got += *r;
+    }
+    a->FEntries.reserve(got / kDirEntrySize + 1);
+    for (std::size_t pos = 0; pos + kDirEntrySize - 1 < got; pos += kDirEntrySize) {
+        a->FEntries.push_back(TDirEntry::Decode(
+            std::span<const std::uint8_t, kDirEntrySize>(bytes.data() + pos, kDirEntrySize),
+            static_cast<std::int32_t>(a->FEntries.size())));
+    }
+    return a;
+}
+
+int TGTA3Archive::IndexOf(std::string_view Name) const {
+    const std::string key = UpperAscii(Name.substr(0, std::min(Name.size(), kDirNameSize)));
+    for (std::size_t i = FEntries.size(); i-- > 0;) {
+        if (UpperAscii(FEntries[i].NameText()) == key) return FEntries[i].Index;
+    }
+    return -1;
+}
+
+Status TGTA3Archive::AddFile(std::string_view Name, std::span<const std::uint8_t> Source) {
+    TDirEntry entry;
+    entry.Size = SectorsFor(Source.size());
+
+    auto oldLength = FImgStream->Size();
+    if (!oldLength) return oldLength.error();
+    auto dirLength = FDirStream->Size();
+    if (!dirLength) return dirLength.error();
+    entry.Offset = static_cast<std::uint32_t>(*oldLength / kImgSectorSize);
+
+    const std::uint64_t padded = std::uint64_t(entry.Size) * kImgSectorSize;
+    // The image grows before any data goes in, so a full disk shows up here, not half-way.
+    if (auto s = FImgStream->Truncate(*oldLength + padded); !s) {
+        (void)FImgStream->Truncate(*oldLength);
+        return s;
+    }
+    entry.Deleted = false;
+    entry.Index = static_cast<std::int32_t>(*dirLength / kDirEntrySize);
+    const std::size_t nameLength = std::min(Name.size(), kDirNameSize);
+    std::memcpy(entry.Name.data(), Name.data(), nameLength);
+
+    auto copy = [&]() -> Status {
+        if (auto s = FImgStream->Seek(*oldLength); !s) return s;
+        if (!Source.empty()) {
+            if (auto s = FImgStream->Write(Source); !s) return s;
+            // The padding is written rather than left to the extension, so the sector's tail is
+            // zero whatever the file system does with extended files.
+            const std::vector<std::uint8_t> zeros(padded - Source.size(), 0);
+            if (!zeros.empty()) {
+                if (auto s = FImgStream->Write(zeros); !s) return s;
+            }
+        }
+        if (auto s = FDirStream->Seek(*dirLength); !s) return s;
+        const auto bytes = entry.Encode();
+        if (auto s = FDirStream->Write(bytes); !s) return s;
+        return Success();
+    };
+    if (auto s = copy(); !s) {
+        (void)FImgStream->Truncate(*oldLength);
+        (void)FDirStream->Truncate(*dirLength);
+        return s;
+    }
+    FEntries.push_back(entry);
+    return Success();
+}
+
+Status TGTA3Archive::MarkDeleted(int Index) {
+    if (Index < 0 || static_cast<std::size_t>(Index) >= FEntries.size())
+        return MakeError(ErrorKind::Internal, "list index out of bounds (" + std::to_string(Index) + ")");
+    FEntries[static_cast<std::size_t>(Index)].Deleted = true;
+    return Success();
+}
+
+Status TGTA3Archive::RewriteDirectory() {
+    std::vector<TDirEntry> kept;
+    kept.reserve(FEntries.size());
+    for (const auto& e : FEntries)
+        if (!e.Deleted) kept.push_back(e);
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(kept.size() * kDirEntrySize);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        kept[i].Index = static_cast<std::int32_t>(i);
+        const auto b = kept[i].Encode();
+        bytes.insert(bytes.end(), b.begin(), b.end());
+    }
+    // Written beside and renamed over, so the directory is whole on disk at every moment; the
+    // file must be closed for the rename, and is opened again at once.
+    FDirStream.reset();
+    Status written = FFs.ReplaceFileContents(FDirFileName, bytes);
+    auto reopened = FFs.Open(FDirFileName, OpenMode::ReadWriteExisting);
+    if (reopened) FDirStream = std::move(*reopened);
+    if (!written) return written;
+    if (!reopened) return reopened.error();
+    FEntries = std::move(kept);
+    return Success();
+}
+
+Result<std::vector<std::uint8_t>> TGTA3Archive::ReadEntryData(const TDirEntry& Entry) {
+    std::vector<std::uint8_t> data(std::size_t(Entry.Size) * kImgSectorSize);
+    if (auto s = FImgStream->Seek(std::uint64_t(Entry.Offset) * kImgSectorSize); !s) return s.error();
+    std::size_t got = 0;
+    while (got < data.size()) {
+        auto r = FImgStream->Read(std::span(data).subspan(got));
+        if (!r) return r.error();
+        if (*r == 0) break;
+        got += *r;
+    }
+    data.resize(got);
+    return data;
+}
+
+} // namespace pellix

@@ -1,1 +1,0 @@
-// IMG archive, package loading, command executor.

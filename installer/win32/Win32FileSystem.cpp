@@ -1,0 +1,146 @@
+#include "installer/win32/Win32FileSystem.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+namespace pellix {
+namespace {
+
+std::string SystemText(DWORD Code) {
+    char* text = nullptr;
+    DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                 FORMAT_MESSAGE_IGNORE_INSERTS,
+                             nullptr, Code, 0, reinterpret_cast<LPSTR>(&text), 0, nullptr);
+    std::string s = n && text ? std::string(text, n) : "error " + std::to_string(Code);
+    if (text) LocalFree(text);
+    while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ' || s.back() == '.'))
+        s.pop_back();
+    return s;
+}
+
+Error SystemError(const std::string& What, const std::string& Path) {
+    const DWORD code = GetLastError();
+    return MakeError(ErrorKind::Io, What + " \"" + Path + "\": " + SystemText(code));
+}
+
+class Win32File final : public FileHandle {
+public:
+    Win32File(HANDLE H, std::string Path) : h_(H), path_(std::move(Path)) {}
+    ~Win32File() override { CloseHandle(h_); }
+
+    Result<std::size_t> Read(std::span<std::uint8_t> Buffer) override {
+        std::size_t done = 0;
+        while (done < Buffer.size()) {
+            const DWORD want = static_cast<DWORD>(std::min<std::size_t>(Buffer.size() - done, 1u << 30));
+            DWORD got = 0;
+            if (!ReadFile(h_, Buffer.data() + done, want, &got, nullptr))
+                return SystemError("cannot read", path_);
+            if (got == 0) break;
+            done += got;
+        }
+        return done;
+    }
+    Status Write(std::span<const std::uint8_t> Data) override {
+        std::size_t done = 0;
+        while (done < Data.size()) {
+            const DWORD want = static_cast<DWORD>(std::min<std::size_t>(Data.size() - done, 1u << 30));
+            DWORD put = 0;
+            if (!WriteFile(h_, Data.data() + done, want, &put, nullptr))
+                return SystemError("cannot write", path_);
+            if (put == 0) {
+                SetLastError(ERROR_DISK_FULL);
+                return SystemError("cannot write", path_);
+            }
+            done += put;
+        }
+        return Success();
+    }
+    Status Seek(std::uint64_t Position) override {
+        LARGE_INTEGER to;
+        to.QuadPart = static_cast<LONGLONG>(Position);
+        if (!SetFilePointerEx(h_, to, nullptr, FILE_BEGIN)) return SystemError("cannot seek in", path_);
+        return Success();
+    }
+    Result<std::uint64_t> Size() override {
+        LARGE_INTEGER size;
+        if (!GetFileSizeEx(h_, &size)) return SystemError("cannot measure", path_);
+        return static_cast<std::uint64_t>(size.QuadPart);
+    }
+    Status Truncate(std::uint64_t Length) override {
+        if (auto s = Seek(Length); !s) return s;
+        if (!SetEndOfFile(h_)) return SystemError("cannot set the length of", path_);
+        return Success();
+    }
+
+private:
+    HANDLE h_;
+    std::string path_;
+};
+
+class Win32FileSystem final : public FileSystem {
+public:
+    Result<std::unique_ptr<FileHandle>> Open(const std::string& Path, OpenMode Mode) override {
+        DWORD access = GENERIC_READ, share = FILE_SHARE_READ, disposition = OPEN_EXISTING;
+        if (Mode != OpenMode::Read) {
+            // Nobody else may touch an archive or a file being written while we hold it.
+            access = GENERIC_READ | GENERIC_WRITE;
+            share = 0;
+            disposition = Mode == OpenMode::CreateAlways ? CREATE_ALWAYS : OPEN_EXISTING;
+        }
+        HANDLE h = CreateFileA(Path.c_str(), access, share, nullptr, disposition,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE)
+            return SystemError(Mode == OpenMode::CreateAlways ? "cannot create" : "cannot open", Path);
+        return std::unique_ptr<FileHandle>(new Win32File(h, Path));
+    }
+    bool IsFile(const std::string& Path) override {
+        const DWORD a = GetFileAttributesA(Path.c_str());
+        return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+    }
+    bool IsDirectory(const std::string& Path) override {
+        const DWORD a = GetFileAttributesA(Path.c_str());
+        return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+    }
+    bool IsEmptyDirectory(const std::string& Path) override {
+        std::string pattern = Path;
+        if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/') pattern += '\\';
+        pattern += '*';
+        WIN32_FIND_DATAA fd;
+        HANDLE h = FindFirstFileA(pattern.c_str(), &fd);
+        if (h == INVALID_HANDLE_VALUE) return false;
+        bool empty = true;
+        do {
+            if (lstrcmpA(fd.cFileName, ".") != 0 && lstrcmpA(fd.cFileName, "..") != 0) {
+                empty = false;
+                break;
+            }
+        } while (FindNextFileA(h, &fd));
+        FindClose(h);
+        return empty;
+    }
+    Status Unlink(const std::string& Path) override {
+        if (!DeleteFileA(Path.c_str())) return SystemError("cannot delete", Path);
+        return Success();
+    }
+    Status MakeDir(const std::string& Path) override {
+        if (!CreateDirectoryA(Path.c_str(), nullptr))
+            return SystemError("cannot create the directory", Path);
+        return Success();
+    }
+    Status RemoveDir(const std::string& Path) override {
+        if (!RemoveDirectoryA(Path.c_str())) return SystemError("cannot remove the directory", Path);
+        return Success();
+    }
+    Status Rename(const std::string& From, const std::string& To) override {
+        if (!MoveFileExA(From.c_str(), To.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return SystemError("cannot rename \"" + From + "\" to", To);
+        return Success();
+    }
+};
+
+} // namespace
+
+std::unique_ptr<FileSystem> MakeWin32FileSystem() { return std::make_unique<Win32FileSystem>(); }
+
+} // namespace pellix

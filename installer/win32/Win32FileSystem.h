@@ -1,0 +1,11 @@
+#pragma once
+// The installer runtime's file system: ANSI Win32 calls, files opened for writing without sharing.
+#include <memory>
+
+#include "installer/core/FileSystem.h"
+
+namespace pellix {
+
+std::unique_ptr<FileSystem> MakeWin32FileSystem();
+
+} // namespace pellix

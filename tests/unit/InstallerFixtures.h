@@ -1,0 +1,217 @@
+#pragma once
+// Game directories, archives and packages made on the spot for the installer core's tests, and a
+// file system that fails one chosen operation.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/Bytes.h"
+#include "common/Package.h"
+#include "installer/core/FileSystem.h"
+#include "installer/core/IMG.h"
+#include "installer/core/PackageState.h"
+
+namespace pellix::testing {
+
+namespace fs = std::filesystem;
+
+// A fresh directory under the system's temporary directory, removed again at the end.
+class TempDir {
+public:
+    TempDir() {
+        static std::mt19937_64 rng(std::random_device{}());
+        path_ = fs::temp_directory_path() / ("pellix-test-" + std::to_string(rng()));
+        fs::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const fs::path& path() const { return path_; }
+    std::string str() const { return path_.string(); }
+    // As the runtime hands it over: ending in a backslash.
+    std::string GameDir() const { return path_.string() + "\\"; }
+
+private:
+    fs::path path_;
+};
+
+// A directory tree as relative path -> contents; directories end in '/' and map to "<dir>".
+using Tree = std::map<std::string, std::string>;
+
+inline std::string ReadFileText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFileText(const fs::path& p, const std::string& data) {
+    fs::create_directories(p.parent_path());
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out.write(data.data(), static_cast<std::streamsize>(data.size()));
+}
+
+inline Tree Snapshot(const fs::path& root) {
+    Tree t;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        std::string rel = fs::relative(e.path(), root).generic_string();
+        if (e.is_directory()) t[rel + "/"] = "<dir>";
+        else t[rel] = ReadFileText(e.path());
+    }
+    return t;
+}
+
+inline void MakeTree(const fs::path& root, const Tree& t) {
+    for (const auto& [rel, data] : t) {
+        if (!rel.empty() && rel.back() == '/') fs::create_directories(root / rel);
+        else WriteFileText(root / rel, data);
+    }
+}
+
+struct ImgFile {
+    std::string name;
+    std::string data;
+};
+
+// Directory and image bytes of an archive holding Files one after another from sector 0.
+inline std::pair<std::string, std::string> ArchiveBytes(const std::vector<ImgFile>& Files) {
+    std::string dir, img;
+    for (const auto& f : Files) {
+        TDirEntry e;
+        e.Offset = static_cast<std::uint32_t>(img.size() / kImgSectorSize);
+        e.Size = SectorsFor(f.data.size());
+        std::copy_n(f.name.begin(), std::min(f.name.size(), kDirNameSize), e.Name.begin());
+        const auto raw = e.Encode();
+        dir.append(reinterpret_cast<const char*>(raw.data()), raw.size());
+        img += f.data;
+        img.resize(std::size_t(e.Offset + e.Size) * kImgSectorSize, '\0');
+    }
+    return {dir, img};
+}
+
+// Puts an archive into Into: "<base>.img" and "<base>.dir".
+inline void AddArchive(Tree& Into, const std::string& Base, const std::vector<ImgFile>& Files) {
+    auto [dir, img] = ArchiveBytes(Files);
+    Into[Base + ".dir"] = dir;
+    Into[Base + ".img"] = img;
+}
+
+// A package in memory, as LoadPackage leaves it.
+struct TestPackage {
+    PackageState state;
+    std::string contents;
+
+    TestPackage(const std::vector<ImgFile>& Files, const std::vector<std::string>& Lines) {
+        for (const auto& f : Files) {
+            TSizeRec r;
+            r.FileSize = static_cast<std::int32_t>(f.data.size());
+            r.FileIndex = static_cast<std::int32_t>(state.FileTable.size());
+            r.FileName = f.name;
+            state.FileTable.push_back(r);
+            contents += f.data;
+        }
+        state.CommandList = Lines;
+        state.FileDataStream = AsBytes(contents);
+    }
+    TestPackage(const TestPackage&) = delete;
+};
+
+inline std::string Line(std::string_view Opcode, std::vector<std::string> Fields) {
+    return MakeCompiledLine(Opcode, Fields);
+}
+
+// Wraps a file system and fails the FailAt-th operation that can fail (counted from 1); 0 fails
+// none and just counts. Queries are never failed: they cannot report an error.
+class FaultyFileSystem final : public FileSystem {
+public:
+    explicit FaultyFileSystem(FileSystem& Inner, int FailAt = 0) : inner_(Inner), failAt_(FailAt) {}
+
+    int count() const { return count_; }
+    const std::string& failedOperation() const { return failed_; }
+
+    // Returns an error when this operation is the one to fail.
+    Status Step(const std::string& What) {
+        if (++count_ == failAt_) {
+            failed_ = What;
+            return MakeError(ErrorKind::Io, "injected fault in " + What);
+        }
+        return Success();
+    }
+
+    Result<std::unique_ptr<FileHandle>> Open(const std::string& Path, OpenMode Mode) override {
+        if (auto s = Step("Open " + Path); !s) return s.error();
+        auto h = inner_.Open(Path, Mode);
+        if (!h) return h.error();
+        return std::unique_ptr<FileHandle>(new Handle(*this, std::move(*h), Path));
+    }
+    bool IsFile(const std::string& Path) override { return inner_.IsFile(Path); }
+    bool IsDirectory(const std::string& Path) override { return inner_.IsDirectory(Path); }
+    bool IsEmptyDirectory(const std::string& Path) override { return inner_.IsEmptyDirectory(Path); }
+    Status Unlink(const std::string& Path) override {
+        if (auto s = Step("Unlink " + Path); !s) return s;
+        return inner_.Unlink(Path);
+    }
+    Status MakeDir(const std::string& Path) override {
+        if (auto s = Step("MakeDir " + Path); !s) return s;
+        return inner_.MakeDir(Path);
+    }
+    Status RemoveDir(const std::string& Path) override {
+        if (auto s = Step("RemoveDir " + Path); !s) return s;
+        return inner_.RemoveDir(Path);
+    }
+    Status Rename(const std::string& From, const std::string& To) override {
+        if (auto s = Step("Rename " + From + " " + To); !s) return s;
+        return inner_.Rename(From, To);
+    }
+
+private:
+    class Handle final : public FileHandle {
+    public:
+        Handle(FaultyFileSystem& Owner, std::unique_ptr<FileHandle> Inner, std::string Path)
+            : owner_(Owner), inner_(std::move(Inner)), path_(std::move(Path)) {}
+        Result<std::size_t> Read(std::span<std::uint8_t> Buffer) override {
+            if (auto s = owner_.Step("Read " + path_); !s) return s.error();
+            return inner_->Read(Buffer);
+        }
+        Status Write(std::span<const std::uint8_t> Data) override {
+            if (auto s = owner_.Step("Write " + path_); !s) {
+                // A disk that fills up half-way: part of the data arrives.
+                (void)inner_->Write(Data.first(Data.size() / 2));
+                return s;
+            }
+            return inner_->Write(Data);
+        }
+        Status Seek(std::uint64_t Position) override {
+            if (auto s = owner_.Step("Seek " + path_); !s) return s;
+            return inner_->Seek(Position);
+        }
+        Result<std::uint64_t> Size() override {
+            if (auto s = owner_.Step("Size " + path_); !s) return s.error();
+            return inner_->Size();
+        }
+        Status Truncate(std::uint64_t Length) override {
+            if (auto s = owner_.Step("Truncate " + path_); !s) return s;
+            return inner_->Truncate(Length);
+        }
+
+    private:
+        FaultyFileSystem& owner_;
+        std::unique_ptr<FileHandle> inner_;
+        std::string path_;
+    };
+
+    FileSystem& inner_;
+    int failAt_;
+    int count_ = 0;
+    std::string failed_;
+};
+
+} // namespace pellix::testing
