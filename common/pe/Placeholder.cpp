@@ -1,1 +1,0 @@
-// Reading PE images and updating their resources.
