@@ -1,3 +1,283 @@
+// The installer runtime: one window on the bare Win32 API, its package read from its own
+// resources. Everything lives until the process ends; Shutdown ends it at once.
 #include <windows.h>
+#include <shlobj.h>
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }
+#include <string>
+
+#include "common/Package.h"
+#include "installer/core/Executor.h"
+#include "installer/core/PackageLoader.h"
+#include "installer/core/InstallFlow.h"
+#include "installer/win32/Win32FileSystem.h"
+#include "installer/win32/Win32ResourceSource.h"
+
+namespace pellix {
+namespace {
+
+constexpr char kClassName[] = "TAMBORIX_INSTALLER01";
+constexpr int kWindowWidth = 335;
+constexpr int kWindowHeight = 425;
+constexpr int kTitleX = 8, kTitleY = 8, kTitleWidth = 314, kTitleHeight = 71;
+
+HINSTANCE Instance;
+HWND MainWindow;
+HWND ButtonInstall, ButtonBrowse, ButtonQuit;
+HWND EditInfo, EditGameDir;
+HWND LabelModName, LabelAuthor, LabelGameDir;
+HFONT InstallerFont;
+std::string GameDir;
+
+PackageState Package;
+bool PackageLoaded = false;
+HBITMAP TitleBitmap;
+HDC WindowDC;
+HDC TitleDC;
+HGDIOBJ TitleDCOldObject;
+
+// Runs the package's script against GameDir. On failure the executor has already undone
+// everything it changed, and the report names the command and the reason.
+ExecResult RunPackage() {
+    auto fs = MakeWin32FileSystem();
+    return RunCommands(Package, GameDir, *fs);
+}
+
+bool IsGameDirectory(const std::string& Dir) {
+    return MakeWin32FileSystem()->IsFile(Dir + std::string(kGameExecutable));
+}
+
+std::string ModInfoText() { return LinesToText(Package.ModInfoLines); }
+
+void ShowWrongDirectory() {
+    MessageBoxA(MainWindow, "Wrong GTA directory.", "Error", MB_OK | MB_ICONHAND);
+}
+
+void ShowInvalidFormat() {
+    SetWindowTextA(EditInfo, "INVALID FORMAT");
+    SetWindowTextA(LabelModName, "");
+    SetWindowTextA(LabelAuthor, "");
+    EnableWindow(LabelGameDir, FALSE);
+    EnableWindow(EditGameDir, FALSE);
+    EnableWindow(ButtonInstall, FALSE);
+    EnableWindow(ButtonBrowse, FALSE);
+}
+
+void PaintTitle() {
+    // Without a title picture the memory DC holds only its stock 1x1 bitmap; copying that would
+    // paint garbage over the background.
+    if (!TitleBitmap) return;
+    BitBlt(WindowDC, kTitleX, kTitleY, kTitleWidth, kTitleHeight, TitleDC, 0, 0, SRCCOPY);
+}
+
+void LoadPackage() {
+    SetWindowTextA(EditInfo, "Initializing...");
+    Win32ResourceSource source(Instance);
+    auto loaded = pellix::LoadPackage(source);
+    if (!loaded) {
+        ShowInvalidFormat();
+        return;
+    }
+    Package = std::move(*loaded);
+    PackageLoaded = true;
+    SetWindowTextA(LabelAuthor, ("By " + Package.AuthorName).c_str());
+    SetWindowTextA(LabelModName, Package.ModName.c_str());
+    SetWindowTextA(EditInfo, ModInfoText().c_str());
+
+    TitleBitmap = LoadBitmapA(Instance, kResTitle.data());
+    WindowDC = GetDC(MainWindow);
+    TitleDC = CreateCompatibleDC(WindowDC);
+    TitleDCOldObject = SelectObject(TitleDC, TitleBitmap);
+    PaintTitle();
+}
+
+void Shutdown() {
+    DeleteObject(InstallerFont);
+    UnregisterClassA(kClassName, Instance);
+    ExitProcess(0);
+}
+
+void InstallClick() {
+    char text[512];
+    GetWindowTextA(EditGameDir, text, sizeof text);
+    GameDir = GameDirFromText(text);
+    if (!IsGameDirectory(GameDir)) {
+        ShowWrongDirectory();
+        return;
+    }
+    EnableWindow(EditGameDir, FALSE);
+    EnableWindow(ButtonInstall, FALSE);
+    SetWindowTextA(EditInfo, "Installing mod..");
+    ExecResult result = RunPackage();
+    SetWindowTextA(EditInfo, ModInfoText().c_str());
+    if (result.Ok) {
+        MessageBoxA(MainWindow, "Installation done.", "Information", MB_OK | MB_ICONASTERISK);
+        return;
+    }
+    // Nothing was installed, so the player may fix the cause (close the game, free disk space)
+    // and press Install again.
+    EnableWindow(EditGameDir, TRUE);
+    EnableWindow(ButtonInstall, TRUE);
+    MessageBoxA(MainWindow, InstallFailureMessage(result).c_str(), "Error", MB_OK | MB_ICONHAND);
+}
+
+std::string BrowseForFolder(const char* Prompt) {
+    LPITEMIDLIST root = nullptr;
+    if (FAILED(SHGetSpecialFolderLocation(GetActiveWindow(), CSIDL_DESKTOP, &root))) return {};
+    char displayName[MAX_PATH];
+    BROWSEINFOA info{};
+    info.hwndOwner = GetActiveWindow();
+    info.pidlRoot = root;
+    info.pszDisplayName = displayName;
+    info.lpszTitle = Prompt;
+    info.ulFlags = BIF_RETURNONLYFSDIRS;
+    std::string result;
+    if (LPITEMIDLIST chosen = SHBrowseForFolderA(&info)) {
+        char path[MAX_PATH];
+        if (SHGetPathFromIDListA(chosen, path)) result = path;
+        ILFree(chosen);
+    }
+    ILFree(root);
+    return result;
+}
+
+void BrowseClick() {
+    for (;;) {
+        std::string path = BrowseForFolder("Select your GTA directory:");
+        if (path.empty()) return;
+        path = GameDirFromText(path);
+        if (IsGameDirectory(path)) {
+            SetWindowTextA(EditGameDir, path.c_str());
+            return;
+        }
+        ShowWrongDirectory();
+    }
+}
+
+void QuitClick() {
+    SelectObject(TitleDC, TitleDCOldObject);
+    DeleteObject(TitleBitmap);
+    ReleaseDC(MainWindow, WindowDC);
+    DeleteDC(TitleDC);
+    Shutdown();
+}
+
+LRESULT CALLBACK MainWndProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+    LRESULT result = DefWindowProcA(Window, Message, WParam, LParam);
+    switch (Message) {
+    case WM_DESTROY:
+        Shutdown();
+        break;
+    case WM_PAINT:
+        PaintTitle();
+        break;
+    case WM_COMMAND: {
+        HWND from = reinterpret_cast<HWND>(LParam);
+        if (from && from == ButtonInstall) InstallClick();
+        else if (from && from == ButtonBrowse) BrowseClick();
+        else if (from && from == ButtonQuit) QuitClick();
+        break;
+    }
+    default:
+        break;
+    }
+    return result;
+}
+
+HWND MakeControl(DWORD ExStyle, const char* Class, const char* Text, DWORD Style, int X, int Y,
+                 int Width, int Height) {
+    return CreateWindowExA(ExStyle, Class, Text, WS_CHILD | WS_VISIBLE | Style, X, Y, Width,
+                           Height, MainWindow, nullptr, Instance, nullptr);
+}
+
+int RunWindow() {
+    RECT desktop;
+    GetWindowRect(GetDesktopWindow(), &desktop);
+    int x = (desktop.left + desktop.right) / 2 - kWindowWidth / 2;
+    int y = (desktop.top + desktop.bottom) / 2 - kWindowHeight / 2;
+
+    WNDCLASSA wc{};
+    wc.style = CS_PARENTDC;
+    wc.lpfnWndProc = MainWndProc;
+    wc.hInstance = Instance;
+    wc.hIcon = LoadIconA(Instance, kResIcon.data());
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = kClassName;
+    RegisterClassA(&wc);
+    MainWindow = CreateWindowExA(0, kClassName, "Pellix Installer",
+                                 WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, x, y,
+                                 kWindowWidth, kWindowHeight, nullptr, nullptr, Instance, nullptr);
+
+    ButtonInstall = MakeControl(0, "Button", "&Install", BS_PUSHLIKE, 165, 370, 75, 23);
+    ButtonBrowse = MakeControl(0, "Button", "...", BS_PUSHLIKE, 288, 330, 35, 21);
+    ButtonQuit = MakeControl(0, "Button", "&Quit", BS_PUSHLIKE, 247, 370, 75, 23);
+    EditInfo = MakeControl(WS_EX_CLIENTEDGE, "Edit", "",
+                           WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY |
+                               ES_WANTRETURN,
+                           8, 120, 314, 177);
+    EditGameDir = MakeControl(WS_EX_CLIENTEDGE, "Edit", "", ES_AUTOHSCROLL, 8, 330, 273, 21);
+    LabelModName = MakeControl(0, "Static", "Mod name", 0, 8, 85, 330, 13);
+    LabelAuthor = MakeControl(0, "Static", "By author", 0, 8, 100, 330, 13);
+    LabelGameDir = MakeControl(0, "Static", "Where is GTA VC installed?", 0, 8, 313, 330, 13);
+
+    InstallerFont = CreateFontA(-12, 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif");
+    for (HWND control : {ButtonInstall, ButtonBrowse, ButtonQuit, EditInfo, EditGameDir,
+                         LabelModName, LabelAuthor, LabelGameDir})
+        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(InstallerFont), FALSE);
+
+    SetFocus(ButtonInstall);
+    LoadPackage();
+
+    MSG msg;
+    while (GetMessageA(&msg, MainWindow, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return 0;
+}
+
+int RunSilent(const std::string& Dir) {
+    Win32ResourceSource source(Instance);
+    auto fs = MakeWin32FileSystem();
+    return static_cast<int>(InstallFromSource(source, Dir, *fs).Exit);
+}
+
+} // namespace
+} // namespace pellix
+
+namespace {
+
+// The command line after the program's own name, which may be quoted.
+const char* ArgumentsOf(const char* CommandLine) {
+    const char* p = CommandLine;
+    if (*p == '"') {
+        for (++p; *p && *p != '"'; ++p) {
+        }
+        if (*p) ++p;
+    } else {
+        while (*p && *p != ' ' && *p != '\t') ++p;
+    }
+    while (*p == ' ' || *p == '\t') ++p;
+    return p;
+}
+
+using Constructor = void (*)();
+extern "C" Constructor __CTOR_LIST__[];
+
+void RunConstructors() {
+    // The linker frames the list with -1 and 0.
+    for (Constructor* c = __CTOR_LIST__ + 1; *c; ++c) (*c)();
+}
+
+} // namespace
+
+// The process starts here, with no C runtime below it (see Crt.cpp).
+extern "C" [[noreturn]] void RuntimeEntry() {
+    RunConstructors();
+    pellix::Instance = GetModuleHandleA(nullptr);
+    if (auto dir = pellix::SilentGameDir(ArgumentsOf(GetCommandLineA())))
+        ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir)));
+    ExitProcess(static_cast<UINT>(pellix::RunWindow()));
+}

@@ -1,0 +1,54 @@
+// pellixc install: the installer's silent install without Windows, for players running the
+// game under Wine or Proton and for tests.
+#include <cstdio>
+
+#include "authoring/core/PeResourceSource.h"
+#include "cli/Cli.h"
+#include "installer/core/FileSystem.h"
+#include "installer/core/InstallFlow.h"
+
+namespace pellix::cli {
+namespace {
+
+int RunInstall(const std::vector<std::string>& args) {
+    ArgParser parser("pellixc install INSTALLER.exe GAMEDIR",
+                     "Installs the mod packaged in INSTALLER.exe into the game directory GAMEDIR,\n"
+                     "exactly as the installer would. Exit codes: 0 installed, 1 wrong game\n"
+                     "directory (no gta-vc.exe), 2 invalid package, 3 a command failed and\n"
+                     "everything was undone.");
+    if (!parser.Parse(args)) return kExitUsage;
+    if (parser.helpShown()) return kExitOk;
+    if (parser.Positionals().size() != 2)
+        return parser.UsageError("expected an installer and a game directory");
+    const std::string& installer = parser.Positionals()[0];
+    const std::string& gameDir = parser.Positionals()[1];
+
+    auto image = pe::ReadFileBytes(installer);
+    if (!image) {
+        PrintError(image.error().message);
+        return static_cast<int>(InstallExit::InvalidPackage);
+    }
+    auto source = PeResourceSource::FromBytes(std::move(*image));
+    if (!source) {
+        PrintError(installer + ": " + source.error().message);
+        return static_cast<int>(InstallExit::InvalidPackage);
+    }
+    auto fs = MakePosixFileSystem();
+    InstallOutcome outcome = InstallFromSource(**source, gameDir, *fs);
+    if (outcome.Exit == InstallExit::Installed) {
+        std::printf("Installation done.\n");
+        return kExitOk;
+    }
+    std::string message = outcome.Message;
+    for (std::size_t at = 0; (at = message.find("\r\n", at)) != std::string::npos;)
+        message.erase(at, 1);
+    if (outcome.Exit == InstallExit::InvalidPackage) message = installer + ": " + message;
+    if (outcome.Exit == InstallExit::WrongGameDir) message += " (no gta-vc.exe in " + gameDir + ")";
+    PrintError(message);
+    return static_cast<int>(outcome.Exit);
+}
+
+const Registration reg({"install", "Install an installer's mod into a game directory", RunInstall});
+
+} // namespace
+} // namespace pellix::cli

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "common/Package.h"
+#include "installer/core/InstallFlow.h"
+#include "installer/core/PackageLoader.h"
+
+namespace pellix {
+namespace {
+
+// Resources by name, as the builder would have written them.
+class MapSource final : public ResourceSource {
+public:
+    std::map<std::string, std::string> rcdata;
+    std::string title;
+
+    std::optional<std::span<const std::uint8_t>> Find(std::uint16_t Type,
+                                                       std::string_view Name) const override {
+        if (Type == kRtBitmap && Name == kResTitle && !title.empty()) return Span(title);
+        if (Type != kRtRcData) return std::nullopt;
+        auto it = rcdata.find(std::string(Name));
+        if (it == rcdata.end()) return std::nullopt;
+        return Span(it->second);
+    }
+
+    void Set(std::string_view Name, const LineList& Lines) {
+        rcdata[std::string(Name)] = MakeTextResource(Lines, PackageKey);
+    }
+    void SetText(std::string_view Name, std::string_view Text) {
+        rcdata[std::string(Name)] = MakeTextResourceFromText(Text, PackageKey);
+    }
+    void Seal() {
+        std::uint32_t crc = 0;
+        for (auto name : {kResScript, kResSizes, kResContents, kResModInfo, kResNames})
+            crc = Crc32(rcdata[std::string(name)], crc);
+        rcdata[std::string(kResChecksum)] = Crc32Text(crc);
+    }
+
+private:
+    static std::span<const std::uint8_t> Span(const std::string& s) {
+        return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+    }
+};
+
+// A package of two files, "a.dff" (1234 bytes) and "b.txd" (56 bytes).
+MapSource TwoFilePackage() {
+    MapSource src;
+    src.Set(kResScript, {MakeCompiledLine(opcode::AddFileDirReplace, {"models\\", "0"})});
+    src.Set(kResSizes, {"00012340000056"});
+    src.rcdata[std::string(kResContents)] = std::string(1234, 'a') + std::string(56, 'b');
+    src.SetText(kResModInfo, "Line one\r\nLine two\r\nSunshine Autos\r\nSomeone");
+    src.Set(kResNames, {"a.dff", "b.txd"});
+    return src;
+}
+
+TEST(LoadPackage, BuildsTheFileTableAndTheModInformation) {
+    MapSource src = TwoFilePackage();
+    src.title = "BM-less DIB";
+    auto loaded = LoadPackage(src);
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    const PackageState& p = *loaded;
+    ASSERT_EQ(p.CommandList.size(), 1u);
+    EXPECT_EQ(p.CommandList[0], MakeCompiledLine(opcode::AddFileDirReplace, {"models\\", "0"}));
+    ASSERT_EQ(p.FileTable.size(), 2u);
+    EXPECT_EQ(p.FileTable[0].FileSize, 1234);
+    EXPECT_EQ(p.FileTable[0].FileIndex, 0);
+    EXPECT_EQ(p.FileTable[0].FileName, "a.dff");
+    EXPECT_EQ(p.FileTable[1].FileSize, 56);
+    EXPECT_EQ(p.FileTable[1].FileIndex, 1);
+    EXPECT_EQ(p.FileTable[1].FileName, "b.txd");
+    EXPECT_EQ(p.FileDataStream.size(), 1290u);
+    EXPECT_EQ(p.ModInfoLines, (LineList{"Line one", "Line two"}));
+    EXPECT_EQ(p.ModName, "Sunshine Autos");
+    EXPECT_EQ(p.AuthorName, "Someone");
+    EXPECT_EQ(p.TitleImage.size(), src.title.size());
+}
+
+struct SizeCase {
+    const char* what;
+    LineList sizes;
+    LineList names;
+    std::vector<std::int32_t> expected;
+};
+
+class SizeGroups : public testing::TestWithParam<SizeCase> {};
+
+TEST_P(SizeGroups, OneRecordPerSevenDigitGroup) {
+    const SizeCase& c = GetParam();
+    MapSource src = TwoFilePackage();
+    src.Set(kResSizes, c.sizes);
+    src.Set(kResNames, c.names);
+    auto loaded = LoadPackage(src);
+    ASSERT_TRUE(loaded) << loaded.error().message;
+    ASSERT_EQ(loaded->FileTable.size(), c.expected.size());
+    for (std::size_t i = 0; i < c.expected.size(); ++i) {
+        EXPECT_EQ(loaded->FileTable[i].FileSize, c.expected[i]);
+        EXPECT_EQ(loaded->FileTable[i].FileIndex, static_cast<std::int32_t>(i));
+        EXPECT_EQ(loaded->FileTable[i].FileName, c.names[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoadPackage, SizeGroups,
+    testing::Values(SizeCase{"one line", {"00012340000056"}, {"a", "b", "ignored"}, {1234, 56}},
+                    SizeCase{"two lines", {"0001234", "0000056"}, {"a", "b"}, {1234, 56}},
+                    SizeCase{"short last group", {"000123412"}, {"a", "b"}, {1234, 12}},
+                    SizeCase{"no files", {}, {}, {}}),
+    [](const testing::TestParamInfo<SizeCase>& p) {
+        std::string name = p.param.what;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
+
+TEST(LoadPackage, EmptyScriptKeepsItsOneBlankLine) {
+    MapSource src = TwoFilePackage();
+    src.Set(kResScript, {std::string(kEmptyScriptLine)});
+    auto loaded = LoadPackage(src);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->CommandList, (LineList{" "}));
+}
+
+TEST(LoadPackage, TwoLineModInformationLeavesNoDescription) {
+    MapSource src = TwoFilePackage();
+    src.SetText(kResModInfo, " \r\n ");
+    auto loaded = LoadPackage(src);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded->ModInfoLines.empty());
+    EXPECT_EQ(loaded->ModName, " ");
+    EXPECT_EQ(loaded->AuthorName, " ");
+    EXPECT_TRUE(loaded->TitleImage.empty());
+}
+
+TEST(LoadPackage, ChecksumGuardsAgainstDamage) {
+    MapSource src = TwoFilePackage();
+    src.Seal();
+    EXPECT_TRUE(LoadPackage(src));
+    // A cut-off download: DATA03 one byte short.
+    src.rcdata[std::string(kResContents)].pop_back();
+    auto damaged = LoadPackage(src);
+    ASSERT_FALSE(damaged);
+    EXPECT_EQ(damaged.error().kind, ErrorKind::Format);
+    EXPECT_NE(damaged.error().message.find("damaged"), std::string::npos);
+}
+
+struct InvalidCase {
+    const char* what;
+    void (*spoil)(MapSource&);
+};
+
+class InvalidPackage : public testing::TestWithParam<InvalidCase> {};
+
+TEST_P(InvalidPackage, IsAFormatError) {
+    MapSource src = TwoFilePackage();
+    GetParam().spoil(src);
+    auto loaded = LoadPackage(src);
+    ASSERT_FALSE(loaded) << GetParam().what;
+    EXPECT_EQ(loaded.error().kind, ErrorKind::Format);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoadPackage, InvalidPackage,
+    testing::Values(
+        InvalidCase{"missing DATA03", [](MapSource& s) { s.rcdata.erase("DATA03"); }},
+        InvalidCase{"missing DATA05", [](MapSource& s) { s.rcdata.erase("DATA05"); }},
+        InvalidCase{"size not a number", [](MapSource& s) { s.Set(kResSizes, {"00012x40000056"}); }},
+        InvalidCase{"fewer names than sizes", [](MapSource& s) { s.Set(kResNames, {"a.dff"}); }},
+        InvalidCase{"one information line", [](MapSource& s) { s.SetText(kResModInfo, "Only"); }},
+        InvalidCase{"sizes beyond the contents",
+                    [](MapSource& s) { s.rcdata["DATA03"].resize(1000); }},
+        InvalidCase{"checksum not hexadecimal",
+                    [](MapSource& s) { s.rcdata["DATA06"] = "1234567G"; }},
+        InvalidCase{"checksum of other bytes",
+                    [](MapSource& s) {
+                        s.Seal();
+                        s.Set(kResScript, {" "});
+                    }}));
+
+TEST(SilentGameDir, TakesTheRestOfTheLineAfterD) {
+    EXPECT_EQ(SilentGameDir("/S /D=C:\\Program Files\\Rockstar Games\\GTA Vice City"),
+              "C:\\Program Files\\Rockstar Games\\GTA Vice City");
+    EXPECT_EQ(SilentGameDir("  /S   /D=D:\\Games\\VC\\ "), "D:\\Games\\VC\\");
+    EXPECT_EQ(SilentGameDir("/S /D="), "");
+    EXPECT_EQ(SilentGameDir(""), std::nullopt);
+    EXPECT_EQ(SilentGameDir("/S"), std::nullopt);
+    EXPECT_EQ(SilentGameDir("/D=C:\\Games /S"), std::nullopt);
+    EXPECT_EQ(SilentGameDir("/SILENT /D=C:\\Games"), std::nullopt);
+    EXPECT_EQ(SilentGameDir("/s /d=C:\\Games"), std::nullopt);
+}
+
+TEST(GameDirFromText, AddsExactlyOneBackslash) {
+    EXPECT_EQ(GameDirFromText("C:\\Games\\VC"), "C:\\Games\\VC\\");
+    EXPECT_EQ(GameDirFromText("C:\\Games\\VC\\"), "C:\\Games\\VC\\");
+    EXPECT_EQ(GameDirFromText(""), "\\");
+}
+
+class InstallFromSourceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("pellix_install_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "models");
+        std::ofstream(dir / "gta-vc.exe") << "MZ";
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path dir;
+    std::unique_ptr<FileSystem> fs = MakePosixFileSystem();
+};
+
+TEST_F(InstallFromSourceTest, ExitCodes) {
+    MapSource good = TwoFilePackage();
+    good.Seal();
+    EXPECT_EQ(InstallFromSource(good, (dir / "models").string(), *fs).Exit,
+              InstallExit::WrongGameDir);
+    MapSource broken = TwoFilePackage();
+    broken.rcdata.erase("DATA01");
+    EXPECT_EQ(InstallFromSource(broken, dir.string(), *fs).Exit, InstallExit::InvalidPackage);
+    EXPECT_FALSE(std::filesystem::exists(dir / "models" / "a.dff"));
+
+    EXPECT_EQ(InstallFromSource(good, dir.string(), *fs).Exit, InstallExit::Installed);
+    EXPECT_EQ(std::filesystem::file_size(dir / "models" / "a.dff"), 1234u);
+}
+
+TEST_F(InstallFromSourceTest, FailingCommandIsReportedAndUndone) {
+    MapSource src = TwoFilePackage();
+    src.Set(kResScript, {MakeCompiledLine(opcode::AddFileDirReplace, {"models\\", "0"}),
+                         MakeCompiledLine(opcode::AddFileDirReplace, {"models\\", "7"})});
+    InstallOutcome outcome = InstallFromSource(src, dir.string(), *fs);
+    EXPECT_EQ(outcome.Exit, InstallExit::CommandFailed);
+    EXPECT_EQ(outcome.Message.rfind("Installation failed. Nothing was changed.\r\n\r\nCommand 2: ", 0),
+              0u)
+        << outcome.Message;
+    EXPECT_FALSE(std::filesystem::exists(dir / "models" / "a.dff"));
+}
+
+} // namespace
+} // namespace pellix
