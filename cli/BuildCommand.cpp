@@ -1,0 +1,178 @@
+// pellixc build: a project file in, an installer out, the way the compile dialog builds it.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "authoring/core/Builder.h"
+#include "authoring/core/DefaultIcon.h"
+#include "authoring/core/ProjectFile.h"
+#include "cli/Cli.h"
+#include "cli/FileIo.h"
+#include "common/Bytes.h"
+#include "common/Package.h"
+
+namespace pellix::cli {
+namespace {
+
+// Status lines on stdout; on a terminal a progress bar under them that each line pushes down.
+class ConsoleReporter final : public BuildReporter {
+public:
+    ConsoleReporter() : bar_(isatty(fileno(stdout)) != 0) {}
+    ~ConsoleReporter() override { ClearBar(); }
+
+    void AddStatus(std::string_view Message) override {
+        ClearBar();
+        std::printf("%.*s\n", static_cast<int>(Message.size()), Message.data());
+        DrawBar();
+    }
+    void SetMaximum(std::int64_t Max) override {
+        max_ = Max;
+        DrawBar();
+    }
+    void SetProgress(std::int64_t Position) override {
+        position_ = Position;
+        DrawBar();
+    }
+
+private:
+    void ClearBar() {
+        if (!bar_ || !drawn_) return;
+        std::printf("\r%60s\r", "");
+        drawn_ = false;
+    }
+    void DrawBar() {
+        if (!bar_) return;
+        constexpr int kWidth = 40;
+        const int percent = max_ > 0 ? static_cast<int>(position_ * 100 / max_) : 0;
+        const int filled = percent * kWidth / 100;
+        std::printf("\r[%s%s] %3d%%", std::string(static_cast<std::size_t>(filled), '#').c_str(),
+                    std::string(static_cast<std::size_t>(kWidth - filled), '.').c_str(), percent);
+        std::fflush(stdout);
+        drawn_ = true;
+    }
+
+    bool bar_;
+    bool drawn_ = false;
+    std::int64_t max_ = 0, position_ = 0;
+};
+
+// A BMP of 314 by 71 pixels, as opening a project accepts a title picture.
+bool IsTitleBitmap(ByteView Bmp) {
+    auto b = Bmp.U8(0), m = Bmp.U8(1);
+    auto width = Bmp.U32(18), height = Bmp.U32(22);
+    if (!b || !m || *b != 'B' || *m != 'M' || !width || !height) return false;
+    const auto h = static_cast<std::int32_t>(*height);
+    return *width == 314 && (h == 71 || h == -71);
+}
+
+int RunBuild(const std::vector<std::string>& args) {
+    ArgParser p("pellixc build PROJECT.tbx -o SETUP.exe [--icon ICON.ico]",
+                "Builds the installer of a project file. The project's files are measured as\n"
+                "opening the project does; the installer holds exactly that many bytes of each.\n"
+                "Without --icon the installer gets the default icon.");
+    p.Option("output", "SETUP.exe", "the installer to write", 'o');
+    p.Option("icon", "ICON.ico", "the installer's icon");
+    if (!p.Parse(args)) return kExitUsage;
+    if (p.helpShown()) return kExitOk;
+    if (p.Positionals().size() != 1) return p.UsageError("expected one PROJECT.tbx file");
+    if (!p.Has("output")) return p.UsageError("missing -o SETUP.exe");
+    const std::string& projectPath = p.Positionals()[0];
+
+    Result<std::string> bytes = ReadWholeFile(projectPath);
+    if (!bytes) {
+        PrintError(bytes.error().message);
+        return kExitFailure;
+    }
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+    std::optional<Result<std::string>> decoded =
+        DecodeProjectStream(ByteView(data, bytes->size()), PackageKey);
+    if (!decoded->ok()) {
+        PrintError(projectPath + ": not a valid project file (" + decoded->error().message + ")");
+        return kExitFailure;
+    }
+    std::string text = decoded->value();
+    if (std::size_t z = text.find('\0'); z != std::string::npos) text.resize(z);
+    if (!HasProjectTrailer(text)) {
+        PrintError(projectPath + ": not a valid project file (the trailer is missing)");
+        return kExitFailure;
+    }
+    Result<ParsedProject> project = ParseProjectText(text);
+    if (!project) {
+        PrintError(projectPath + ": not a valid project file (" + project.error().message + ")");
+        return kExitFailure;
+    }
+
+    BuildInput in;
+    in.CodeLines = LinesFromText(project->CodeText);
+    in.ModInfo = LinesToText(project->ModInfoLines);
+    in.ModName = project->ModName;
+    in.AuthorName = project->AuthorName;
+    in.OutputFileName = *p.Get("output");
+
+    std::string missing;
+    for (const auto& path : project->FilePaths) {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(path, ec);
+        if (ec || !std::filesystem::is_regular_file(path, ec)) {
+            missing += "\n  " + path;
+            continue;
+        }
+        // Sizes past the 32-bit field are refused by the builder as too large all the same.
+        in.Files.push_back({path, size > 0x7FFFFFFF ? std::int32_t{0x7FFFFFFF}
+                                                    : static_cast<std::int32_t>(size)});
+    }
+    if (!missing.empty()) {
+        PrintError(projectPath + ": these files of the project do not exist; nothing was built:" +
+                   missing);
+        return kExitFailure;
+    }
+
+    in.TitleImagePath = std::string(kNoTitleImage);
+    if (project->TitleImagePath != kNoTitleImage) {
+        Result<std::string> title = ReadWholeFile(project->TitleImagePath);
+        if (!title) {
+            PrintError("warning: the title image was not found, the installer gets none: " +
+                       project->TitleImagePath);
+        } else if (!IsTitleBitmap(ByteView(reinterpret_cast<const std::uint8_t*>(title->data()),
+                                           title->size()))) {
+            PrintError("warning: the title image must be a bitmap of 314 * 71 pixels, the "
+                       "installer gets none: " + project->TitleImagePath);
+        } else {
+            in.TitleImagePath = project->TitleImagePath;
+            in.TitleImageSize = static_cast<std::int32_t>(title->size());
+        }
+    }
+
+    if (auto iconPath = p.Get("icon")) {
+        Result<std::string> icon = ReadWholeFile(*iconPath);
+        if (!icon) {
+            PrintError(icon.error().message);
+            return kExitFailure;
+        }
+        ByteView view(reinterpret_cast<const std::uint8_t*>(icon->data()), icon->size());
+        auto type = view.U16(2);
+        if (!type || (*type != 0 && *type != 1)) {
+            PrintError(*iconPath + ": Invalid file format. You can only load icons.");
+            return kExitFailure;
+        }
+        in.IconFile.assign(icon->begin(), icon->end());
+    } else {
+        const auto icon = DefaultIconFile();
+        in.IconFile.assign(icon.begin(), icon.end());
+    }
+
+    ConsoleReporter reporter;
+    Result<BuildOutput> built = BuildInstaller(in, reporter);
+    if (!built) {
+        if (!IsRuntimeMissing(built.error())) PrintError(built.error().message);
+        return kExitFailure;
+    }
+    std::printf("Compiled to: %s\n", in.OutputFileName.string().c_str());
+    return std::fflush(stdout) == 0 ? kExitOk : kExitFailure;
+}
+
+const Registration reg({"build", "Build the installer of a project file", RunBuild});
+
+} // namespace
+} // namespace pellix::cli

@@ -1,0 +1,206 @@
+// pellixc inspect: an installer's package as the installer itself would load it.
+#include <cstdio>
+#include <string>
+
+#include "authoring/core/PeResourceSource.h"
+#include "cli/Cli.h"
+#include "common/Encoding.h"
+#include "common/Package.h"
+#include "common/pe/Pe.h"
+#include "installer/core/PackageLoader.h"
+
+namespace pellix::cli {
+namespace {
+
+std::string_view AsText(std::span<const std::uint8_t> B) {
+    return {reinterpret_cast<const char*>(B.data()), B.size()};
+}
+
+struct IconImage {
+    std::uint16_t id = 0;
+    unsigned width = 0, height = 0, colors = 0, bitCount = 0;
+    std::uint32_t bytes = 0;
+    bool found = false; // the RT_ICON the group names is there
+};
+
+struct IconInfo {
+    bool present = false;
+    std::uint16_t language = 0;
+    std::vector<IconImage> images;
+};
+
+IconInfo ReadIcon(const pe::Image& Image) {
+    IconInfo info;
+    const pe::Resource* group = Image.Find(pe::ResName(kRtGroupIcon), pe::ResName(kResIcon));
+    if (!group) return info;
+    info.present = true;
+    info.language = group->language;
+    ByteView g(group->data);
+    const unsigned count = g.U16(4).value_or(0);
+    for (unsigned i = 0; i < count; ++i) {
+        const std::size_t at = 6 + 14 * static_cast<std::size_t>(i);
+        if (!g.Has(at, 14)) break;
+        IconImage img;
+        img.width = *g.U8(at) ? *g.U8(at) : 256;
+        img.height = *g.U8(at + 1) ? *g.U8(at + 1) : 256;
+        img.colors = *g.U8(at + 2);
+        img.bitCount = *g.U16(at + 6);
+        img.bytes = *g.U32(at + 8);
+        img.id = *g.U16(at + 12);
+        img.found = Image.Find(pe::ResName(kRtIcon), pe::ResName(img.id), group->language) != nullptr;
+        info.images.push_back(img);
+    }
+    return info;
+}
+
+std::string Json(std::string_view Ansi) {
+    const std::string s = Windows1252ToUtf8(Ansi);
+    std::string out = "\"";
+    for (char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (ch) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20 || c == 0x7F) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out += buf;
+            } else {
+                out += ch;
+            }
+        }
+    }
+    return out + "\"";
+}
+
+// Control characters (the compiled lines' separator among them) shown so a terminal keeps them.
+std::string Readable(std::string_view Ansi) { return Windows1252ToUtf8(Ansi); }
+
+int RunInspect(const std::vector<std::string>& args) {
+    ArgParser p("pellixc inspect SETUP.exe [--json]",
+                "Shows the package of an installer as the installer loads it: mod name, author,\n"
+                "information, files, compiled script, title picture, icon and integrity.");
+    p.Flag("json", "print one JSON object");
+    if (!p.Parse(args)) return kExitUsage;
+    if (p.helpShown()) return kExitOk;
+    if (p.Positionals().size() != 1) return p.UsageError("expected one installer");
+    const std::string& path = p.Positionals()[0];
+
+    auto bytes = pe::ReadFileBytes(path);
+    if (!bytes) {
+        PrintError(bytes.error().message);
+        return kExitFailure;
+    }
+    auto source = PeResourceSource::FromBytes(*bytes);
+    auto image = pe::Image::Parse(*bytes);
+    if (!source || !image) {
+        PrintError(path + ": not an installer: " +
+                   (source ? image.error().message : source.error().message));
+        return kExitFailure;
+    }
+
+    // Integrity on its own, so a damaged package still says why it does not load.
+    std::string integrity = "absent";
+    if (auto stored = (*source)->Find(kRtRcData, kResChecksum)) {
+        std::uint32_t crc = 0;
+        bool complete = true;
+        for (auto name : {kResScript, kResSizes, kResContents, kResModInfo, kResNames}) {
+            auto part = (*source)->Find(kRtRcData, name);
+            if (!part) complete = false;
+            else crc = Crc32(AsText(*part), crc);
+        }
+        integrity = complete && AsText(*stored) == Crc32Text(crc) ? "ok" : "mismatch";
+    }
+    IconInfo icon = ReadIcon(*image);
+    Result<PackageState> package = LoadPackage(**source);
+    const bool json = p.Has("json");
+
+    if (!package) {
+        if (json) {
+            std::printf("{\"valid\": false, \"error\": %s, \"integrity\": \"%s\"}\n",
+                        Json(package.error().message).c_str(), integrity.c_str());
+        } else {
+            std::printf("Package: INVALID FORMAT (%s)\nIntegrity: %s\n",
+                        package.error().message.c_str(), integrity.c_str());
+        }
+        return kExitFailure;
+    }
+    const PackageState& s = *package;
+
+    if (json) {
+        std::string out = "{\n  \"valid\": true,\n";
+        out += "  \"modName\": " + Json(s.ModName) + ",\n";
+        out += "  \"author\": " + Json(s.AuthorName) + ",\n";
+        out += "  \"information\": [";
+        for (std::size_t i = 0; i < s.ModInfoLines.size(); ++i)
+            out += (i ? ", " : "") + Json(s.ModInfoLines[i]);
+        out += "],\n  \"files\": [";
+        for (std::size_t i = 0; i < s.FileTable.size(); ++i) {
+            const auto& f = s.FileTable[i];
+            out += std::string(i ? "," : "") + "\n    {\"index\": " + std::to_string(f.FileIndex) +
+                   ", \"size\": " + std::to_string(f.FileSize) + ", \"name\": " + Json(f.FileName) + "}";
+        }
+        out += "\n  ],\n  \"script\": [";
+        for (std::size_t i = 0; i < s.CommandList.size(); ++i) {
+            CompiledLineParts parts = SplitCompiledLine(s.CommandList[i]);
+            out += std::string(i ? "," : "") + "\n    {\"opcode\": " + Json(parts.opcode) +
+                   ", \"fields\": [";
+            for (std::size_t k = 0; k < parts.fields.size(); ++k)
+                out += (k ? ", " : "") + Json(parts.fields[k]);
+            out += "], \"readable\": " + Json(ReadableCompiledLine(s.CommandList[i])) + "}";
+        }
+        out += "\n  ],\n  \"titleImage\": ";
+        out += s.TitleImage.empty() ? "null" : "{\"bytes\": " + std::to_string(s.TitleImage.size()) + "}";
+        out += ",\n  \"icon\": ";
+        if (!icon.present) {
+            out += "null";
+        } else {
+            out += "{\"group\": \"MAINICON\", \"language\": " + std::to_string(icon.language) +
+                   ", \"images\": [";
+            for (std::size_t i = 0; i < icon.images.size(); ++i) {
+                const auto& im = icon.images[i];
+                out += std::string(i ? ", " : "") + "{\"id\": " + std::to_string(im.id) +
+                       ", \"width\": " + std::to_string(im.width) + ", \"height\": " +
+                       std::to_string(im.height) + ", \"colors\": " + std::to_string(im.colors) +
+                       ", \"bitCount\": " + std::to_string(im.bitCount) + ", \"bytes\": " +
+                       std::to_string(im.bytes) + ", \"present\": " + (im.found ? "true" : "false") + "}";
+            }
+            out += "]}";
+        }
+        out += ",\n  \"integrity\": \"" + integrity + "\"\n}\n";
+        std::fputs(out.c_str(), stdout);
+    } else {
+        std::printf("Mod name:    %s\n", Readable(s.ModName).c_str());
+        std::printf("Author:      %s\n", Readable(s.AuthorName).c_str());
+        std::printf("Information:\n");
+        for (const auto& line : s.ModInfoLines) std::printf("  %s\n", Readable(line).c_str());
+        std::printf("Files (%zu):\n", s.FileTable.size());
+        for (const auto& f : s.FileTable)
+            std::printf("  %3d  %9d  %s\n", f.FileIndex, f.FileSize, Readable(f.FileName).c_str());
+        std::printf("Script (%zu compiled lines):\n", s.CommandList.size());
+        for (const auto& line : s.CommandList)
+            std::printf("  %s\n", Readable(ReadableCompiledLine(line)).c_str());
+        if (s.TitleImage.empty()) std::printf("Title picture: none\n");
+        else std::printf("Title picture: present (%zu bytes)\n", s.TitleImage.size());
+        if (!icon.present) {
+            std::printf("Icon: none\n");
+        } else {
+            std::printf("Icon: MAINICON, language %u, %zu image(s)\n", icon.language, icon.images.size());
+            for (const auto& im : icon.images)
+                std::printf("  id %u: %ux%u, %u bpp, %u colours, %u bytes%s\n", im.id, im.width,
+                            im.height, im.bitCount, im.colors, im.bytes,
+                            im.found ? "" : " (image missing)");
+        }
+        std::printf("Integrity: %s\n", integrity.c_str());
+    }
+    return std::fflush(stdout) == 0 ? kExitOk : kExitFailure;
+}
+
+const Registration reg({"inspect", "Show the package inside an installer", RunInspect});
+
+} // namespace
+} // namespace pellix::cli
