@@ -72,6 +72,10 @@ public:
         if (!SetEndOfFile(h_)) return SystemError("cannot set the length of", path_);
         return Success();
     }
+    Status Flush() override {
+        if (!FlushFileBuffers(h_)) return SystemError("cannot flush", path_);
+        return Success();
+    }
 
 private:
     HANDLE h_;
