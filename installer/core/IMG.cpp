@@ -209,8 +209,16 @@ Status TGTA3Archive::RewriteDirectory() {
 }
 
 Result<std::vector<std::uint8_t>> TGTA3Archive::ReadEntryData(const TDirEntry& Entry) {
-    std::vector<std::uint8_t> data(std::size_t(Entry.Size) * kImgSectorSize);
-    if (auto s = FImgStream->Seek(std::uint64_t(Entry.Offset) * kImgSectorSize); !s) return s.error();
+    // The directory is not validated: an entry may claim sectors past the image's end, up to
+    // 8 TB. Only what the image holds is read.
+    auto length = FImgStream->Size();
+    if (!length) return length.error();
+    const std::uint64_t start = std::uint64_t(Entry.Offset) * kImgSectorSize;
+    const std::uint64_t wanted = std::uint64_t(Entry.Size) * kImgSectorSize;
+    const std::uint64_t there = start < *length ? std::min(wanted, *length - start) : 0;
+    std::vector<std::uint8_t> data(static_cast<std::size_t>(there));
+    if (data.empty()) return data;
+    if (auto s = FImgStream->Seek(start); !s) return s.error();
     std::size_t got = 0;
     while (got < data.size()) {
         auto r = FImgStream->Read(std::span(data).subspan(got));

@@ -157,7 +157,10 @@ void TJournal::UndoEntry(const JournalEntry& E, std::string& Problems) {
     case JournalKind::ArchiveState: {
         // A directory rewrite that was cut short leaves its new contents beside the file.
         drop(E.Other + ".pellix-new");
-        if (FFs.IsFile(E.Path)) {
+        // The directory first: until it is back, it may name data past the old image length.
+        const Status dir = FFs.ReplaceFileContents(E.Other, E.OldBytes);
+        Note(Problems, dir);
+        if (dir && FFs.IsFile(E.Path)) {
             auto img = FFs.Open(E.Path, OpenMode::ReadWriteExisting);
             if (!img) {
                 Note(Problems, img.error());
@@ -167,7 +170,6 @@ void TJournal::UndoEntry(const JournalEntry& E, std::string& Problems) {
                 else if (*length != E.OldLength) Note(Problems, (*img)->Truncate(E.OldLength));
             }
         }
-        Note(Problems, FFs.ReplaceFileContents(E.Other, E.OldBytes));
         break;
     }
     case JournalKind::TextBytes:
