@@ -323,8 +323,7 @@ int RunProgram(const std::vector<std::string>& Argv, std::uint64_t ExitAfter) {
         for (const auto& a : Argv) args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
         // Quiet: the children's messages are not what the test looks at.
-        freopen("/dev/null", "w", stdout);
-        freopen("/dev/null", "w", stderr);
+        if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(127);
         execvp(args[0], args.data());
         _exit(127);
     });
@@ -377,9 +376,42 @@ TEST_F(Crash, PellixcInstallKilledAtManyPoints) {
     const Bytes bytes = MakeInstaller(package);
     WriteFileText(installer, std::string(bytes.begin(), bytes.end()));
     const std::string pellixc = PELLIX_BINARY_DIR "/cli/pellixc";
-    KillProgramAtManyPoints(states, 60, [&](const TempDir& game) {
+    const auto argv = [&](const TempDir& game) {
         return std::vector<std::string>{pellixc, "install", installer, game.str()};
-    });
+    };
+    KillProgramAtManyPoints(states, 60, argv);
+
+    // And a real SIGKILL at random moments of the run.
+    std::mt19937 rng(1213);
+    TempDir probe;
+    MakeTree(probe.path(), Before());
+    const auto t0 = std::chrono::steady_clock::now();
+    ASSERT_EQ(RunProgram(argv(probe), 0), 0);
+    const auto full = std::chrono::steady_clock::now() - t0;
+    for (int i = 0; i < 8; ++i) {
+        TempDir game;
+        MakeTree(game.path(), Before());
+        const auto args = argv(game);
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            std::vector<char*> raw;
+            for (const auto& a : args) raw.push_back(const_cast<char*>(a.c_str()));
+            raw.push_back(nullptr);
+            if (!freopen("/dev/null", "w", stdout)) _exit(127);
+            execv(raw[0], raw.data());
+            _exit(127);
+        }
+        std::this_thread::sleep_for(full * std::uniform_real_distribution<double>(0.0, 1.0)(rng));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        states.ExpectConsistent(Snapshot(game.path()), "SIGKILL " + std::to_string(i));
+        ASSERT_EQ(RunProgram(argv(game), 0), 0);
+        const Tree now = Snapshot(game.path());
+        EXPECT_TRUE(Difference(now, states.trees.back()).empty() || Difference(now, states.twice).empty())
+            << "SIGKILL " << i << ": " << Difference(now, states.trees.back());
+    }
 }
 
 TEST_F(Crash, WineInstallerKilledAtManyPoints) {
@@ -389,7 +421,7 @@ TEST_F(Crash, WineInstallerKilledAtManyPoints) {
     const std::string installer = (work.path() / "setup.exe").string();
     const Bytes bytes = MakeInstaller(package);
     WriteFileText(installer, std::string(bytes.begin(), bytes.end()));
-    KillProgramAtManyPoints(states, 55, [&](const TempDir& game) {
+    KillProgramAtManyPoints(states, 100, [&](const TempDir& game) {
         std::string dir = "Z:" + game.str();
         for (char& c : dir)
             if (c == '/') c = '\\';
