@@ -108,45 +108,55 @@ def patch_resource(path, name, transform):
 # ---- cases -----------------------------------------------------------------------------------
 # (name, setup(d) -> argv, expected exit code, expected message line, paths allowed to change)
 
+ICON_INVALID = "pellixc: Could not replace the icon: Icon file is invalid: its header or sizes do not add up"
+TITLE_REFUSED = ("pellixc: warning: the title image must be a bitmap of 314 * 71 pixels, the installer "
+                 "gets none: $D/t.bmp")
+
+
 def case_list():
     C = []
 
-    def add(name, setup, code, message, changes=()):
-        C.append((name, setup, code, message, changes))
+    def add(name, setup, code, message, changes=(), check=None):
+        C.append((name, setup, code, message, changes, check))
 
     # Project files, as pellixc build and project dump open them.
     add("project: empty file", lambda d: (write(d + "/p.tbx", b""), ["build", d + "/p.tbx", "-o", d + "/o.exe"])[1],
-        1, "", ("o.exe",))
+        1, "pellixc: $D/p.tbx: not a valid project file (the trailer is missing)", ("o.exe",))
     add("project: bytes that are no number codec", lambda d: (write(d + "/p.tbx", b"\x00\xff garbage \x80" * 50),
-        ["project", "dump", d + "/p.tbx"])[1], 1, "")
+        ["project", "dump", d + "/p.tbx"])[1], 1,
+        "pellixc: $D/p.tbx: not a valid project file (token 1: the file ends inside a token (no end letter))")
     add("project: cut in half", lambda d: (lambda p: (write(p, open(p, "rb").read()[:len(open(p, "rb").read()) // 2]),
-        ["build", p, "-o", d + "/o.exe"])[1])(project(d)), 1, "", ("o.exe",))
+        ["build", p, "-o", d + "/o.exe"])[1])(project(d)), 1,
+        "pellixc: $D/p.tbx: not a valid project file (token 98: the file ends inside a token (no end letter))", ("o.exe",))
     add("project: no sections", lambda d: ["build", project(d, raw_text=b"just a line\r\n"), "-o", d + "/o.exe"],
-        1, "", ("o.exe",))
+        1, "pellixc: $D/p.tbx: not a valid project file (the trailer is missing)", ("o.exe",))
     add("project: packaged file missing", lambda d: ["build", project(d, files=[d + "/nowhere.dff"]), "-o", d + "/o.exe"],
-        1, "", ("o.exe",))
+        1, "pellixc: $D/p.tbx: these files of the project do not exist; nothing was built:", ("o.exe",))
     # Title bitmaps.
     add("title: 10 by 10 pixels", lambda d: (write(d + "/t.bmp", bmp(10, 10)),
-        ["build", project(d, title=d + "/t.bmp"), "-o", d + "/o.exe"])[1], 1, "", ("o.exe",))
+        ["build", project(d, title=d + "/t.bmp"), "-o", d + "/o.exe"])[1], 0, TITLE_REFUSED, ("o.exe",))
     add("title: not a bitmap", lambda d: (write(d + "/t.bmp", b"GIF89a" + b"\0" * 100),
-        ["build", project(d, title=d + "/t.bmp"), "-o", d + "/o.exe"])[1], 1, "", ("o.exe",))
+        ["build", project(d, title=d + "/t.bmp"), "-o", d + "/o.exe"])[1], 0, TITLE_REFUSED, ("o.exe",))
     add("title: header cut short", lambda d: (write(d + "/t.bmp", bmp(314, 71, cut=30)),
-        ["build", project(d, title=d + "/t.bmp"), "-o", d + "/o.exe"])[1], 1, "", ("o.exe",))
+        ["build", project(d, title=d + "/t.bmp"), "-o", d + "/o.exe"])[1], 0, TITLE_REFUSED, ("o.exe",))
     add("title: pixels cut short", lambda d: (write(d + "/t.bmp", bmp(314, 71, cut=2000)),
-        ["build", project(d, title=d + "/t.bmp"), "-o", d + "/o.exe"])[1], 1, "", ("o.exe",))
+        ["build", project(d, title=d + "/t.bmp"), "-o", d + "/o.exe"])[1], 0, TITLE_REFUSED, ("o.exe",))
     add("title: size field of 4 GB", lambda d: (write(d + "/t.bmp", bmp(314, 71, size_field=0xFFFFFFFF)),
-        ["build", project(d, title=d + "/t.bmp"), "-o", d + "/o.exe"])[1], 1, "", ("o.exe",))
+        ["build", project(d, title=d + "/t.bmp"), "-o", d + "/o.exe"])[1], 0, "Compilation done.", ("o.exe",))
     add("title: missing file", lambda d: ["build", project(d, title=d + "/none.bmp"), "-o", d + "/o.exe"],
-        1, "", ("o.exe",))
+        0, "pellixc: warning: the title image was not found, the installer gets none: $D/none.bmp",
+        ("o.exe",))
     # Icon files.
     add("icon: empty file", lambda d: (write(d + "/i.ico", b""),
-        ["build", project(d), "-o", d + "/o.exe", "--icon", d + "/i.ico"])[1], 1, "", ("o.exe",))
+        ["build", project(d), "-o", d + "/o.exe", "--icon", d + "/i.ico"])[1], 1,
+        "pellixc: $D/i.ico: Invalid file format. You can only load icons.", ("o.exe",))
     add("icon: 65535 images announced, none there", lambda d: (write(d + "/i.ico", ico([], b"", count=0xFFFF)),
-        ["build", project(d), "-o", d + "/o.exe", "--icon", d + "/i.ico"])[1], 1, "", ("o.exe",))
+        ["build", project(d), "-o", d + "/o.exe", "--icon", d + "/i.ico"])[1], 1, ICON_INVALID, ("o.exe",))
     add("icon: image outside the file", lambda d: (write(d + "/i.ico", ico([(16, 16, 0x7FFFFFFF, 22)], b"\0" * 10)),
-        ["build", project(d), "-o", d + "/o.exe", "--icon", d + "/i.ico"])[1], 1, "", ("o.exe",))
+        ["build", project(d), "-o", d + "/o.exe", "--icon", d + "/i.ico"])[1], 1, ICON_INVALID, ("o.exe",))
     add("icon: res set-icon with a bitmap", lambda d: (write(d + "/i.ico", bmp(16, 16)), installer(d),
-        ["res", "set-icon", d + "/setup.exe", d + "/i.ico"])[2], 1, "", ("setup.exe",))
+        ["res", "set-icon", d + "/setup.exe", d + "/i.ico"])[2], 1,
+        "pellixc: $D/setup.exe: Icon file is invalid: its header or sizes do not add up", ("setup.exe",))
     # Scripts.
     add("script: binary bytes", lambda d: (write(d + "/s.txt", bytes(range(256)) * 64),
         ["compile", d + "/s.txt"])[1], 0, "")
@@ -155,43 +165,77 @@ def case_list():
     add("script: zero byte in a line", lambda d: (write(d + "/s.txt", b'createDir "a\0b"\r\ncreateDir "c"'),
         ["compile", d + "/s.txt"])[1], 0, "")
     # Installers given to inspect and install.
-    add("inspect: empty file", lambda d: (write(d + "/s.exe", b""), ["inspect", d + "/s.exe"])[1], 2, "")
+    add("inspect: empty file", lambda d: (write(d + "/s.exe", b""), ["inspect", d + "/s.exe"])[1], 1,
+        "pellixc: $D/s.exe: not an installer: not a valid PE image: file too short for a DOS header (0 bytes)")
     add("inspect: a text file", lambda d: (write(d + "/s.exe", b"MZ but not really\r\n" * 20),
-        ["inspect", d + "/s.exe"])[1], 2, "")
+        ["inspect", d + "/s.exe"])[1], 1,
+        "pellixc: $D/s.exe: not an installer: not a valid PE image: PE header offset 0x20747562 is past the end of the file")
     add("inspect: installer cut in half", lambda d: (lambda p: (write(p, open(p, "rb").read()[:len(open(p, "rb").read()) // 2]),
-        ["inspect", p])[1])(installer(d)), 2, "")
-    add("inspect: a PE without a package", lambda d: (lambda p: (subprocess.run([PELLIXC, "res", "list", p],
-        capture_output=True), ["inspect", p])[1])(installer(d) and d + "/setup.exe"), 0, "")
+        ["inspect", p])[1])(installer(d)), 1,
+        "pellixc: $D/setup.exe: not an installer: not a valid PE image: section .text raw data (0x400 + *")
+    add("inspect: an executable without a package", lambda d: (installer(d), write(d + "/empty", b""),
+        subprocess.run([PELLIXC, "res", "add", d + "/setup.exe", "RT_RCDATA", "DATA01", d + "/empty"], check=True),
+        ["inspect", d + "/setup.exe"])[3], 1, "Package: INVALID FORMAT (DATA01 is missing)")
     add("install: contents damaged", lambda d: (installer(d), patch_resource(d + "/setup.exe", "DATA03",
-        lambda b: b[::-1]), ["install", d + "/setup.exe", game(d)])[2], 2, "")
+        lambda b: b[::-1]), ["install", d + "/setup.exe", game(d)])[2], 2,
+        "pellixc: $D/setup.exe: INVALID FORMAT: the package is damaged: CRC-32 484C13B2, expected 5406443B")
     add("install: no gta-vc.exe", lambda d: (installer(d), game(d), os.remove(d + "/game/gta-vc.exe"),
-        ["install", d + "/setup.exe", d + "/game"])[3], 1, "")
+        ["install", d + "/setup.exe", d + "/game"])[3], 1,
+        "pellixc: Wrong GTA directory. (no gta-vc.exe in $D/game)")
     add("install: installer is a text file", lambda d: (write(d + "/s.exe", b"hello"), game(d),
-        ["install", d + "/s.exe", d + "/game"])[2], 2, "")
+        ["install", d + "/s.exe", d + "/game"])[2], 2,
+        "pellixc: $D/s.exe: not a valid PE image: file too short for a DOS header (5 bytes)")
     # IMG archives.
     def archive(d, dir_bytes, img_bytes):
+        os.makedirs(d + "/out", exist_ok=True)
         write(d + "/a.dir", dir_bytes)
         write(d + "/a.img", img_bytes)
         write(d + "/new.dff", b"N" * 100)
         return d + "/a.img"
     add("img: directory of 40 bytes, list", lambda d: ["img", "list", archive(d, dir_entry(0, 1, b"a.dff") + b"stray!!!",
-        b"A" * 2048)], 0, "")
+        b"A" * 2048)], 0, "     0          0        1  a.dff")
     add("img: directory of 40 bytes, add", lambda d: ["img", "add", archive(d, dir_entry(0, 1, b"a.dff") + b"stray!!!",
-        b"A" * 2048), d + "/new.dff"], 0, "", ("a.dir", "a.img"))
+        b"A" * 2048), d + "/new.dff"], 0, "", ("a.dir", "a.img"),
+        # The new entry takes the place of the stray bytes: two whole entries.
+        lambda d: expect(read(d + "/a.dir"), dir_entry(0, 1, b"a.dff") + dir_entry(1, 1, b"new.dff")))
     add("img: image of 3000 bytes, add", lambda d: ["img", "add", archive(d, dir_entry(0, 1, b"a.dff"),
-        b"A" * 3000), d + "/new.dff"], 0, "", ("a.dir", "a.img"))
+        b"A" * 3000), d + "/new.dff"], 0, "", ("a.dir", "a.img"),
+        # The data starts on the next whole sector, where the entry says it is.
+        lambda d: expect(read(d + "/a.dir")[32:], dir_entry(2, 1, b"new.dff")) or
+        expect(read(d + "/a.img")[4096:4196], b"N" * 100))
     add("img: overlapping entries, extract", lambda d: ["img", "extract", archive(d, dir_entry(0, 2, b"a.dff") +
         dir_entry(1, 2, b"b.dff"), b"A" * 2048 + b"B" * 2048 + b"C" * 2048), "a.dff", "b.dff", "-o", d + "/out"],
-        0, "", ("out",))
+        0, "", ("out",), lambda d: expect(read(d + "/out/b.dff"), b"B" * 2048 + b"C" * 2048))
     add("img: 24-character name without terminator", lambda d: ["img", "list", archive(d,
-        dir_entry(0, 1, b"abcdefghijklmnopqrstuvwx"), b"A" * 2048)], 0, "")
+        dir_entry(0, 1, b"abcdefghijklmnopqrstuvwx"), b"A" * 2048)], 0,
+        "     0          0        1  abcdefghijklmnopqrstuvwx")
     add("img: entry of 4 billion sectors, extract", lambda d: ["img", "extract", archive(d,
-        dir_entry(0xFFFFFFF0, 0xFFFFFFFF, b"huge.dff"), b"A" * 2048), "huge.dff", "-o", d + "/out"], 0, "", ("out",))
+        dir_entry(0xFFFFFFF0, 0xFFFFFFFF, b"huge.dff"), b"A" * 2048), "huge.dff", "-o", d + "/out"], 0, "", ("out",),
+        # Only what the image holds comes out: nothing, not 8 TB.
+        lambda d: expect(read(d + "/out/huge.dff"), b""))
     add("img: directory file missing", lambda d: (archive(d, b"", b"A"), os.remove(d + "/a.dir"),
-        ["img", "list", d + "/a.img"])[2], 1, "")
+        ["img", "list", d + "/a.img"])[2], 1,
+        "pellixc: cannot open \"$D/a.dir\": No such file or directory")
     add("img: delete from a directory of 33 bytes", lambda d: ["img", "delete", archive(d,
-        dir_entry(0, 1, b"a.dff") + b"!", b"A" * 2048), "a.dff"], 0, "", ("a.dir",))
+        dir_entry(0, 1, b"a.dff") + b"!", b"A" * 2048), "a.dff"], 0, "", ("a.dir",),
+        lambda d: expect(read(d + "/a.dir"), b""))
     return C
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def expect(got, want):
+    """None when equal, else what differs."""
+    return None if got == want else "got %r..., expected %r..." % (got[:80], want[:80])
+
+
+def matches(message, lines):
+    if message.endswith("*"):
+        return any(l.startswith(message[:-1]) for l in lines)
+    return message in lines
 
 
 def snapshot(root):
@@ -213,7 +257,7 @@ def limits():
 def main():
     shutil.rmtree(WORK, ignore_errors=True)
     failures = 0
-    for i, (name, setup, code, message, changes) in enumerate(case_list()):
+    for i, (name, setup, code, message, changes, check) in enumerate(case_list()):
         d = os.path.join(WORK, "case%02d" % i)
         os.makedirs(d)
         argv = setup(d)
@@ -238,8 +282,12 @@ def main():
             problems.append("killed by signal %d" % -run.returncode)
         elif run.returncode != code:
             problems.append("exit %d, expected %d" % (run.returncode, code))
-        if message and message not in (err + "\n" + out).splitlines():
+        if message and not matches(message, (err + "\n" + out).splitlines()):
             problems.append("message %r, expected %r" % (err or out, message))
+        if check and run.returncode >= 0:
+            wrong = check(d)
+            if wrong:
+                problems.append(wrong)
         if stray:
             problems.append("changed files it was not about to change: %s" % stray)
         if problems:

@@ -1,0 +1,103 @@
+// Inputs the fuzz targets found faults with (tests/fuzz), kept as regression tests.
+#include <gtest/gtest.h>
+
+#include "InstallerFixtures.h"
+#include "common/pe/Pe.h"
+#include "installer/core/IMG.h"
+
+namespace pellix {
+namespace {
+
+using namespace pellix::testing;
+using namespace std::string_literals;
+
+// A PE32 image whose one section table entry is all zero and whose file ends 27 bytes after the
+// table, inside the room the headers claim (SizeOfHeaders 0x200): adding a resource section
+// needs a table entry past the end of the file.
+Bytes CutInsideItsHeaders() {
+    Bytes b(379, 0);
+    b[0] = 'M';
+    b[1] = 'Z';
+    PutU32(&b[0x3C], 0x40);
+    PutU32(&b[0x40], 0x4550);
+    PutU16(&b[0x44], 0x14C);
+    PutU16(&b[0x46], 1);
+    PutU16(&b[0x54], 224);
+    PutU16(&b[0x56], 0x102);
+    const std::size_t opt = 0x58;
+    PutU16(&b[opt], 0x10B);
+    PutU32(&b[opt + 32], 0x1000);
+    PutU32(&b[opt + 36], 0x200);
+    PutU32(&b[opt + 56], 0x2000);
+    PutU32(&b[opt + 60], 0x200);
+    PutU32(&b[opt + 92], 16);
+    return b;
+}
+
+TEST(FuzzFindings, ResourceUpdateOfAnImageCutInsideItsHeadersIsAnError) {
+    auto update = pe::ResourceUpdate::Begin(CutInsideItsHeaders());
+    ASSERT_TRUE(update.ok()) << update.error().message;
+    const Bytes data = {1, 2, 3};
+    ASSERT_TRUE(update->Update(pe::kRtRcData, pe::ResName("DATA01"), 0, data).ok());
+    auto out = update->End();
+    ASSERT_FALSE(out.ok());
+    EXPECT_EQ(out.error().message, "the section table runs into the data it describes");
+}
+
+class FuzzFindingsImg : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::unique_ptr<FileSystem> fs = MakePosixFileSystem();
+    std::string image = (dir.path() / "a.img").string();
+    void Write(const std::string& Dir, const std::string& Img) {
+        WriteFileText(dir.path() / "a.dir", Dir);
+        WriteFileText(dir.path() / "a.img", Img);
+    }
+    std::unique_ptr<TGTA3Archive> Open() {
+        auto a = TGTA3Archive::Create(*fs, image, false);
+        EXPECT_TRUE(a.ok());
+        return a.ok() ? std::move(*a) : nullptr;
+    }
+};
+
+TEST_F(FuzzFindingsImg, StrayDirectoryAndImageBytesArePassedOver) {
+    auto [dirBytes, imgBytes] = ArchiveBytes({{"a.dff", "a"}});
+    Write(dirBytes + "a.d\0f"s.substr(0, 5) + "!", imgBytes + std::string(952, 'z')); // 6 and 952 stray
+    const std::string payload(3000, 'p');
+    {
+        auto a = Open();
+        ASSERT_TRUE(a->AddFile("new.dff", AsBytes(payload)).ok());
+    }
+    const std::string dirNow = ReadFileText(dir.path() / "a.dir");
+    ASSERT_EQ(dirNow.size(), 2 * kDirEntrySize); // whole entries: the new one covers the stray bytes
+    auto a = Open();
+    ASSERT_EQ(a->Entries().size(), 2u);
+    const TDirEntry& e = a->Entries()[1];
+    EXPECT_EQ(e.NameText(), "new.dff");
+    EXPECT_EQ(e.Offset, 2u); // the next whole sector after 3000 bytes
+    auto data = a->ReadEntryData(e);
+    ASSERT_TRUE(data.ok());
+    EXPECT_EQ(std::string(data->begin(), data->begin() + 3000), payload);
+}
+
+TEST_F(FuzzFindingsImg, EntryFarPastTheImageReadsOnlyWhatIsThere) {
+    TDirEntry huge;
+    huge.Offset = 0;
+    huge.Size = 0xFFFFFFFF; // 8 TB
+    const auto raw = huge.Encode();
+    TDirEntry past;
+    past.Offset = 0xFFFFFFF0;
+    past.Size = 1;
+    const auto raw2 = past.Encode();
+    Write(std::string(raw.begin(), raw.end()) + std::string(raw2.begin(), raw2.end()), std::string(4096, 'i'));
+    auto a = Open();
+    auto data = a->ReadEntryData(a->Entries()[0]);
+    ASSERT_TRUE(data.ok());
+    EXPECT_EQ(data->size(), 4096u);
+    data = a->ReadEntryData(a->Entries()[1]);
+    ASSERT_TRUE(data.ok());
+    EXPECT_TRUE(data->empty());
+}
+
+} // namespace
+} // namespace pellix
