@@ -4,6 +4,7 @@
 
 #include "common/Bytes.h"
 #include "common/Package.h"
+#include "installer/core/Executor.h"
 
 namespace pellix {
 namespace {
@@ -29,12 +30,19 @@ std::string Sealed(std::string Record) {
     return Record;
 }
 
-std::string EntryRecord(const JournalEntry& E) {
+// Paths are kept relative to the game directory: the next run may name the directory another
+// way, and a journal can never lead outside it.
+std::string Relative(const std::string& Path, const std::string& GameDir) {
+    if (Path.empty() || Path.compare(0, GameDir.size(), GameDir) != 0) return Path;
+    return Path.substr(GameDir.size());
+}
+
+std::string EntryRecord(const JournalEntry& E, const std::string& GameDir) {
     std::string r(1, kEntryRecord);
     r += static_cast<char>(E.Kind);
     PutNumber(r, E.OldLength, 8);
-    PutText(r, E.Path);
-    PutText(r, E.Other);
+    PutText(r, Relative(E.Path, GameDir));
+    PutText(r, Relative(E.Other, GameDir));
     PutText(r, E.OldBytes);
     return Sealed(std::move(r));
 }
@@ -76,7 +84,23 @@ struct ParsedJournal {
     std::size_t ValidLength = 0; // bytes up to the end of the last whole record
 };
 
-ParsedJournal Parse(std::string_view Text) {
+bool IsKind(std::uint64_t Kind) {
+    switch (static_cast<JournalKind>(Kind)) {
+    case JournalKind::ArchiveState:
+    case JournalKind::TextBytes:
+    case JournalKind::MovedAside:
+    case JournalKind::Replaced:
+    case JournalKind::CreatedFile:
+    case JournalKind::CreatedDir:
+    case JournalKind::RemovedDir:
+    case JournalKind::Scratch: return true;
+    }
+    return false;
+}
+
+// Reads the whole records; a record that is cut short, damaged, or names a path that is not
+// inside the game directory ends the journal.
+ParsedJournal Parse(std::string_view Text, const std::string& GameDir) {
     ParsedJournal p;
     if (Text.substr(0, kHeader.size()) != kHeader) return p;
     Reader r(Text.substr(kHeader.size()));
@@ -95,11 +119,13 @@ ParsedJournal Parse(std::string_view Text) {
             auto other = r.Text();
             if (!other) break;
             auto old = r.Text();
-            if (!old || !r.SealOk(start)) break;
+            if (!old || !r.SealOk(start) || !IsKind(*kind)) break;
+            if (path->empty() || !UnsafePathReason(*path).empty() || !UnsafePathReason(*other).empty())
+                break;
             e.Kind = static_cast<JournalKind>(*kind);
             e.OldLength = *length;
-            e.Path = std::move(*path);
-            e.Other = std::move(*other);
+            e.Path = GameDir + *path;
+            e.Other = other->empty() ? std::string() : GameDir + *other;
             e.OldBytes = std::move(*old);
             p.Entries.push_back(std::move(e));
             p.Undone.push_back(false);
@@ -127,7 +153,7 @@ void Note(std::string& Problems, const Status& S) {
 } // namespace
 
 TJournal::TJournal(FileSystem& Fs, const std::string& GameDir)
-    : FFs(Fs), FPath(GameDir + std::string(kJournalFileName)) {}
+    : FFs(Fs), FGameDir(GameDir), FPath(GameDir + std::string(kJournalFileName)) {}
 
 TJournal::~TJournal() = default;
 
@@ -143,7 +169,7 @@ Status TJournal::Add(JournalEntry Entry) {
         FFile = std::move(*file);
         if (auto s = FFile->Write(AsBytes(kHeader)); !s) return s;
     }
-    if (auto s = AppendRecord(EntryRecord(Entry)); !s) return s;
+    if (auto s = AppendRecord(EntryRecord(Entry, FGameDir)); !s) return s;
     FEntries.push_back(std::move(Entry));
     FUndone.push_back(false);
     return Success();
@@ -244,7 +270,7 @@ TJournal::Recovery TJournal::Recover(FileSystem& Fs, const std::string& GameDir)
         result.Problems = text.error().message;
         return result;
     }
-    ParsedJournal parsed = Parse(*text);
+    ParsedJournal parsed = Parse(*text, GameDir);
     journal.FEntries = std::move(parsed.Entries);
     journal.FUndone = std::move(parsed.Undone);
     if (parsed.Committed) {

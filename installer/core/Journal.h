@@ -71,6 +71,7 @@ private:
     void Close();
 
     FileSystem& FFs;
+    std::string FGameDir;
     std::string FPath;
     std::unique_ptr<FileHandle> FFile;
     std::vector<JournalEntry> FEntries;

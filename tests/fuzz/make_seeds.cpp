@@ -12,6 +12,8 @@
 #include "common/Package.h"
 #include "common/pe/Pe.h"
 #include "installer/core/IMG.h"
+#include "installer/core/Journal.h"
+#include "tests/fuzz/MemoryFileSystem.h"
 
 using namespace pellix;
 namespace fs = std::filesystem;
@@ -169,5 +171,27 @@ int main(int argc, char** argv) {
     Write(out / "fuzz_img", "three",
           DirEntry(0, 1, "a.dff") + DirEntry(1, 2, "player.txd") + DirEntry(3, 0, "A.DFF"));
     Write(out / "fuzz_img", "long_name", DirEntry(0, 1, "abcdefghijklmnopqrstuvwxyz") + "\x01\x02");
+
+    // A journal as an interrupted run leaves it: one entry of each kind, the last one undone.
+    fuzz::MemoryFileSystem game;
+    game.Dirs = {"G:", "G:\\data", "G:\\models"};
+    {
+        TJournal journal(game, "G:\\");
+        const std::vector<JournalEntry> entries = {
+            {JournalKind::CreatedDir, "G:\\mods\\new\\", {}, {}, 0},
+            {JournalKind::Scratch, "G:\\data\\a.dff.pellix-old", {}, {}, 0},
+            {JournalKind::Replaced, "G:\\data\\a.dff", "G:\\data\\a.dff.pellix-old", {}, 0},
+            {JournalKind::CreatedFile, "G:\\data\\b.txd", "G:\\data\\b.txd.pellix-new", {}, 0},
+            {JournalKind::ArchiveState, "G:\\models\\gta3.img", "G:\\models\\gta3.dir",
+             DirEntry(0, 1, "a.dff"), 2048},
+            {JournalKind::MovedAside, "G:\\data\\gone.txt", "G:\\data\\gone.txt.pellix-old", {}, 0},
+            {JournalKind::TextBytes, "G:\\data\\default.ide", "G:\\data\\default.ide.pellix-new",
+             "objs\r\nend\r\n", 0},
+            {JournalKind::RemovedDir, "G:\\mods\\old\\", {}, {}, 0},
+        };
+        for (const auto& e : entries) (void)journal.Add(e);
+        const auto& bytes = *game.Files.at("G:\\" + std::string(kJournalFileName));
+        Write(out / "fuzz_journal", "eight_entries", std::string(bytes.begin(), bytes.end()));
+    }
     return 0;
 }
