@@ -305,6 +305,15 @@ Result<Output> Rebuild(const Image& img, const TypeMap& types) {
         return MakeError(ErrorKind::Unsupported, "the image has no resource data directory slot");
     const auto& secs = img.Sections();
     const std::uint32_t fa = img.FileAlignment(), sa = img.SectionAlignment();
+    // The new section is padded to these: an absurd alignment would pad a small image to
+    // gigabytes. The format allows powers of two up to 64 KB for the file alignment.
+    const auto powerOfTwo = [](std::uint32_t x) { return x != 0 && (x & (x - 1)) == 0; };
+    if (!powerOfTwo(fa) || fa > 0x10000)
+        return MakeError(ErrorKind::Format, "file alignment " + std::to_string(fa) +
+                                                " is not a power of two up to 65536");
+    if (!powerOfTwo(sa) || sa > 0x10000000)
+        return MakeError(ErrorKind::Format, "section alignment " + std::to_string(sa) +
+                                                " is not a power of two up to 256 MB");
 
     std::uint64_t rawEnd = img.SizeOfHeaders();
     std::uint64_t vaEnd = 0;

@@ -44,6 +44,19 @@ TEST(FuzzFindings, ResourceUpdateOfAnImageCutInsideItsHeadersIsAnError) {
     EXPECT_EQ(out.error().message, "the section table runs into the data it describes");
 }
 
+TEST(FuzzFindings, AbsurdFileAlignmentIsAnErrorNotAGigabyteOfPadding) {
+    Bytes image = CutInsideItsHeaders();
+    image.resize(0x400, 0);
+    PutU32(&image[0x58 + 36], 0x20000000); // FileAlignment
+    auto update = pe::ResourceUpdate::Begin(image);
+    ASSERT_TRUE(update.ok()) << update.error().message;
+    const Bytes data = {1, 2, 3};
+    ASSERT_TRUE(update->Update(pe::kRtRcData, pe::ResName("DATA01"), 0, data).ok());
+    auto out = update->End();
+    ASSERT_FALSE(out.ok());
+    EXPECT_EQ(out.error().message, "file alignment 536870912 is not a power of two up to 65536");
+}
+
 class FuzzFindingsImg : public ::testing::Test {
 protected:
     TempDir dir;
