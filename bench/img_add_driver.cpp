@@ -20,17 +20,21 @@ int main(int argc, char** argv) {
 
     pellix::PackageState package;
     std::string contents(size * static_cast<std::size_t>(count), '\0');
-    for (std::size_t i = 0; i < contents.size(); ++i) contents[i] = static_cast<char>(i * 131 + i / 4096);
+    for (std::size_t i = 0; i < contents.size(); ++i)
+        contents[i] = static_cast<char>(i * 131 + i / 4096);
     for (int i = 0; i < count; ++i) {
-        package.FileTable.push_back({static_cast<std::int32_t>(size), i, "bench" + std::to_string(i) + ".dff"});
-        package.CommandList.push_back(pellix::MakeCompiledLine("010", {"models\\gta3.img", std::to_string(i)}));
+        package.FileTable.push_back(
+            {static_cast<std::int32_t>(size), i, "bench" + std::to_string(i) + ".dff"});
+        package.CommandList.push_back(
+            pellix::MakeCompiledLine("010", {"models\\gta3.img", std::to_string(i)}));
     }
     package.FileDataStream = pellix::AsBytes(contents);
 
     auto fs = pellix::MakePosixFileSystem();
     const auto start = std::chrono::steady_clock::now();
     const pellix::ExecResult r = pellix::RunCommands(package, gameDir, *fs);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!r.Ok) {
         std::fprintf(stderr, "line %d: %s\n", r.LineNumber, r.Reason.c_str());
         return 1;

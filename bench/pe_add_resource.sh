@@ -11,7 +11,7 @@ trap 'rm -rf "$WORK"' EXIT
 
 # A small program padded with initialised data to about 50 KB.
 cat > "$WORK/small.c" <<'C'
-static const char pad[46 * 1024] = {1};
+static const char pad[34 * 1024] = {1};
 int main(int argc, char **argv) { (void)argv; return pad[argc]; }
 C
 "$CC" -s -O1 -o "$WORK/small.exe" "$WORK/small.c"

@@ -115,7 +115,10 @@ int RunBuild(const std::vector<std::string>& args) {
 
     BuildInput in;
     in.CodeLines = LinesFromText(project->CodeText);
-    in.ModInfo = LinesToText(project->ModInfoLines);
+    // As the main window's information box holds it after opening: the lines joined, with no
+    // break after the last one, so that both builds give the same DATA04.
+    for (std::size_t i = 0; i < project->ModInfoLines.size(); ++i)
+        in.ModInfo += (i ? "\r\n" : "") + project->ModInfoLines[i];
     in.ModName = project->ModName;
     in.AuthorName = project->AuthorName;
     in.OutputFileName = *p.Get("output");

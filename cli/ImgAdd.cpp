@@ -9,10 +9,13 @@ int RunImgAdd(const std::vector<std::string>& args) {
                 "Appends files to an IMG archive under their own names (at most 24 characters). "
                 "An archive that does not exist yet is created.");
     p.Flag("replace", "replace an entry of the same name instead of refusing");
-    if (!p.Parse(args)) return kExitUsage;
-    if (p.helpShown()) return kExitOk;
+    if (!p.Parse(args))
+        return kExitUsage;
+    if (p.helpShown())
+        return kExitOk;
     const auto& pos = p.Positionals();
-    if (pos.size() < 2) return p.UsageError("give an archive and at least one file");
+    if (pos.size() < 2)
+        return p.UsageError("give an archive and at least one file");
     const bool replace = p.Has("replace");
 
     // Every file is read and every name checked before the archive changes, so a refusal leaves
@@ -34,7 +37,8 @@ int RunImgAdd(const std::vector<std::string>& args) {
     }
     auto fs = MakePosixFileSystem();
     auto archive = OpenArchiveOrReport(*fs, pos[0], true);
-    if (!archive) return kExitFailure;
+    if (!archive)
+        return kExitFailure;
     if (!replace) {
         for (const auto& [name, data] : files) {
             if (archive->IndexOf(name) != -1) {
@@ -47,7 +51,8 @@ int RunImgAdd(const std::vector<std::string>& args) {
         const int i = archive->IndexOf(name);
         if (i != -1) {
             Status s = archive->MarkDeleted(i);
-            if (s) s = archive->RewriteDirectory();
+            if (s)
+                s = archive->RewriteDirectory();
             if (!s) {
                 PrintError(s.error().message);
                 return kExitFailure;

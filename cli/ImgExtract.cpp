@@ -10,15 +10,20 @@ int RunImgExtract(const std::vector<std::string>& args) {
                 "records sizes in whole 2048-byte sectors only, so each file comes out padded to "
                 "its last sector.");
     p.Option("output", "DIR", "directory to write into (default: the current one)", 'o');
-    if (!p.Parse(args)) return kExitUsage;
-    if (p.helpShown()) return kExitOk;
+    if (!p.Parse(args))
+        return kExitUsage;
+    if (p.helpShown())
+        return kExitOk;
     const auto& pos = p.Positionals();
-    if (pos.size() < 2) return p.UsageError("give an archive and at least one name");
+    if (pos.size() < 2)
+        return p.UsageError("give an archive and at least one name");
     std::string dir = p.Get("output").value_or(".");
-    if (!dir.empty() && dir.back() != '/') dir += '/';
+    if (!dir.empty() && dir.back() != '/')
+        dir += '/';
     auto fs = MakePosixFileSystem();
     auto archive = OpenArchiveOrReport(*fs, pos[0], false);
-    if (!archive) return kExitFailure;
+    if (!archive)
+        return kExitFailure;
     for (std::size_t i = 1; i < pos.size(); ++i) {
         const int index = archive->IndexOf(pos[i]);
         if (index == -1) {
@@ -27,7 +32,8 @@ int RunImgExtract(const std::vector<std::string>& args) {
         }
         const TDirEntry& e = archive->Entries()[static_cast<std::size_t>(index)];
         const std::string name = e.NameText();
-        if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos) {
+        if (name.empty() || name == "." || name == ".." ||
+            name.find_first_of("/\\") != std::string::npos) {
             PrintError(pos[0] + ": entry name \"" + name + "\" is not a usable file name");
             return kExitFailure;
         }

@@ -18,8 +18,10 @@ int RunInstall(const std::vector<std::string>& args) {
                      "exactly as the installer would. Exit codes: 0 installed, 1 wrong game\n"
                      "directory (no gta-vc.exe), 2 invalid package, 3 a command failed and\n"
                      "everything was undone.");
-    if (!parser.Parse(args)) return kExitUsage;
-    if (parser.helpShown()) return kExitOk;
+    if (!parser.Parse(args))
+        return kExitUsage;
+    if (parser.helpShown())
+        return kExitOk;
     if (parser.Positionals().size() != 2)
         return parser.UsageError("expected an installer and a game directory");
     const std::string& installer = parser.Positionals()[0];
@@ -46,8 +48,10 @@ int RunInstall(const std::vector<std::string>& args) {
     std::string message = outcome.Message;
     for (std::size_t at = 0; (at = message.find("\r\n", at)) != std::string::npos;)
         message.erase(at, 1);
-    if (outcome.Exit == InstallExit::InvalidPackage) message = installer + ": " + message;
-    if (outcome.Exit == InstallExit::WrongGameDir) message += " (no gta-vc.exe in " + gameDir + ")";
+    if (outcome.Exit == InstallExit::InvalidPackage)
+        message = installer + ": " + message;
+    if (outcome.Exit == InstallExit::WrongGameDir)
+        message += " (no gta-vc.exe in " + gameDir + ")";
     PrintError(message);
     return static_cast<int>(outcome.Exit);
 }

@@ -17,7 +17,7 @@ int RunResSetIcon(const std::vector<std::string>& args) {
     if (group.empty()) return p.UsageError("--group needs a name");
     auto s = ReplaceExeIcon(p.Positionals()[0], p.Positionals()[1], group);
     if (!s) {
-        PrintError(p.Positionals()[0] + ": " + s.error().message);
+        PrintError(s.error().message); // it names the file and the failed step
         return kExitFailure;
     }
     return kExitOk;

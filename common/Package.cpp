@@ -83,21 +83,33 @@ std::string ReadableCompiledLine(std::string_view Line) {
 }
 
 namespace {
-constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
-    std::array<std::uint32_t, 256> t{};
+// Four tables, so four bytes go through per step: the installer checks its whole package at
+// start-up, which for a large mod is a hundred megabytes or more.
+constexpr std::array<std::array<std::uint32_t, 256>, 4> MakeCrcTables() {
+    std::array<std::array<std::uint32_t, 256>, 4> t{};
     for (std::uint32_t i = 0; i < 256; ++i) {
         std::uint32_t c = i;
         for (int j = 0; j < 8; ++j) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        t[i] = c;
+        t[0][i] = c;
     }
+    for (std::uint32_t i = 0; i < 256; ++i)
+        for (int k = 1; k < 4; ++k) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
     return t;
 }
-constexpr auto kCrcTable = MakeCrcTable();
+constexpr auto kCrcTables = MakeCrcTables();
 } // namespace
 
 std::uint32_t Crc32(std::string_view Data, std::uint32_t Crc) {
+    const auto& t = kCrcTables;
     Crc = ~Crc;
-    for (char ch : Data) Crc = kCrcTable[(Crc ^ static_cast<unsigned char>(ch)) & 0xFF] ^ (Crc >> 8);
+    const auto* p = reinterpret_cast<const unsigned char*>(Data.data());
+    std::size_t n = Data.size();
+    for (; n >= 4; n -= 4, p += 4) {
+        Crc ^= static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+               static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
+        Crc = t[3][Crc & 0xFF] ^ t[2][(Crc >> 8) & 0xFF] ^ t[1][(Crc >> 16) & 0xFF] ^ t[0][Crc >> 24];
+    }
+    for (; n; --n, ++p) Crc = t[0][(Crc ^ *p) & 0xFF] ^ (Crc >> 8);
     return ~Crc;
 }
 

@@ -122,7 +122,12 @@ Status ReplaceExeIcon(const std::filesystem::path& ExePath, const std::filesyste
     // The update session and the loaded data file are the same parse of the same bytes.
     auto update = pe::ResourceUpdate::Begin(std::move(bytes.value()));
     if (!update) return StepError(kIconErrNoUpdate, ExePath.string() + ": " + update.error().message);
-    if (auto s = ReplaceIconResources(*update, TIconFile(IconPath), GroupName); !s) return s;
+    TIconFile icon(IconPath);
+    if (!icon.IsValid())
+        return StepError(kIconErrInvalid, IconPath.string() + (icon.HasData() ? ": its header or sizes do not add up"
+                                                                            : ": cannot be read"));
+    if (auto s = ReplaceIconResources(*update, icon, GroupName); !s)
+        return MakeError(s.error().kind, s.error().message + " (" + ExePath.string() + ", " + IconPath.string() + ")");
     if (auto s = update->EndToFile(ExePath); !s) return StepError(kIconErrWrite, s.error().message);
     return Success();
 }

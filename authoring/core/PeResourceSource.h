@@ -16,7 +16,7 @@ public:
     static Result<std::unique_ptr<PeResourceSource>> FromBytes(Bytes Image);
 
     std::optional<std::span<const std::uint8_t>> Find(std::uint16_t Type,
-                                                       std::string_view Name) const override;
+                                                      std::string_view Name) const override;
 
 private:
     PeResourceSource(std::unique_ptr<const Bytes> Data, pe::Image Image)

@@ -1,6 +1,20 @@
 #include <QApplication>
 
+#include "authoring/core/Project.h"
+#include "authoring/forms/FormMain.h"
+#include "authoring/forms/Forms.h"
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    QApplication App(argc, argv);
+    const QString Title = QString::fromLatin1(pellix::kApplicationTitle.data(),
+                                              static_cast<qsizetype>(pellix::kApplicationTitle.size()));
+    // The name of the running program; not the display name, which the window system would append
+    // to every window caption.
+    QApplication::setApplicationName(Title);
+    pellix::TDesktopUserInterface Ui;
+    const pellix::TForms Forms = pellix::CreateForms(Ui);
+    Forms.FormMain->show();
+    const int Code = App.exec();
+    delete Forms.FormMain;
+    return Code;
 }

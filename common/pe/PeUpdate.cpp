@@ -396,10 +396,7 @@ Result<Output> Rebuild(const Image& img, const TypeMap& types) {
 
     // Patched headers: everything up to the end of the section table, a new entry included.
     std::size_t headerLen = table + 40 * (secs.size() + (place == Place::Append ? 1 : 0));
-    // A file cut short inside its headers, or a resource section that starts among them, leaves
-    // no place for the patched headers that does not overwrite what is kept.
-    if (headerLen > keepUntil)
-        return MakeError(ErrorKind::Format, "the section table runs into the data it describes");
+    if (headerLen > keepUntil) return MakeError(ErrorKind::Unsupported, "section data overlaps the headers");
     Bytes head(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(headerLen, in.size())));
     head.resize(headerLen, 0);
     std::uint8_t* h = head.data();

@@ -45,13 +45,13 @@ public:
     virtual Result<std::unique_ptr<FileHandle>> Open(const std::string& Path, OpenMode Mode) = 0;
 
     // Queries never fail: anything that cannot be looked at counts as absent.
-    virtual bool IsFile(const std::string& Path) = 0;      // an existing file; a directory is not
+    virtual bool IsFile(const std::string& Path) = 0; // an existing file; a directory is not
     virtual bool IsDirectory(const std::string& Path) = 0;
     virtual bool IsEmptyDirectory(const std::string& Path) = 0;
 
-    virtual Status Unlink(const std::string& Path) = 0;     // deletes a file
-    virtual Status MakeDir(const std::string& Path) = 0;    // the last component only
-    virtual Status RemoveDir(const std::string& Path) = 0;  // an empty directory only
+    virtual Status Unlink(const std::string& Path) = 0;    // deletes a file
+    virtual Status MakeDir(const std::string& Path) = 0;   // the last component only
+    virtual Status RemoveDir(const std::string& Path) = 0; // an empty directory only
     // Renames From to To, replacing a file at To. Both lie in the same directory tree.
     virtual Status Rename(const std::string& From, const std::string& To) = 0;
 

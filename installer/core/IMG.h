@@ -20,10 +20,10 @@ inline constexpr std::size_t kDirEntrySize = 32;
 inline constexpr std::size_t kDirNameSize = 24;
 
 struct TDirEntry {
-    std::uint32_t Offset = 0; // in sectors
-    std::uint32_t Size = 0;   // in whole sectors, rounded up
+    std::uint32_t Offset = 0;              // in sectors
+    std::uint32_t Size = 0;                // in whole sectors, rounded up
     std::array<char, kDirNameSize> Name{}; // zero-padded; a 24-character name has no terminator
-    std::int32_t Index = 0;   // position in the directory
+    std::int32_t Index = 0;                // position in the directory
     bool Deleted = false;
 
     // The name up to its first zero byte (all 24 bytes when there is none).

@@ -21,7 +21,8 @@ enum class InstallExit : int {
 
 // The game directory of a silent command line (the arguments after the program name), or
 // nothing when the line asks for the window. "/D=" comes last and takes the rest of the line,
-// spaces included, so a directory needs no quotes.
+// spaces included, so a directory needs no quotes; a launcher's quotes around the whole
+// "/D=..." argument are taken off.
 std::optional<std::string> SilentGameDir(std::string_view Arguments);
 
 // The directory as the executor wants it: with exactly one backslash added when it lacks one,

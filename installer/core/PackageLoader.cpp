@@ -12,17 +12,24 @@ std::string_view AsText(std::span<const std::uint8_t> Bytes) {
     return {reinterpret_cast<const char*>(Bytes.data()), Bytes.size()};
 }
 
-Error Invalid(std::string Message) { return MakeError(ErrorKind::Format, std::move(Message)); }
+Error Invalid(std::string Message) {
+    return MakeError(ErrorKind::Format, std::move(Message));
+}
 
 bool ParseHexCrc(std::string_view Text, std::uint32_t& Crc) {
-    if (Text.size() != 8) return false;
+    if (Text.size() != 8)
+        return false;
     Crc = 0;
     for (char c : Text) {
         std::uint32_t digit;
-        if (c >= '0' && c <= '9') digit = static_cast<std::uint32_t>(c - '0');
-        else if (c >= 'A' && c <= 'F') digit = static_cast<std::uint32_t>(c - 'A' + 10);
-        else if (c >= 'a' && c <= 'f') digit = static_cast<std::uint32_t>(c - 'a' + 10);
-        else return false;
+        if (c >= '0' && c <= '9')
+            digit = static_cast<std::uint32_t>(c - '0');
+        else if (c >= 'A' && c <= 'F')
+            digit = static_cast<std::uint32_t>(c - 'A' + 10);
+        else if (c >= 'a' && c <= 'f')
+            digit = static_cast<std::uint32_t>(c - 'a' + 10);
+        else
+            return false;
         Crc = (Crc << 4) | digit;
     }
     return true;
@@ -30,10 +37,12 @@ bool ParseHexCrc(std::string_view Text, std::uint32_t& Crc) {
 
 // A 7-digit group; a shorter last group counts as it stands.
 bool ParseSizeGroup(std::string_view Group, std::int32_t& Size) {
-    if (Group.empty()) return false;
+    if (Group.empty())
+        return false;
     Size = 0;
     for (char c : Group) {
-        if (c < '0' || c > '9') return false;
+        if (c < '0' || c > '9')
+            return false;
         Size = Size * 10 + (c - '0');
     }
     return true;
@@ -47,7 +56,8 @@ Result<PackageState> LoadPackage(const ResourceSource& Source) {
     std::span<const std::uint8_t> part[5];
     for (int i = 0; i < 5; ++i) {
         auto found = Source.Find(kRtRcData, kParts[i]);
-        if (!found) return Invalid(std::string(kParts[i]) + " is missing");
+        if (!found)
+            return Invalid(std::string(kParts[i]) + " is missing");
         part[i] = *found;
     }
 
@@ -57,7 +67,8 @@ Result<PackageState> LoadPackage(const ResourceSource& Source) {
         if (!ParseHexCrc(AsText(*stored), expected))
             return Invalid(std::string(kResChecksum) + " is not 8 hexadecimal digits");
         std::uint32_t crc = 0;
-        for (const auto& p : part) crc = Crc32(AsText(p), crc);
+        for (const auto& p : part)
+            crc = Crc32(AsText(p), crc);
         if (crc != expected)
             return Invalid("the package is damaged: CRC-32 " + Crc32Text(crc) + ", expected " +
                            Crc32Text(expected));
@@ -68,7 +79,8 @@ Result<PackageState> LoadPackage(const ResourceSource& Source) {
     LineList names = UnscrambleText(AsText(part[4]), PackageKey);
 
     std::string sizes;
-    for (const auto& line : UnscrambleText(AsText(part[1]), PackageKey)) sizes += line;
+    for (const auto& line : UnscrambleText(AsText(part[1]), PackageKey))
+        sizes += line;
 
     std::uint64_t total = 0;
     for (std::size_t at = 0, n = 0; at < sizes.size(); at += kSizeDigits, ++n) {
@@ -87,7 +99,8 @@ Result<PackageState> LoadPackage(const ResourceSource& Source) {
     }
     // Without this the executor would read past the contents for a package whose sizes lie.
     if (total > part[2].size())
-        return Invalid("the file sizes add up to more than " + std::string(kResContents) + " holds");
+        return Invalid("the file sizes add up to more than " + std::string(kResContents) +
+                       " holds");
     state.FileDataStream = part[2];
 
     LineList info = UnscrambleText(AsText(part[3]), PackageKey);
@@ -99,7 +112,8 @@ Result<PackageState> LoadPackage(const ResourceSource& Source) {
     info.pop_back();
     state.ModInfoLines = std::move(info);
 
-    if (auto title = Source.Find(kRtBitmap, kResTitle)) state.TitleImage = *title;
+    if (auto title = Source.Find(kRtBitmap, kResTitle))
+        state.TitleImage = *title;
     return state;
 }
 

@@ -16,7 +16,8 @@ namespace {
 std::string HostPath(const std::string& Path) {
     std::string p = Path;
     for (char& c : p)
-        if (c == '\\') c = '/';
+        if (c == '\\')
+            c = '/';
     return p;
 }
 
@@ -32,8 +33,10 @@ public:
     Result<std::size_t> Read(std::span<std::uint8_t> Buffer) override {
         for (;;) {
             ssize_t n = ::read(fd_, Buffer.data(), Buffer.size());
-            if (n >= 0) return static_cast<std::size_t>(n);
-            if (errno != EINTR) return SystemError("cannot read", path_, errno);
+            if (n >= 0)
+                return static_cast<std::size_t>(n);
+            if (errno != EINTR)
+                return SystemError("cannot read", path_, errno);
         }
     }
     Status Write(std::span<const std::uint8_t> Data) override {
@@ -41,7 +44,8 @@ public:
         while (done < Data.size()) {
             ssize_t n = ::write(fd_, Data.data() + done, Data.size() - done);
             if (n < 0) {
-                if (errno == EINTR) continue;
+                if (errno == EINTR)
+                    continue;
                 return SystemError("cannot write", path_, errno);
             }
             done += static_cast<std::size_t>(n);
@@ -55,7 +59,8 @@ public:
     }
     Result<std::uint64_t> Size() override {
         struct stat st {};
-        if (::fstat(fd_, &st) != 0) return SystemError("cannot measure", path_, errno);
+        if (::fstat(fd_, &st) != 0)
+            return SystemError("cannot measure", path_, errno);
         return static_cast<std::uint64_t>(st.st_size);
     }
     Status Truncate(std::uint64_t Length) override {
@@ -79,14 +84,20 @@ public:
         const std::string p = HostPath(Path);
         int flags = O_CLOEXEC;
         switch (Mode) {
-        case OpenMode::Read: flags |= O_RDONLY; break;
-        case OpenMode::ReadWriteExisting: flags |= O_RDWR; break;
-        case OpenMode::CreateAlways: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
+        case OpenMode::Read:
+            flags |= O_RDONLY;
+            break;
+        case OpenMode::ReadWriteExisting:
+            flags |= O_RDWR;
+            break;
+        case OpenMode::CreateAlways:
+            flags |= O_RDWR | O_CREAT | O_TRUNC;
+            break;
         }
         int fd = ::open(p.c_str(), flags, 0666);
         if (fd < 0)
-            return SystemError(Mode == OpenMode::CreateAlways ? "cannot create" : "cannot open", Path,
-                               errno);
+            return SystemError(Mode == OpenMode::CreateAlways ? "cannot create" : "cannot open",
+                               Path, errno);
         struct stat st {};
         if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
             ::close(fd);
@@ -104,7 +115,8 @@ public:
     }
     bool IsEmptyDirectory(const std::string& Path) override {
         DIR* d = ::opendir(HostPath(Path).c_str());
-        if (!d) return false;
+        if (!d)
+            return false;
         bool empty = true;
         while (dirent* e = ::readdir(d)) {
             if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
@@ -116,7 +128,8 @@ public:
         return empty;
     }
     Status Unlink(const std::string& Path) override {
-        if (::unlink(HostPath(Path).c_str()) != 0) return SystemError("cannot delete", Path, errno);
+        if (::unlink(HostPath(Path).c_str()) != 0)
+            return SystemError("cannot delete", Path, errno);
         return Success();
     }
     Status MakeDir(const std::string& Path) override {
@@ -138,7 +151,9 @@ public:
 
 } // namespace
 
-std::unique_ptr<FileSystem> MakePosixFileSystem() { return std::make_unique<PosixFileSystem>(); }
+std::unique_ptr<FileSystem> MakePosixFileSystem() {
+    return std::make_unique<PosixFileSystem>();
+}
 
 } // namespace pellix
 #endif

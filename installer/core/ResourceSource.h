@@ -14,7 +14,7 @@ public:
     // The bytes of the resource with this type and name, in whatever language it was written;
     // nothing when there is none. The bytes stay valid as long as the source does.
     virtual std::optional<std::span<const std::uint8_t>> Find(std::uint16_t Type,
-                                                               std::string_view Name) const = 0;
+                                                              std::string_view Name) const = 0;
 };
 
 } // namespace pellix

@@ -1,15 +1,16 @@
 // The installer runtime: one window on the bare Win32 API, its package read from its own
 // resources. Everything lives until the process ends; Shutdown ends it at once.
 #include <windows.h>
+// The shell header needs the window types declared first.
 #include <shlobj.h>
 
 #include <string>
 
 #include "common/Package.h"
-#include "installer/core/Executor.h"
-#include "installer/core/PackageLoader.h"
-#include "installer/core/InstallFlow.h"
 #include "installer/core/ExitAfter.h"
+#include "installer/core/Executor.h"
+#include "installer/core/InstallFlow.h"
+#include "installer/core/PackageLoader.h"
 #include "installer/win32/Win32FileSystem.h"
 #include "installer/win32/Win32ResourceSource.h"
 
@@ -30,7 +31,6 @@ HFONT InstallerFont;
 std::string GameDir;
 
 PackageState Package;
-bool PackageLoaded = false;
 HBITMAP TitleBitmap;
 HDC WindowDC;
 HDC TitleDC;
@@ -41,9 +41,11 @@ HGDIOBJ TitleDCOldObject;
 std::unique_ptr<FileSystem> InstallFileSystem() {
     char text[24];
     const DWORD n = GetEnvironmentVariableA(std::string(kExitAfterVariable).c_str(), text, sizeof text);
-    const std::uint64_t after = n > 0 && n < sizeof text ? ParseExitAfter(std::string_view(text, n)) : 0;
-    return WrapExitAfter(MakeWin32FileSystem(), after,
-                         [](int Code) { TerminateProcess(GetCurrentProcess(), static_cast<UINT>(Code)); });
+    const std::uint64_t after =
+        n > 0 && n < sizeof text ? ParseExitAfter(std::string_view(text, n)) : 0;
+    return WrapExitAfter(MakeWin32FileSystem(), after, [](int Code) {
+        TerminateProcess(GetCurrentProcess(), static_cast<UINT>(Code));
+    });
 }
 
 // Runs the package's script against GameDir. On failure the executor has already undone
@@ -57,7 +59,9 @@ bool IsGameDirectory(const std::string& Dir) {
     return MakeWin32FileSystem()->IsFile(Dir + std::string(kGameExecutable));
 }
 
-std::string ModInfoText() { return LinesToText(Package.ModInfoLines); }
+std::string ModInfoText() {
+    return LinesToText(Package.ModInfoLines);
+}
 
 void ShowWrongDirectory() {
     MessageBoxA(MainWindow, "Wrong GTA directory.", "Error", MB_OK | MB_ICONHAND);
@@ -76,7 +80,8 @@ void ShowInvalidFormat() {
 void PaintTitle() {
     // Without a title picture the memory DC holds only its stock 1x1 bitmap; copying that would
     // paint garbage over the background.
-    if (!TitleBitmap) return;
+    if (!TitleBitmap)
+        return;
     BitBlt(WindowDC, kTitleX, kTitleY, kTitleWidth, kTitleHeight, TitleDC, 0, 0, SRCCOPY);
 }
 
@@ -89,7 +94,6 @@ void LoadPackage() {
         return;
     }
     Package = std::move(*loaded);
-    PackageLoaded = true;
     SetWindowTextA(LabelAuthor, ("By " + Package.AuthorName).c_str());
     SetWindowTextA(LabelModName, Package.ModName.c_str());
     SetWindowTextA(EditInfo, ModInfoText().c_str());
@@ -133,7 +137,8 @@ void InstallClick() {
 
 std::string BrowseForFolder(const char* Prompt) {
     LPITEMIDLIST root = nullptr;
-    if (FAILED(SHGetSpecialFolderLocation(GetActiveWindow(), CSIDL_DESKTOP, &root))) return {};
+    if (FAILED(SHGetSpecialFolderLocation(GetActiveWindow(), CSIDL_DESKTOP, &root)))
+        return {};
     char displayName[MAX_PATH];
     BROWSEINFOA info{};
     info.hwndOwner = GetActiveWindow();
@@ -144,7 +149,8 @@ std::string BrowseForFolder(const char* Prompt) {
     std::string result;
     if (LPITEMIDLIST chosen = SHBrowseForFolderA(&info)) {
         char path[MAX_PATH];
-        if (SHGetPathFromIDListA(chosen, path)) result = path;
+        if (SHGetPathFromIDListA(chosen, path))
+            result = path;
         ILFree(chosen);
     }
     ILFree(root);
@@ -154,7 +160,8 @@ std::string BrowseForFolder(const char* Prompt) {
 void BrowseClick() {
     for (;;) {
         std::string path = BrowseForFolder("Select your GTA directory:");
-        if (path.empty()) return;
+        if (path.empty())
+            return;
         path = GameDirFromText(path);
         if (IsGameDirectory(path)) {
             SetWindowTextA(EditGameDir, path.c_str());
@@ -183,9 +190,12 @@ LRESULT CALLBACK MainWndProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LP
         break;
     case WM_COMMAND: {
         HWND from = reinterpret_cast<HWND>(LParam);
-        if (from && from == ButtonInstall) InstallClick();
-        else if (from && from == ButtonBrowse) BrowseClick();
-        else if (from && from == ButtonQuit) QuitClick();
+        if (from && from == ButtonInstall)
+            InstallClick();
+        else if (from && from == ButtonBrowse)
+            BrowseClick();
+        else if (from && from == ButtonQuit)
+            QuitClick();
         break;
     }
     default:
@@ -196,8 +206,8 @@ LRESULT CALLBACK MainWndProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LP
 
 HWND MakeControl(DWORD ExStyle, const char* Class, const char* Text, DWORD Style, int X, int Y,
                  int Width, int Height) {
-    return CreateWindowExA(ExStyle, Class, Text, WS_CHILD | WS_VISIBLE | Style, X, Y, Width,
-                           Height, MainWindow, nullptr, Instance, nullptr);
+    return CreateWindowExA(ExStyle, Class, Text, WS_CHILD | WS_VISIBLE | Style, X, Y, Width, Height,
+                           MainWindow, nullptr, Instance, nullptr);
 }
 
 int RunWindow() {
@@ -266,11 +276,14 @@ const char* ArgumentsOf(const char* CommandLine) {
     if (*p == '"') {
         for (++p; *p && *p != '"'; ++p) {
         }
-        if (*p) ++p;
+        if (*p)
+            ++p;
     } else {
-        while (*p && *p != ' ' && *p != '\t') ++p;
+        while (*p && *p != ' ' && *p != '\t')
+            ++p;
     }
-    while (*p == ' ' || *p == '\t') ++p;
+    while (*p == ' ' || *p == '\t')
+        ++p;
     return p;
 }
 
@@ -279,7 +292,8 @@ extern "C" Constructor __CTOR_LIST__[];
 
 void RunConstructors() {
     // The linker frames the list with -1 and 0.
-    for (Constructor* c = __CTOR_LIST__ + 1; *c; ++c) (*c)();
+    for (Constructor* c = __CTOR_LIST__ + 1; *c; ++c)
+        (*c)();
 }
 
 } // namespace

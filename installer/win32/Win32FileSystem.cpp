@@ -13,8 +13,10 @@ std::string SystemText(DWORD Code) {
                                  FORMAT_MESSAGE_IGNORE_INSERTS,
                              nullptr, Code, 0, reinterpret_cast<LPSTR>(&text), 0, nullptr);
     std::string s = n && text ? std::string(text, n) : "error " + std::to_string(Code);
-    if (text) LocalFree(text);
-    while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ' || s.back() == '.'))
+    if (text)
+        LocalFree(text);
+    while (!s.empty() &&
+           (s.back() == '\r' || s.back() == '\n' || s.back() == ' ' || s.back() == '.'))
         s.pop_back();
     return s;
 }
@@ -32,11 +34,13 @@ public:
     Result<std::size_t> Read(std::span<std::uint8_t> Buffer) override {
         std::size_t done = 0;
         while (done < Buffer.size()) {
-            const DWORD want = static_cast<DWORD>(std::min<std::size_t>(Buffer.size() - done, 1u << 30));
+            const DWORD want =
+                static_cast<DWORD>(std::min<std::size_t>(Buffer.size() - done, 1u << 30));
             DWORD got = 0;
             if (!ReadFile(h_, Buffer.data() + done, want, &got, nullptr))
                 return SystemError("cannot read", path_);
-            if (got == 0) break;
+            if (got == 0)
+                break;
             done += got;
         }
         return done;
@@ -44,7 +48,8 @@ public:
     Status Write(std::span<const std::uint8_t> Data) override {
         std::size_t done = 0;
         while (done < Data.size()) {
-            const DWORD want = static_cast<DWORD>(std::min<std::size_t>(Data.size() - done, 1u << 30));
+            const DWORD want =
+                static_cast<DWORD>(std::min<std::size_t>(Data.size() - done, 1u << 30));
             DWORD put = 0;
             if (!WriteFile(h_, Data.data() + done, want, &put, nullptr))
                 return SystemError("cannot write", path_);
@@ -59,17 +64,21 @@ public:
     Status Seek(std::uint64_t Position) override {
         LARGE_INTEGER to;
         to.QuadPart = static_cast<LONGLONG>(Position);
-        if (!SetFilePointerEx(h_, to, nullptr, FILE_BEGIN)) return SystemError("cannot seek in", path_);
+        if (!SetFilePointerEx(h_, to, nullptr, FILE_BEGIN))
+            return SystemError("cannot seek in", path_);
         return Success();
     }
     Result<std::uint64_t> Size() override {
         LARGE_INTEGER size;
-        if (!GetFileSizeEx(h_, &size)) return SystemError("cannot measure", path_);
+        if (!GetFileSizeEx(h_, &size))
+            return SystemError("cannot measure", path_);
         return static_cast<std::uint64_t>(size.QuadPart);
     }
     Status Truncate(std::uint64_t Length) override {
-        if (auto s = Seek(Length); !s) return s;
-        if (!SetEndOfFile(h_)) return SystemError("cannot set the length of", path_);
+        if (auto s = Seek(Length); !s)
+            return s;
+        if (!SetEndOfFile(h_))
+            return SystemError("cannot set the length of", path_);
         return Success();
     }
     Status Flush() override {
@@ -95,7 +104,8 @@ public:
         HANDLE h = CreateFileA(Path.c_str(), access, share, nullptr, disposition,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE)
-            return SystemError(Mode == OpenMode::CreateAlways ? "cannot create" : "cannot open", Path);
+            return SystemError(Mode == OpenMode::CreateAlways ? "cannot create" : "cannot open",
+                               Path);
         return std::unique_ptr<FileHandle>(new Win32File(h, Path));
     }
     bool IsFile(const std::string& Path) override {
@@ -108,11 +118,13 @@ public:
     }
     bool IsEmptyDirectory(const std::string& Path) override {
         std::string pattern = Path;
-        if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/') pattern += '\\';
+        if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/')
+            pattern += '\\';
         pattern += '*';
         WIN32_FIND_DATAA fd;
         HANDLE h = FindFirstFileA(pattern.c_str(), &fd);
-        if (h == INVALID_HANDLE_VALUE) return false;
+        if (h == INVALID_HANDLE_VALUE)
+            return false;
         bool empty = true;
         do {
             if (lstrcmpA(fd.cFileName, ".") != 0 && lstrcmpA(fd.cFileName, "..") != 0) {
@@ -124,7 +136,8 @@ public:
         return empty;
     }
     Status Unlink(const std::string& Path) override {
-        if (!DeleteFileA(Path.c_str())) return SystemError("cannot delete", Path);
+        if (!DeleteFileA(Path.c_str()))
+            return SystemError("cannot delete", Path);
         return Success();
     }
     Status MakeDir(const std::string& Path) override {
@@ -133,11 +146,13 @@ public:
         return Success();
     }
     Status RemoveDir(const std::string& Path) override {
-        if (!RemoveDirectoryA(Path.c_str())) return SystemError("cannot remove the directory", Path);
+        if (!RemoveDirectoryA(Path.c_str()))
+            return SystemError("cannot remove the directory", Path);
         return Success();
     }
     Status Rename(const std::string& From, const std::string& To) override {
-        if (!MoveFileExA(From.c_str(), To.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        if (!MoveFileExA(From.c_str(), To.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return SystemError("cannot rename \"" + From + "\" to", To);
         return Success();
     }
@@ -145,6 +160,8 @@ public:
 
 } // namespace
 
-std::unique_ptr<FileSystem> MakeWin32FileSystem() { return std::make_unique<Win32FileSystem>(); }
+std::unique_ptr<FileSystem> MakeWin32FileSystem() {
+    return std::make_unique<Win32FileSystem>();
+}
 
 } // namespace pellix

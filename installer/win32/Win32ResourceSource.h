@@ -11,7 +11,7 @@ class Win32ResourceSource final : public ResourceSource {
 public:
     explicit Win32ResourceSource(HMODULE Module) : module_(Module) {}
     std::optional<std::span<const std::uint8_t>> Find(std::uint16_t Type,
-                                                       std::string_view Name) const override;
+                                                      std::string_view Name) const override;
 
 private:
     HMODULE module_;

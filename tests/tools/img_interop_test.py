@@ -85,6 +85,12 @@ with tempfile.TemporaryDirectory() as tmp:
     check(open(img, "rb").read() == image, "delete leaves the image file alone")
     run("delete", img, "nothing.dff", expect=1)
 
+    # A name given twice removes two entries of that name.
+    twice = os.path.join(tmp, "twice.img")
+    imgtool.write_archive(twice, [(b"a.dff", b"1"), (b"b.dff", b"2"), (b"A.DFF", b"3")])
+    run("delete", twice, "a.dff", "a.dff")
+    check([n for _, _, n in imgtool.read_entries(twice)] == [b"b.dff"], "a name given twice")
+
     # A fresh archive made by pellixc.
     fresh = os.path.join(tmp, "fresh.img")
     run("add", fresh, new)

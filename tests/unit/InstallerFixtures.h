@@ -63,16 +63,20 @@ inline Tree Snapshot(const fs::path& root) {
     Tree t;
     for (const auto& e : fs::recursive_directory_iterator(root)) {
         std::string rel = fs::relative(e.path(), root).generic_string();
-        if (e.is_directory()) t[rel + "/"] = "<dir>";
-        else t[rel] = ReadFileText(e.path());
+        if (e.is_directory())
+            t[rel + "/"] = "<dir>";
+        else
+            t[rel] = ReadFileText(e.path());
     }
     return t;
 }
 
 inline void MakeTree(const fs::path& root, const Tree& t) {
     for (const auto& [rel, data] : t) {
-        if (!rel.empty() && rel.back() == '/') fs::create_directories(root / rel);
-        else WriteFileText(root / rel, data);
+        if (!rel.empty() && rel.back() == '/')
+            fs::create_directories(root / rel);
+        else
+            WriteFileText(root / rel, data);
     }
 }
 
@@ -147,28 +151,36 @@ public:
     }
 
     Result<std::unique_ptr<FileHandle>> Open(const std::string& Path, OpenMode Mode) override {
-        if (auto s = Step("Open " + Path); !s) return s.error();
+        if (auto s = Step("Open " + Path); !s)
+            return s.error();
         auto h = inner_.Open(Path, Mode);
-        if (!h) return h.error();
+        if (!h)
+            return h.error();
         return std::unique_ptr<FileHandle>(new Handle(*this, std::move(*h), Path));
     }
     bool IsFile(const std::string& Path) override { return inner_.IsFile(Path); }
     bool IsDirectory(const std::string& Path) override { return inner_.IsDirectory(Path); }
-    bool IsEmptyDirectory(const std::string& Path) override { return inner_.IsEmptyDirectory(Path); }
+    bool IsEmptyDirectory(const std::string& Path) override {
+        return inner_.IsEmptyDirectory(Path);
+    }
     Status Unlink(const std::string& Path) override {
-        if (auto s = Step("Unlink " + Path); !s) return s;
+        if (auto s = Step("Unlink " + Path); !s)
+            return s;
         return inner_.Unlink(Path);
     }
     Status MakeDir(const std::string& Path) override {
-        if (auto s = Step("MakeDir " + Path); !s) return s;
+        if (auto s = Step("MakeDir " + Path); !s)
+            return s;
         return inner_.MakeDir(Path);
     }
     Status RemoveDir(const std::string& Path) override {
-        if (auto s = Step("RemoveDir " + Path); !s) return s;
+        if (auto s = Step("RemoveDir " + Path); !s)
+            return s;
         return inner_.RemoveDir(Path);
     }
     Status Rename(const std::string& From, const std::string& To) override {
-        if (auto s = Step("Rename " + From + " " + To); !s) return s;
+        if (auto s = Step("Rename " + From + " " + To); !s)
+            return s;
         return inner_.Rename(From, To);
     }
 
@@ -178,7 +190,8 @@ private:
         Handle(FaultyFileSystem& Owner, std::unique_ptr<FileHandle> Inner, std::string Path)
             : owner_(Owner), inner_(std::move(Inner)), path_(std::move(Path)) {}
         Result<std::size_t> Read(std::span<std::uint8_t> Buffer) override {
-            if (auto s = owner_.Step("Read " + path_); !s) return s.error();
+            if (auto s = owner_.Step("Read " + path_); !s)
+                return s.error();
             return inner_->Read(Buffer);
         }
         Status Write(std::span<const std::uint8_t> Data) override {
@@ -190,15 +203,18 @@ private:
             return inner_->Write(Data);
         }
         Status Seek(std::uint64_t Position) override {
-            if (auto s = owner_.Step("Seek " + path_); !s) return s;
+            if (auto s = owner_.Step("Seek " + path_); !s)
+                return s;
             return inner_->Seek(Position);
         }
         Result<std::uint64_t> Size() override {
-            if (auto s = owner_.Step("Size " + path_); !s) return s.error();
+            if (auto s = owner_.Step("Size " + path_); !s)
+                return s.error();
             return inner_->Size();
         }
         Status Truncate(std::uint64_t Length) override {
-            if (auto s = owner_.Step("Truncate " + path_); !s) return s;
+            if (auto s = owner_.Step("Truncate " + path_); !s)
+                return s;
             return inner_->Truncate(Length);
         }
 

@@ -18,22 +18,24 @@ Tree Before() {
               {"data/gone.txt", "to be deleted"},
               {"data/default.ide", "objs\r\n1, a\r\nend\r\ncars\r\nend\r\n"},
               {"emptydir/", ""}};
-    AddArchive(t, "models/gta3", {{"car.dff", std::string(3000, 'c')}, {"old.dff", "old"}, {"b.txd", "b"}});
+    AddArchive(t, "models/gta3",
+               {{"car.dff", std::string(3000, 'c')}, {"old.dff", "old"}, {"b.txd", "b"}});
     return t;
 }
 
 std::vector<ImgFile> Packaged() {
-    return {{"model.dff", "new model"}, {"extra.txd", std::string(2500, 'x')}, {"car.dff", "new car"}};
+    return {
+        {"model.dff", "new model"}, {"extra.txd", std::string(2500, 'x')}, {"car.dff", "new car"}};
 }
 
 std::vector<std::string> Script() {
     return {
-        Line("001", {"data\\", "0"}),                 // replaces a file in a directory
-        Line("000", {"data\\", "1"}),                 // adds a new one
-        Line("011", {"models\\gta3.img", "2"}),       // replaces an archive entry
-        Line("010", {"models\\gta3.img", "1"}),       // adds an archive entry
-        Line("11", {"models\\gta3.img", "old.dff"}),  // deletes an archive entry
-        Line("10", {"data\\", "gone.txt"}),           // deletes a file
+        Line("001", {"data\\", "0"}),                // replaces a file in a directory
+        Line("000", {"data\\", "1"}),                // adds a new one
+        Line("011", {"models\\gta3.img", "2"}),      // replaces an archive entry
+        Line("010", {"models\\gta3.img", "1"}),      // adds an archive entry
+        Line("11", {"models\\gta3.img", "old.dff"}), // deletes an archive entry
+        Line("10", {"data\\", "gone.txt"}),          // deletes a file
         Line("24", {"data\\default.ide", "2, b", "1, A"}),
         Line("20", {"data\\default.ide", "first", "0"}),
         Line("31", {"data\\default.ide", "*\\*b"}),
@@ -71,7 +73,8 @@ TEST(ExecutorFaults, EveryFailingOperationIsReportedAndUndone) {
         EXPECT_TRUE(expected.count("newdir/"));
         EXPECT_FALSE(expected.count("emptydir/"));
         EXPECT_EQ(expected["data/default.ide"], "1, a\r\nend\r\ncars\r\nend\r\n");
-        for (const auto& [path, data] : expected) EXPECT_FALSE(IsLeftover(path)) << path;
+        for (const auto& [path, data] : expected)
+            EXPECT_FALSE(IsLeftover(path)) << path;
     }
     ASSERT_GT(operations, 30);
 

@@ -25,13 +25,19 @@ struct RunCase {
     Tree after;
 };
 
-void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RunCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::vector<ImgFile> PackagedFiles() {
     std::string second(500, '\0');
-    for (int i = 0; i < 500; ++i) second[i] = char(i);
-    return {{"first.dat", std::string(1000, 'f')}, {"second.dat", second}, {"empty.dat", ""},
-            {"sector.dff", std::string(2048, 's')}, {"car.dff", "NEWCAR"}};
+    for (int i = 0; i < 500; ++i)
+        second[i] = char(i);
+    return {{"first.dat", std::string(1000, 'f')},
+            {"second.dat", second},
+            {"empty.dat", ""},
+            {"sector.dff", std::string(2048, 's')},
+            {"car.dff", "NEWCAR"}};
 }
 
 Tree WithArchive(Tree t, const std::vector<ImgFile>& files) {
@@ -49,13 +55,21 @@ std::vector<RunCase> RunCases() {
     };
     const std::string oldCar = "OLDCAR", oldCar2 = "OLD2";
     return {
-        {"SecondPackagedFileStartsAfterTheFirst", base, {Line("001", {"data\\", "1"})},
+        {"SecondPackagedFileStartsAfterTheFirst",
+         base,
+         {Line("001", {"data\\", "1"})},
          with({{"data/second.dat", second}})},
-        {"NoReplaceKeepsAnExistingFile", with({{"data/second.dat", "mine"}}),
-         {Line("000", {"data\\", "1"})}, with({{"data/second.dat", "mine"}})},
-        {"ReplaceOverwritesUnderThePackagedName", with({{"data/second.dat", "mine"}}),
-         {Line("001", {"data\\", "1"})}, with({{"data/second.dat", second}})},
-        {"EmptyPackagedFileGivesAnEmptyFile", base, {Line("000", {"data\\", "2"})},
+        {"NoReplaceKeepsAnExistingFile",
+         with({{"data/second.dat", "mine"}}),
+         {Line("000", {"data\\", "1"})},
+         with({{"data/second.dat", "mine"}})},
+        {"ReplaceOverwritesUnderThePackagedName",
+         with({{"data/second.dat", "mine"}}),
+         {Line("001", {"data\\", "1"})},
+         with({{"data/second.dat", second}})},
+        {"EmptyPackagedFileGivesAnEmptyFile",
+         base,
+         {Line("000", {"data\\", "2"})},
          with({{"data/empty.dat", ""}})},
         {"AddIntoMissingArchiveIsSkipped", base, {Line("011", {"models\\gta3.img", "0"})}, base},
         {"ReplaceInArchiveRemovesOnlyTheLaterDuplicate",
@@ -63,18 +77,26 @@ std::vector<RunCase> RunCases() {
          {Line("011", {"models\\gta3.img", "4"})},
          [&] {
              // The image keeps all old data; the new entry points past it.
-             Tree t = WithArchive(base, {{"car.dff", oldCar}, {"x.txd", "x"}, {"CAR.DFF", oldCar2},
+             Tree t = WithArchive(base, {{"car.dff", oldCar},
+                                         {"x.txd", "x"},
+                                         {"CAR.DFF", oldCar2},
                                          {"car.dff", "NEWCAR"}});
-             auto [dir, img] = testing::ArchiveBytes(
-                 {{"car.dff", oldCar}, {"x.txd", "x"}, {"CAR.DFF", oldCar2}, {"car.dff", "NEWCAR"}});
+             auto [dir, img] = testing::ArchiveBytes({{"car.dff", oldCar},
+                                                      {"x.txd", "x"},
+                                                      {"CAR.DFF", oldCar2},
+                                                      {"car.dff", "NEWCAR"}});
              t["models/gta3.dir"] = dir.substr(0, 64) + dir.substr(96);
              return t;
          }()},
-        {"NoReplaceInArchiveKeepsTheEntry", WithArchive(base, {{"car.dff", oldCar}}),
-         {Line("010", {"models\\gta3.img", "4"})}, WithArchive(base, {{"car.dff", oldCar}})},
-        {"ArchiveTakesEmptyAndOneSectorFiles", WithArchive(base, {{"a", "1"}}),
+        {"NoReplaceInArchiveKeepsTheEntry",
+         WithArchive(base, {{"car.dff", oldCar}}),
+         {Line("010", {"models\\gta3.img", "4"})},
+         WithArchive(base, {{"car.dff", oldCar}})},
+        {"ArchiveTakesEmptyAndOneSectorFiles",
+         WithArchive(base, {{"a", "1"}}),
          {Line("010", {"models\\gta3.img", "2"}), Line("010", {"models\\gta3.img", "3"})},
-         WithArchive(base, {{"a", "1"}, {"empty.dat", ""}, {"sector.dff", std::string(2048, 's')}})},
+         WithArchive(base,
+                     {{"a", "1"}, {"empty.dat", ""}, {"sector.dff", std::string(2048, 's')}})},
         {"DelFileFromArchiveAndDirectory",
          WithArchive(with({{"data/old.txt", "o"}}), {{"a", "1"}, {"gone.dff", "2"}, {"b", "3"}}),
          {Line("11", {"models\\gta3.img", "GONE.DFF"}), Line("10", {"data\\", "old.txt"}),
@@ -85,47 +107,71 @@ std::vector<RunCase> RunCases() {
              t["models/gta3.dir"] = dir.substr(0, 32) + dir.substr(64);
              return t;
          }()},
-        {"AddTextByIndexTopAndEnd", with({{"data/t.dat", kThree}}),
+        {"AddTextByIndexTopAndEnd",
+         with({{"data/t.dat", kThree}}),
          {Line("20", {"data\\t.dat", "i0", "0"}), Line("20", {"data\\t.dat", "i4", "4"}),
           Line("21", {"data\\t.dat", "top"}), Line("22", {"data\\t.dat", "end"}),
           Line("20", {"data\\t.dat", "nan", "x"})},
          with({{"data/t.dat", "nan\r\ntop\r\ni0\r\na\r\nb\r\nc\r\ni4\r\nend\r\n"}})},
-        {"AddTextBeforeFoundLine", with({{"data/t.dat", "a\r\nplayer\r\nb\r\nPlayer\r\n"}}),
+        {"AddTextBeforeFoundLine",
+         with({{"data/t.dat", "a\r\nplayer\r\nb\r\nPlayer\r\n"}}),
          {Line("23", {"data\\t.dat", "new", "PLAYER"})},
          with({{"data/t.dat", "a\r\nnew\r\nplayer\r\nb\r\nPlayer\r\n"}})},
-        {"AddTextAfterFoundLine", with({{"data/t.dat", "a\r\nplayer\r\nb\r\nPlayer\r\n"}}),
+        {"AddTextAfterFoundLine",
+         with({{"data/t.dat", "a\r\nplayer\r\nb\r\nPlayer\r\n"}}),
          {Line("24", {"data\\t.dat", "new", "PLAYER"})},
          with({{"data/t.dat", "a\r\nplayer\r\nnew\r\nb\r\nPlayer\r\n"}})},
-        {"FindIgnoresWindows1252Case", with({{"data/t.dat", "caf\xe9\n"}}),
+        {"FindIgnoresWindows1252Case",
+         with({{"data/t.dat", "caf\xe9\n"}}),
          {Line("24", {"data\\t.dat", "new", "CAF\xc9"})},
          with({{"data/t.dat", "caf\xe9\r\nnew\r\n"}})},
-        {"FindOfAPartialLineInsertsNothingButRewrites", with({{"data/t.dat", "a\nlonger player\nb"}}),
+        {"FindOfAPartialLineInsertsNothingButRewrites",
+         with({{"data/t.dat", "a\nlonger player\nb"}}),
          {Line("23", {"data\\t.dat", "new", "player"})},
          with({{"data/t.dat", "a\r\nlonger player\r\nb\r\n"}})},
-        {"TextIsReadToTheFirstZeroByte", with({{"data/t.dat", std::string("a\rb\0junk", 8)}}),
-         {Line("22", {"data\\t.dat", "c"})}, with({{"data/t.dat", "a\r\nb\r\nc\r\n"}})},
-        {"DelTextExactMatchIgnoresCase", with({{"data/t.dat", "x\r\nX\r\nxy\r\n\r\n"}}),
-         {Line("31", {"data\\t.dat", "x"})}, with({{"data/t.dat", "xy\r\n\r\n"}})},
-        {"DelTextContaining", with({{"data/t.dat", "x\r\nAXB\r\nyy\r\n"}}),
-         {Line("31", {"data\\t.dat", "*\\*x"})}, with({{"data/t.dat", "yy\r\n"}})},
-        {"DelTextEmptyRemovesEmptyLines", with({{"data/t.dat", "a\r\n\r\nb\r\n\r\n"}}),
-         {Line("31", {"data\\t.dat", ""})}, with({{"data/t.dat", "a\r\nb\r\n"}})},
-        {"DelTextEmptyContainingRemovesNothing", with({{"data/t.dat", "a\n\n"}}),
-         {Line("31", {"data\\t.dat", "*\\*"})}, with({{"data/t.dat", "a\r\n\r\n"}})},
-        {"DelTextIndexPastTheEndTakesTheLast", with({{"data/t.dat", kThree}}),
-         {Line("30", {"data\\t.dat", "7"})}, with({{"data/t.dat", "a\r\nb\r\n"}})},
-        {"DelTextIndexOne", with({{"data/t.dat", kThree}}), {Line("30", {"data\\t.dat", "1"})},
+        {"TextIsReadToTheFirstZeroByte",
+         with({{"data/t.dat", std::string("a\rb\0junk", 8)}}),
+         {Line("22", {"data\\t.dat", "c"})},
+         with({{"data/t.dat", "a\r\nb\r\nc\r\n"}})},
+        {"DelTextExactMatchIgnoresCase",
+         with({{"data/t.dat", "x\r\nX\r\nxy\r\n\r\n"}}),
+         {Line("31", {"data\\t.dat", "x"})},
+         with({{"data/t.dat", "xy\r\n\r\n"}})},
+        {"DelTextContaining",
+         with({{"data/t.dat", "x\r\nAXB\r\nyy\r\n"}}),
+         {Line("31", {"data\\t.dat", "*\\*x"})},
+         with({{"data/t.dat", "yy\r\n"}})},
+        {"DelTextEmptyRemovesEmptyLines",
+         with({{"data/t.dat", "a\r\n\r\nb\r\n\r\n"}}),
+         {Line("31", {"data\\t.dat", ""})},
+         with({{"data/t.dat", "a\r\nb\r\n"}})},
+        {"DelTextEmptyContainingRemovesNothing",
+         with({{"data/t.dat", "a\n\n"}}),
+         {Line("31", {"data\\t.dat", "*\\*"})},
+         with({{"data/t.dat", "a\r\n\r\n"}})},
+        {"DelTextIndexPastTheEndTakesTheLast",
+         with({{"data/t.dat", kThree}}),
+         {Line("30", {"data\\t.dat", "7"})},
+         with({{"data/t.dat", "a\r\nb\r\n"}})},
+        {"DelTextIndexOne",
+         with({{"data/t.dat", kThree}}),
+         {Line("30", {"data\\t.dat", "1"})},
          with({{"data/t.dat", "a\r\nc\r\n"}})},
-        {"TextCommandsOnMissingFileAreSkipped", base,
-         {Line("22", {"data\\none.dat", "x"}), Line("30", {"data\\none.dat", "0"})}, base},
-        {"CreateDirWithMissingParentIsSkippedAndTheRunGoesOn", base,
-         {Line("4", {"no\\such\\"}), Line("4", {"made\\"}), Line("4", {"made"}), Line("4", {"data\\sub"})},
+        {"TextCommandsOnMissingFileAreSkipped",
+         base,
+         {Line("22", {"data\\none.dat", "x"}), Line("30", {"data\\none.dat", "0"})},
+         base},
+        {"CreateDirWithMissingParentIsSkippedAndTheRunGoesOn",
+         base,
+         {Line("4", {"no\\such\\"}), Line("4", {"made\\"}), Line("4", {"made"}),
+          Line("4", {"data\\sub"})},
          with({{"made/", ""}, {"data/sub/", ""}})},
         {"DeleteDirRemovesOnlyEmptyDirectories",
          with({{"e/", ""}, {"f/x", "x"}, {"s/sub/", ""}}),
          {Line("5", {"e\\"}), Line("5", {"f"}), Line("5", {"s"}), Line("5", {"none"})},
          with({{"f/x", "x"}, {"s/sub/", ""}})},
-        {"UnknownLinesAreSkipped", with({{"data/t.dat", "a\n"}}),
+        {"UnknownLinesAreSkipped",
+         with({{"data/t.dat", "a\n"}}),
          {" ", "", "9\bx", Line("6", {"x"}), Line("2", {"data\\t.dat", "x"}),
           Line("25", {"data\\t.dat", "x"}), Line("3", {"data\\t.dat", "x"}),
           Line("0", {"data\\", "0"}), Line("12", {"data\\", "t.dat"})},
@@ -135,7 +181,8 @@ std::vector<RunCase> RunCases() {
 
 Tree Normalised(const Tree& t) {
     Tree out;
-    for (const auto& [k, v] : t) out[k] = (!k.empty() && k.back() == '/') ? "<dir>" : v;
+    for (const auto& [k, v] : t)
+        out[k] = (!k.empty() && k.back() == '/') ? "<dir>" : v;
     // Parent directories of listed files exist too.
     for (const auto& [k, v] : t) {
         for (std::size_t cut = k.find('/'); cut != std::string::npos && cut + 1 < k.size();
@@ -168,7 +215,9 @@ struct FailCase {
     std::string reasonPart;
 };
 
-void PrintTo(const FailCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::vector<FailCase> FailCases() {
     const Tree base = WithArchive({{"data/t.dat", kThree}, {"data/empty.dat", ""}}, {{"a", "1"}});
@@ -181,9 +230,15 @@ std::vector<FailCase> FailCases() {
         {"AddTextIndexPastTheEnd", base, Line("20", {"data\\t.dat", "n", "5"}), "line index 5"},
         {"DelTextIndexBelowZero", base, Line("30", {"data\\t.dat", "-2"}), "line index -2"},
         {"DelTextIndexInEmptyFile", base, Line("30", {"data\\empty.dat", "0"}), "no lines"},
-        {"DirectoryFileMissingBesideImage", noDir, Line("11", {"models\\gta3.img", "a"}), "gta3.dir"},
+        {"DirectoryFileMissingBesideImage", noDir, Line("11", {"models\\gta3.img", "a"}),
+         "gta3.dir"},
         {"TargetDirectoryMissing", base, Line("000", {"nodir\\", "0"}), "first.dat"},
-        {"TargetIsADirectory", [&] { Tree t = base; t["data/first.dat/"] = ""; return t; }(),
+        {"TargetIsADirectory",
+         [&] {
+             Tree t = base;
+             t["data/first.dat/"] = "";
+             return t;
+         }(),
          Line("001", {"data\\", "0"}), "first.dat"},
         // Containment: each way out of the game directory, on several commands.
         {"AbsolutePath", base, Line("4", {"\\windows\\x"}), "absolute"},
@@ -208,9 +263,9 @@ TEST_P(ExecutorFailure, ReportsTheLineAndUndoesTheRun) {
     TempDir game;
     MakeTree(game.path(), c.before);
     const Tree before = Snapshot(game.path());
-    TestPackage package(PackagedFiles(), {Line("4", {"newdir\\"}), Line("001", {"data\\", "1"}),
-                                          Line("22", {"data\\t.dat", "more"}), c.line,
-                                          Line("4", {"never\\"})});
+    TestPackage package(PackagedFiles(),
+                        {Line("4", {"newdir\\"}), Line("001", {"data\\", "1"}),
+                         Line("22", {"data\\t.dat", "more"}), c.line, Line("4", {"never\\"})});
     auto fs = MakePosixFileSystem();
     const ExecResult r = RunCommands(package.state, game.GameDir(), *fs);
     ASSERT_FALSE(r.Ok);
@@ -234,8 +289,8 @@ TEST(ExecutorCommandKind, FirstCharacterOnly) {
 }
 
 TEST(ExecutorSafety, OrdinaryPathsPass) {
-    for (const char* p : {"", "data\\", "models\\gta3.img", "a\\.\\b", "x..y\\", "...a", "con2.txt",
-                          "data\\comx"})
+    for (const char* p :
+         {"", "data\\", "models\\gta3.img", "a\\.\\b", "x..y\\", "...a", "con2.txt", "data\\comx"})
         EXPECT_EQ(UnsafePathReason(p), "") << p;
 }
 
@@ -246,7 +301,8 @@ TEST(ExecutorProgress, ReportsEveryLineAndTheEnd) {
     std::vector<std::pair<std::size_t, std::size_t>> calls;
     RunCommands(package.state, game.GameDir(), *fs,
                 [&](std::size_t done, std::size_t total) { calls.emplace_back(done, total); });
-    EXPECT_EQ(calls, (std::vector<std::pair<std::size_t, std::size_t>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(calls,
+              (std::vector<std::pair<std::size_t, std::size_t>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
 }
 
 } // namespace

@@ -41,7 +41,7 @@ TEST(FuzzFindings, ResourceUpdateOfAnImageCutInsideItsHeadersIsAnError) {
     ASSERT_TRUE(update->Update(pe::kRtRcData, pe::ResName("DATA01"), 0, data).ok());
     auto out = update->End();
     ASSERT_FALSE(out.ok());
-    EXPECT_EQ(out.error().message, "the section table runs into the data it describes");
+    EXPECT_EQ(out.error().message, "section data overlaps the headers");
 }
 
 TEST(FuzzFindings, AbsurdFileAlignmentIsAnErrorNotAGigabyteOfPadding) {

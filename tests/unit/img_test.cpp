@@ -31,7 +31,8 @@ protected:
     static std::vector<ImgFile> Numbered(int n) {
         std::vector<ImgFile> files;
         for (int i = 0; i < n; ++i)
-            files.push_back({"f" + std::to_string(i) + ".dff", std::string(100 + i * 2048, char('a' + i))});
+            files.push_back(
+                {"f" + std::to_string(i) + ".dff", std::string(100 + i * 2048, char('a' + i))});
         return files;
     }
 
@@ -77,12 +78,21 @@ TEST_F(ImgTest, IndexOfFoldsAsciiOnlyAndSearchesFromTheEnd) {
         std::string name;
         int index;
     } cases[] = {
-        {"PLAYER.DFF", 0}, {"player.dff", 0}, {"player", -1},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", 1}, {"abcdefghijklmnopqrstuvwx", 1},
-        {"ABCDEFGHIJKLMNOPQRSTUVWX-anything", 1}, {"ABCDEFGHIJKLMNOPQRSTUVW", -1},
-        {"CAF\xe9.TXD", 2}, {"CAF\xc9.TXD", -1}, {"dup", 4}, {"", -1}, {"missing", -1},
+        {"PLAYER.DFF", 0},
+        {"player.dff", 0},
+        {"player", -1},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ1234", 1},
+        {"abcdefghijklmnopqrstuvwx", 1},
+        {"ABCDEFGHIJKLMNOPQRSTUVWX-anything", 1},
+        {"ABCDEFGHIJKLMNOPQRSTUVW", -1},
+        {"CAF\xe9.TXD", 2},
+        {"CAF\xc9.TXD", -1},
+        {"dup", 4},
+        {"", -1},
+        {"missing", -1},
     };
-    for (const auto& c : cases) EXPECT_EQ(a->IndexOf(c.name), c.index) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(a->IndexOf(c.name), c.index) << c.name;
 }
 
 TEST_F(ImgTest, AddFileUsesWholeSectorsAfterTheOldEnd) {
@@ -93,11 +103,13 @@ TEST_F(ImgTest, AddFileUsesWholeSectorsAfterTheOldEnd) {
     for (const auto& c : cases) {
         // An image of 10 sectors, as 10 one-sector files.
         std::vector<ImgFile> files;
-        for (int i = 0; i < 10; ++i) files.push_back({"s" + std::to_string(i), std::string(2048, 's')});
+        for (int i = 0; i < 10; ++i)
+            files.push_back({"s" + std::to_string(i), std::string(2048, 's')});
         Make(files);
         const std::string oldDir = DirText(), oldImg = ImgText();
         std::string data(c.bytes, '\0');
-        for (std::size_t i = 0; i < data.size(); ++i) data[i] = char(i * 7 + 1);
+        for (std::size_t i = 0; i < data.size(); ++i)
+            data[i] = char(i * 7 + 1);
         {
             auto a = Open();
             ASSERT_TRUE(a);
@@ -114,7 +126,8 @@ TEST_F(ImgTest, AddFileUsesWholeSectorsAfterTheOldEnd) {
         ASSERT_EQ(img.size(), (10 + c.sectors) * 2048u) << c.bytes;
         EXPECT_EQ(img.substr(0, oldImg.size()), oldImg);
         EXPECT_EQ(img.substr(oldImg.size(), c.bytes), data);
-        EXPECT_EQ(img.substr(oldImg.size() + c.bytes), std::string(img.size() - oldImg.size() - c.bytes, '\0'));
+        EXPECT_EQ(img.substr(oldImg.size() + c.bytes),
+                  std::string(img.size() - oldImg.size() - c.bytes, '\0'));
     }
 }
 
@@ -141,7 +154,8 @@ TEST_F(ImgTest, DeleteMovesLaterEntriesUpAndKeepsTheImage) {
         ASSERT_TRUE(a->MarkDeleted(3).ok());
         ASSERT_TRUE(a->RewriteDirectory().ok());
         ASSERT_EQ(a->Entries().size(), 9u);
-        for (int i = 0; i < 9; ++i) EXPECT_EQ(a->Entries()[i].Index, i);
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(a->Entries()[i].Index, i);
     }
     const std::string dir = DirText();
     ASSERT_EQ(dir.size(), 288u);
@@ -219,7 +233,8 @@ TEST_F(ImgTest, FailedAddLeavesTheArchiveAsItWas) {
         const std::string oldDir = DirText(), oldImg = ImgText();
         testing::FaultyFileSystem armed(*fs_, k);
         auto c = TGTA3Archive::Create(armed, Img(), false);
-        if (!c.ok()) continue; // the fault hit the opening, which changes nothing
+        if (!c.ok())
+            continue; // the fault hit the opening, which changes nothing
         const Status s = (*c)->AddFile("n.dff", AsBytes(std::string(5000, 'n')));
         if (s.ok()) {
             EXPECT_EQ((*c)->Entries().size(), 3u);

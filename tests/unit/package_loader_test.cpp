@@ -18,11 +18,14 @@ public:
     std::string title;
 
     std::optional<std::span<const std::uint8_t>> Find(std::uint16_t Type,
-                                                       std::string_view Name) const override {
-        if (Type == kRtBitmap && Name == kResTitle && !title.empty()) return Span(title);
-        if (Type != kRtRcData) return std::nullopt;
+                                                      std::string_view Name) const override {
+        if (Type == kRtBitmap && Name == kResTitle && !title.empty())
+            return Span(title);
+        if (Type != kRtRcData)
+            return std::nullopt;
         auto it = rcdata.find(std::string(Name));
-        if (it == rcdata.end()) return std::nullopt;
+        if (it == rcdata.end())
+            return std::nullopt;
         return Span(it->second);
     }
 
@@ -111,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SizeCase>& p) {
         std::string name = p.param.what;
         for (char& ch : name)
-            if (ch == ' ') ch = '_';
+            if (ch == ' ')
+                ch = '_';
         return name;
     });
 
@@ -166,15 +170,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         InvalidCase{"missing DATA03", [](MapSource& s) { s.rcdata.erase("DATA03"); }},
         InvalidCase{"missing DATA05", [](MapSource& s) { s.rcdata.erase("DATA05"); }},
-        InvalidCase{"size not a number", [](MapSource& s) { s.Set(kResSizes, {"00012x40000056"}); }},
+        InvalidCase{"size not a number",
+                    [](MapSource& s) { s.Set(kResSizes, {"00012x40000056"}); }},
         InvalidCase{"fewer names than sizes", [](MapSource& s) { s.Set(kResNames, {"a.dff"}); }},
         InvalidCase{"one information line", [](MapSource& s) { s.SetText(kResModInfo, "Only"); }},
         InvalidCase{"sizes beyond the contents",
                     [](MapSource& s) { s.rcdata["DATA03"].resize(1000); }},
         InvalidCase{"checksum not hexadecimal",
                     [](MapSource& s) { s.rcdata["DATA06"] = "1234567G"; }},
-        InvalidCase{"checksum of other bytes",
-                    [](MapSource& s) {
+        InvalidCase{"checksum of other bytes", [](MapSource& s) {
                         s.Seal();
                         s.Set(kResScript, {" "});
                     }}));
@@ -184,6 +188,7 @@ TEST(SilentGameDir, TakesTheRestOfTheLineAfterD) {
               "C:\\Program Files\\Rockstar Games\\GTA Vice City");
     EXPECT_EQ(SilentGameDir("  /S   /D=D:\\Games\\VC\\ "), "D:\\Games\\VC\\");
     EXPECT_EQ(SilentGameDir("/S /D="), "");
+    EXPECT_EQ(SilentGameDir("/S \"/D=C:\\Vice City\""), "C:\\Vice City");
     EXPECT_EQ(SilentGameDir(""), std::nullopt);
     EXPECT_EQ(SilentGameDir("/S"), std::nullopt);
     EXPECT_EQ(SilentGameDir("/D=C:\\Games /S"), std::nullopt);
@@ -200,9 +205,10 @@ TEST(GameDirFromText, AddsExactlyOneBackslash) {
 class InstallFromSourceTest : public testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("pellix_install_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() /
+            ("pellix_install_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "models");
         std::ofstream(dir / "gta-vc.exe") << "MZ";
@@ -232,8 +238,9 @@ TEST_F(InstallFromSourceTest, FailingCommandIsReportedAndUndone) {
                          MakeCompiledLine(opcode::AddFileDirReplace, {"models\\", "7"})});
     InstallOutcome outcome = InstallFromSource(src, dir.string(), *fs);
     EXPECT_EQ(outcome.Exit, InstallExit::CommandFailed);
-    EXPECT_EQ(outcome.Message.rfind("Installation failed. Nothing was changed.\r\n\r\nCommand 2: ", 0),
-              0u)
+    EXPECT_EQ(
+        outcome.Message.rfind("Installation failed. Nothing was changed.\r\n\r\nCommand 2: ", 0),
+        0u)
         << outcome.Message;
     EXPECT_FALSE(std::filesystem::exists(dir / "models" / "a.dff"));
 }

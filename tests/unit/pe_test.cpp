@@ -150,6 +150,29 @@ TEST(PeImage, EveryTruncationIsAnErrorOrAWholeParse) {
     }
 }
 
+TEST(PeImage, DamagedBytesNeverBreakTheReaderOrTheWriter) {
+    // Whatever parses must also rebuild; under the sanitizers this shows no read or write
+    // leaves its buffer.
+    const Bytes sample = Sample();
+    std::uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    for (int round = 0; round < 3000; ++round) {
+        Bytes b = sample;
+        for (int k = 0; k < 3; ++k) {
+            std::size_t at = next() % b.size();
+            if (next() % 2) at = (round % 2 ? kRsrc : 0x40) + next() % 0x160;
+            b[at % b.size()] = static_cast<std::uint8_t>(next() >> 24);
+        }
+        auto u = ResourceUpdate::Begin(b);
+        if (!u.ok()) continue;
+        u->Update(kRtRcData, "NEW", 0, Text("data"));
+        auto out = u->End();
+        if (out.ok()) {
+            EXPECT_TRUE(Image::Parse(*out).ok()) << round;
+        }
+    }
+}
+
 TEST(ResourceUpdate, AddReplaceDeleteByTypeNameAndLanguage) {
     Bytes b = Edit(MakePe(), [](ResourceUpdate& u) {
         u.Update(kRtRcData, "data01", 0, Text("one"));

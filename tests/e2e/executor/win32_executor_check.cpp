@@ -38,7 +38,8 @@ void Write(FileSystem& Fs, const std::string& Path, const std::string& Data) {
 std::string MakeGameDir() {
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
-    std::string dir = std::string(temp) + "pellix-exec-" + std::to_string(GetCurrentProcessId()) + "\\";
+    std::string dir =
+        std::string(temp) + "pellix-exec-" + std::to_string(GetCurrentProcessId()) + "\\";
     CreateDirectoryA(dir.c_str(), nullptr);
     CreateDirectoryA((dir + "data").c_str(), nullptr);
     CreateDirectoryA((dir + "models").c_str(), nullptr);
@@ -62,8 +63,8 @@ void Fill(FileSystem& Fs, const std::string& Game) {
 
 std::map<std::string, std::string> State(FileSystem& Fs, const std::string& Game) {
     std::map<std::string, std::string> s;
-    for (const char* f : {"data\\model.dff", "data\\gone.txt", "data\\default.ide", "data\\extra.txd",
-                          "models\\gta3.img", "models\\gta3.dir"})
+    for (const char* f : {"data\\model.dff", "data\\gone.txt", "data\\default.ide",
+                          "data\\extra.txd", "models\\gta3.img", "models\\gta3.dir"})
         s[f] = Read(Fs, Game + f);
     s["newdir"] = Fs.IsDirectory(Game + "newdir") ? "dir" : "none";
     s["emptydir"] = Fs.IsDirectory(Game + "emptydir") ? "dir" : "none";
@@ -83,11 +84,14 @@ int main() {
     package.FileTable = {{9, 0, "model.dff"}, {2500, 1, "extra.txd"}};
     package.FileDataStream = AsBytes(contents);
     const LineList script = {
-        MakeCompiledLine("001", {"data\\", "0"}),       MakeCompiledLine("000", {"data\\", "1"}),
+        MakeCompiledLine("001", {"data\\", "0"}),
+        MakeCompiledLine("000", {"data\\", "1"}),
         MakeCompiledLine("011", {"models\\gta3.img", "1"}),
         MakeCompiledLine("11", {"models\\gta3.img", "old.dff"}),
-        MakeCompiledLine("10", {"data\\", "gone.txt"}), MakeCompiledLine("22", {"data\\default.ide", "cars"}),
-        MakeCompiledLine("31", {"data\\default.ide", "END"}), MakeCompiledLine("4", {"newdir\\"}),
+        MakeCompiledLine("10", {"data\\", "gone.txt"}),
+        MakeCompiledLine("22", {"data\\default.ide", "cars"}),
+        MakeCompiledLine("31", {"data\\default.ide", "END"}),
+        MakeCompiledLine("4", {"newdir\\"}),
         MakeCompiledLine("5", {"emptydir\\"}),
     };
 
@@ -95,14 +99,17 @@ int main() {
     package.CommandList = script;
     package.CommandList.push_back(MakeCompiledLine("20", {"data\\default.ide", "x", "99"}));
     ExecResult r = RunCommands(package, game, *fs);
-    Check(!r.Ok && r.LineNumber == 10, "the failing line is reported: " + std::to_string(r.LineNumber));
+    Check(!r.Ok && r.LineNumber == 10,
+          "the failing line is reported: " + std::to_string(r.LineNumber));
     Check(r.UndoProblems.empty(), "undo problems: " + r.UndoProblems);
     Check(State(*fs, game) == before, "the game directory is as before the failed run");
 
     // A line leading out of the game directory is refused.
-    package.CommandList = {MakeCompiledLine("4", {"newdir\\"}), MakeCompiledLine("4", {"..\\outside\\"})};
+    package.CommandList = {MakeCompiledLine("4", {"newdir\\"}),
+                           MakeCompiledLine("4", {"..\\outside\\"})};
     r = RunCommands(package, game, *fs);
-    Check(!r.Ok && r.LineNumber == 2 && r.Reason.find("..") != std::string::npos, "refused: " + r.Reason);
+    Check(!r.Ok && r.LineNumber == 2 && r.Reason.find("..") != std::string::npos,
+          "refused: " + r.Reason);
     Check(State(*fs, game) == before, "the game directory is as before the refused run");
 
     // The whole script.
@@ -113,9 +120,11 @@ int main() {
     Check(after.at("data\\model.dff") == "new model", "model replaced");
     Check(after.at("data\\extra.txd") == std::string(2500, 'x'), "extra added");
     Check(after.at("data\\gone.txt") == "<missing>", "gone deleted");
-    Check(after.at("data\\default.ide") == "objs\r\ncars\r\n", "text: " + after.at("data\\default.ide"));
+    Check(after.at("data\\default.ide") == "objs\r\ncars\r\n",
+          "text: " + after.at("data\\default.ide"));
     Check(after.at("newdir") == "dir" && after.at("emptydir") == "none", "directories");
-    Check(after.at("models\\gta3.dir").size() == 32 && after.at("models\\gta3.img").size() == 3 * 2048u,
+    Check(after.at("models\\gta3.dir").size() == 32 &&
+              after.at("models\\gta3.img").size() == 3 * 2048u,
           "archive holds the one new entry after the old data");
     Check(!fs->IsFile(game + "data\\model.dff.pellix-old"), "no leftover of the replaced file");
 
@@ -124,7 +133,8 @@ int main() {
     Check(a.ok(), "archive opens");
     auto b = TGTA3Archive::Create(*fs, game + "models\\gta3.img", false);
     Check(!b.ok(), "a second open of a held archive fails");
-    if (!b.ok()) std::printf("second open: %s\n", b.error().message.c_str());
+    if (!b.ok())
+        std::printf("second open: %s\n", b.error().message.c_str());
 
     a = MakeError(ErrorKind::Internal, "closed");
     for (const char* f : {"data\\model.dff", "data\\extra.txd", "data\\default.ide",

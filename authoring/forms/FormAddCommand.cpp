@@ -1,0 +1,119 @@
+#include "authoring/forms/FormAddCommand.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "authoring/forms/Frame_addFile.h"
+#include "authoring/forms/Frame_addText.h"
+#include "authoring/forms/Frame_createDir.h"
+#include "authoring/forms/Frame_delFile.h"
+#include "authoring/forms/Frame_delText.h"
+#include "authoring/forms/Frame_deleteDir.h"
+
+namespace pellix {
+
+TFormAddCommand::TFormAddCommand(QWidget* Owner) : TDialog(Owner) {
+    setWindowTitle(QStringLiteral("Add command"));
+    if (Owner) setFont(Owner->font());
+    setFixedSize(257, 263);
+
+    Label1 = new QLabel(QStringLiteral("Commands:"), this);
+    Label1->setGeometry(8, 8, 241, 15);
+    ComboCommands = new QComboBox(this);
+    ComboCommands->setEditable(false);
+    ComboCommands->addItems({QStringLiteral("addFile"), QStringLiteral("delFile"), QStringLiteral("addText"),
+                             QStringLiteral("delText"), QStringLiteral("createDir"), QStringLiteral("deleteDir")});
+    ComboCommands->setGeometry(8, 23, 241, 21);
+    Label2 = new QLabel(QStringLiteral("Parameters:"), this);
+    Label2->setGeometry(8, 52, 241, 15);
+
+    FrameAddFile = new TFrame_addFile(this);
+    FrameDelFile = new TFrame_delFile(this);
+    FrameAddText = new TFrame_addText(this);
+    FrameDelText = new TFrame_delText(this);
+    FrameCreateDir = new TFrame_createDir(this);
+    FrameDeleteDir = new TFrame_deleteDir(this);
+    for (int I = 0; I < 6; ++I) FrameOf(I)->move(8, 70);
+
+    ButtonOK = new QPushButton(QStringLiteral("&OK"), this);
+    ButtonOK->setGeometry(92, 232, 75, 25);
+    ButtonOK->setDefault(true);
+    ButtonCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    ButtonCancel->setGeometry(174, 232, 75, 25);
+
+    connect(ComboCommands, &QComboBox::currentIndexChanged, this, &TFormAddCommand::ComboCommandsChange);
+    connect(ButtonOK, &QPushButton::clicked, this, &TFormAddCommand::ButtonOKClick);
+    connect(ButtonCancel, &QPushButton::clicked, this, &TFormAddCommand::ButtonCancelClick);
+    FormShow();
+}
+
+QWidget* TFormAddCommand::FrameOf(int Command) const {
+    switch (Command) {
+    case 0: return FrameAddFile;
+    case 1: return FrameDelFile;
+    case 2: return FrameAddText;
+    case 3: return FrameDelText;
+    case 4: return FrameCreateDir;
+    default: return FrameDeleteDir;
+    }
+}
+
+void TFormAddCommand::showEvent(QShowEvent* Event) {
+    TDialog::showEvent(Event);
+    FormShow();
+}
+
+void TFormAddCommand::FormShow() {
+    ResetFrames();
+    CommandLine.clear();
+    HideFrames();
+    FrameAddFile->show();
+    {
+        // Selecting the entry must not run the change handler a second time.
+        const QSignalBlocker Quiet(ComboCommands);
+        ComboCommands->setCurrentIndex(0);
+    }
+    ComboCommands->setFocus();
+}
+
+void TFormAddCommand::ResetFrames() {
+    FrameAddFile->Reset();
+    FrameDelFile->Reset();
+    FrameAddText->Reset();
+    FrameDelText->Reset();
+    FrameCreateDir->Reset();
+    FrameDeleteDir->Reset();
+}
+
+void TFormAddCommand::HideFrames() {
+    for (int I = 0; I < 6; ++I) FrameOf(I)->hide();
+}
+
+void TFormAddCommand::ComboCommandsChange() {
+    HideFrames();
+    FrameOf(ComboCommands->currentIndex())->show();
+}
+
+TAddCommandFields TFormAddCommand::Fields() const {
+    TAddCommandFields F;
+    F.Command = static_cast<TCommandChoice>(ComboCommands->currentIndex());
+    F.AddFile = FrameAddFile->Fields();
+    F.DelFile = FrameDelFile->Fields();
+    F.AddText = FrameAddText->Fields();
+    F.DelText = FrameDelText->Fields();
+    F.CreateDir = FrameCreateDir->Fields();
+    F.DeleteDir = FrameDeleteDir->Fields();
+    return F;
+}
+
+void TFormAddCommand::BuildCommandLine() { CommandLine = QString::fromStdString(pellix::BuildCommandLine(Fields())); }
+
+void TFormAddCommand::ButtonOKClick() {
+    BuildCommandLine();
+    accept();
+}
+
+void TFormAddCommand::ButtonCancelClick() { reject(); }
+
+} // namespace pellix

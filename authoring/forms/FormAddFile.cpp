@@ -1,0 +1,114 @@
+#include "authoring/forms/FormAddFile.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "authoring/forms/FormError.h"
+#include "authoring/forms/FormMain.h"
+
+namespace pellix {
+
+TFormAddFile::TFormAddFile(TFormMain& Main, IUserInterface& Ui) : TDialog(&Main), Main_(Main), Ui_(Ui) {
+    setWindowTitle(QStringLiteral("Add file(s)"));
+    setFixedSize(483, 257);
+    setFont(Main.font());
+
+    Label1 = new QLabel(QStringLiteral("Files to add:"), this);
+    Label1->move(8, 8);
+    ListViewFiles = new QTreeWidget(this);
+    ListViewFiles->setGeometry(8, 24, 467, 185);
+    ListViewFiles->setColumnCount(1);
+    ListViewFiles->setHeaderLabels({QStringLiteral("Filename")});
+    ListViewFiles->setColumnWidth(0, 450);
+    ListViewFiles->setRootIsDecorated(false);
+    ListViewFiles->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListViewFiles->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListViewFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListViewFiles->header()->setSectionsClickable(false);
+
+    ButtonAdd = new QPushButton(QStringLiteral("Add.."), this);
+    ButtonAdd->setGeometry(8, 220, 89, 25);
+    ButtonAdd->setAutoDefault(false);
+    ButtonRemove = new QPushButton(QStringLiteral("Remove"), this);
+    ButtonRemove->setGeometry(104, 220, 89, 25);
+    ButtonRemove->setAutoDefault(false);
+    ButtonRemove->setEnabled(false);
+    ButtonOK = new QPushButton(QStringLiteral("&OK"), this);
+    ButtonOK->setGeometry(290, 220, 89, 25);
+    ButtonOK->setDefault(true);
+    ButtonCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    ButtonCancel->setGeometry(386, 220, 89, 25);
+    ButtonCancel->setAutoDefault(false);
+
+    OpenDialog = {QStringLiteral("Add files"),
+                  QStringLiteral("All files (*.*)|*.*|DFF files (*.dff)|*.dff|COL files (*.col)|*.col|"
+                                 "IDE files (*.ide)|*.ide|IPL files (*.ipl)|*.ipl"),
+                  {}, {}, true};
+
+    connect(ButtonAdd, &QPushButton::clicked, this, &TFormAddFile::ButtonAddClick);
+    connect(ButtonRemove, &QPushButton::clicked, this, &TFormAddFile::ButtonRemoveClick);
+    connect(ButtonOK, &QPushButton::clicked, this, &TFormAddFile::ButtonOKClick);
+    connect(ButtonCancel, &QPushButton::clicked, this, &TFormAddFile::ButtonCancelClick);
+    connect(ListViewFiles->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& Selected, const QItemSelection&) { ListViewFilesSelectItem(!Selected.isEmpty()); });
+}
+
+void TFormAddFile::showEvent(QShowEvent* Event) {
+    TDialog::showEvent(Event);
+    if (!Event->spontaneous()) FormShow();
+}
+
+void TFormAddFile::FormShow() {
+    ListViewFiles->clear();
+    ButtonRemove->setEnabled(false);
+    ListViewFiles->setFocus();
+}
+
+bool TFormAddFile::IsFileListed(const QString& Path) const {
+    const QLocale Locale;
+    const QString Wanted = Locale.toUpper(Path);
+    for (int i = 0; i < ListViewFiles->topLevelItemCount(); ++i)
+        if (Locale.toUpper(ListViewFiles->topLevelItem(i)->text(0)) == Wanted) return true;
+    for (const TFile& File : Main_.Project.Files)
+        if (Locale.toUpper(QString::fromStdString(File.FileName)) == Wanted) return true;
+    return false;
+}
+
+QStringList TFormAddFile::Paths() const {
+    QStringList Out;
+    for (int i = 0; i < ListViewFiles->topLevelItemCount(); ++i) Out << ListViewFiles->topLevelItem(i)->text(0);
+    return Out;
+}
+
+void TFormAddFile::ButtonAddClick() {
+    const QStringList Chosen = Ui_.OpenFiles(this, OpenDialog);
+    if (Chosen.isEmpty()) return;
+    QStringList KeptAside;
+    for (const QString& Path : Chosen) {
+        if (IsFileListed(Path))
+            KeptAside << Path;
+        else
+            new QTreeWidgetItem(ListViewFiles, QStringList{Path});
+    }
+    if (KeptAside.isEmpty()) return;
+    QStringList Lines{QStringLiteral("The following files were not added beacuse"),
+                      QStringLiteral("they already exists in the list:"), QString()};
+    Lines << KeptAside;
+    Main_.ErrorForm()->ShowError(QStringLiteral("Error"), QStringLiteral("Could not add files"), Lines);
+}
+
+void TFormAddFile::ButtonRemoveClick() {
+    const auto Selected = ListViewFiles->selectedItems();
+    for (QTreeWidgetItem* Row : Selected) delete Row;
+}
+
+void TFormAddFile::ButtonOKClick() { accept(); }
+
+void TFormAddFile::ButtonCancelClick() { reject(); }
+
+void TFormAddFile::ListViewFilesSelectItem(bool Selected) { ButtonRemove->setEnabled(Selected); }
+
+} // namespace pellix

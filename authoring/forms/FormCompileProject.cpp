@@ -1,0 +1,258 @@
+#include "authoring/forms/FormCompileProject.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QThread>
+#include <QTime>
+#include <climits>
+
+#include "authoring/core/DefaultIcon.h"
+#include "authoring/core/IconFile.h"
+#include "authoring/forms/FormMain.h"
+
+namespace pellix {
+
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+constexpr std::string_view kInvalidIcon = "Invalid file format. You can only load icons.";
+
+} // namespace
+
+// What one build needs and leaves behind; shared with the worker thread, which writes Result
+// before it finishes and touches nothing else of the dialog.
+struct TFormCompileProject::TBuildRun {
+    BuildInput Input;
+    std::optional<pellix::Result<BuildOutput>> Outcome;
+    TBuildSignals Reporter;
+};
+
+TFormCompileProject::TFormCompileProject(TFormMain& Main, IUserInterface& Ui)
+    : TDialog(&Main), Main_(Main), Ui_(Ui) {
+    setWindowTitle(QStringLiteral("Compile project"));
+    setFont(Main.font());
+    setFixedSize(289, 374);
+
+    auto Place = [this](auto* Widget, int Left, int Top, int Width, int Height) {
+        Widget->setGeometry(Left, Top, Width, Height);
+        return Widget;
+    };
+    Label1 = Place(new QLabel(QStringLiteral("This will compile the project and build an"), this), 8, 8, 273, 16);
+    Label2 = Place(new QLabel(QStringLiteral("exe-file that will be your installer."), this), 8, 24, 273, 16);
+    Label5 = Place(new QLabel(QStringLiteral("Choose an icon for your installer:"), this), 8, 48, 273, 16);
+    PanelIcon = Place(new QFrame(this), 8, 68, 49, 49);
+    PanelIcon->setFrameShape(QFrame::Panel);
+    PanelIcon->setFrameShadow(QFrame::Sunken);
+    ImageIcon = Place(new QLabel(PanelIcon), 8, 8, 32, 32);
+    ImageIcon->setObjectName(QStringLiteral("ImageIcon"));
+    ImageIcon->setAlignment(Qt::AlignCenter);
+    ButtonLoad = Place(new QPushButton(QStringLiteral("Load icon.."), this), 68, 80, 89, 25);
+    Label3 = Place(new QLabel(QStringLiteral("Status:"), this), 8, 126, 273, 16);
+    MemoStatus = Place(new QPlainTextEdit(this), 8, 142, 273, 136);
+    MemoStatus->setReadOnly(true);
+    MemoStatus->setLineWrapMode(QPlainTextEdit::NoWrap);
+    MemoStatus->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoStatus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Label4 = Place(new QLabel(QStringLiteral("Progress:"), this), 8, 286, 273, 16);
+    ProgressBar = Place(new QProgressBar(this), 8, 302, 273, 22);
+    ProgressBar->setRange(0, 100);
+    ProgressBar->setValue(0);
+    ProgressBar->setFormat(QStringLiteral("%p%"));
+    ProgressBar->setAlignment(Qt::AlignCenter);
+    {
+        QPalette Navy = ProgressBar->palette();
+        Navy.setColor(QPalette::Highlight, QColor(0, 0, 128));
+        Navy.setColor(QPalette::HighlightedText, Qt::white);
+        ProgressBar->setPalette(Navy);
+    }
+    ButtonCompile = Place(new QPushButton(QStringLiteral("&Compile"), this), 112, 340, 81, 25);
+    ButtonCompile->setDefault(true);
+    ButtonCancel = Place(new QPushButton(QStringLiteral("&Close"), this), 200, 340, 81, 25);
+
+    SaveDialog.Title = QStringLiteral("Compile project");
+    SaveDialog.Filter = QStringLiteral("Program (*.exe)|*.exe");
+    SaveDialog.DefaultSuffix = QStringLiteral("exe");
+    OpenDialog.Title = QStringLiteral("Load icon");
+    OpenDialog.Filter = QStringLiteral("Icons (*.ico)|*.ico");
+
+    const auto Default = DefaultIconFile();
+    IconData.assign(Default.begin(), Default.end());
+    ShowIcon();
+
+    connect(ButtonCompile, &QPushButton::clicked, this, &TFormCompileProject::ButtonCompileClick);
+    connect(ButtonLoad, &QPushButton::clicked, this, &TFormCompileProject::ButtonLoadClick);
+    connect(ButtonCancel, &QPushButton::clicked, this, &TFormCompileProject::ButtonCancelClick);
+}
+
+TFormCompileProject::~TFormCompileProject() {
+    // The worker holds the build's state, not the dialog; still, it must not outlive the program.
+    if (Worker_) Worker_->wait();
+}
+
+void TFormCompileProject::showEvent(QShowEvent* Event) {
+    TDialog::showEvent(Event);
+    FormShow();
+}
+
+void TFormCompileProject::FormShow() {
+    if (Building()) return;
+    SetMaximum(0);
+    SetProgress(0);
+    MemoStatus->clear();
+    ButtonCompile->setFocus();
+}
+
+void TFormCompileProject::closeEvent(QCloseEvent* Event) {
+    // The output file is still being written; the dialog stays until the build ends.
+    if (Building()) {
+        Event->ignore();
+        return;
+    }
+    TDialog::closeEvent(Event);
+}
+
+void TFormCompileProject::reject() {
+    if (!Building()) TDialog::reject();
+}
+
+void TFormCompileProject::ShowIcon() {
+    QPixmap Picture;
+    Picture.loadFromData(reinterpret_cast<const uchar*>(IconData.data()), static_cast<uint>(IconData.size()),
+                         "ICO");
+    ImageIcon->setPixmap(Picture.isNull() ? QPixmap() : Picture.scaled(32, 32, Qt::KeepAspectRatio));
+}
+
+void TFormCompileProject::ButtonLoadClick() {
+    const QStringList Chosen = Ui_.OpenFiles(this, OpenDialog);
+    if (Chosen.isEmpty()) return;
+    QFile File(Chosen.constFirst());
+    if (!File.open(QIODevice::ReadOnly)) {
+        Ui_.GeneralError(this, QStringLiteral("Cannot open file \"%1\". %2").arg(File.fileName(), File.errorString()));
+        return;
+    }
+    const QByteArray Read = File.readAll();
+    Bytes Data(Read.begin(), Read.end());
+    // An icon whose directory does not match its size would only fail later, inside the build.
+    if (!TIconFile::FromBytes(Data).IsValid()) {
+        Ui_.Message(this, Q(kInvalidIcon), MsgIcon::Error);
+        return;
+    }
+    IconData = std::move(Data);
+    ShowIcon();
+}
+
+void TFormCompileProject::ButtonCancelClick() {
+    if (Building()) return;
+    done(8);
+}
+
+void TFormCompileProject::AddStatus(const QString& Message) {
+    const QString Time = QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat);
+    MemoStatus->appendPlainText(Time + QStringLiteral(": ") + Message);
+    MemoStatus->verticalScrollBar()->setValue(MemoStatus->verticalScrollBar()->maximum());
+}
+
+void TFormCompileProject::SetMaximum(qint64 Max) {
+    Maximum_ = Max;
+    // The bar counts in ints; a larger build is shown in proportion.
+    ProgressBar->setRange(0, static_cast<int>(std::min<qint64>(std::max<qint64>(Max, 0), INT_MAX)));
+}
+
+void TFormCompileProject::SetProgress(qint64 Position) {
+    const qint64 Clamped = std::clamp<qint64>(Position, 0, std::max<qint64>(Maximum_, 0));
+    if (Maximum_ > INT_MAX)
+        ProgressBar->setValue(static_cast<int>(Clamped * INT_MAX / Maximum_));
+    else
+        ProgressBar->setValue(static_cast<int>(Clamped));
+}
+
+void TFormCompileProject::ButtonCompileClick() {
+    if (Building()) return;
+    const QString Chosen = Ui_.SaveFile(this, SaveDialog);
+    if (Chosen.isEmpty()) return;
+    OutputFileName = Chosen;
+    ButtonCompile->setEnabled(false);
+    BuildInstaller();
+}
+
+void TFormCompileProject::BuildInstaller() {
+    if (Building()) return;
+    ButtonCompile->setEnabled(false);
+    ButtonCancel->setEnabled(false);
+    ButtonLoad->setEnabled(false);
+    MemoStatus->clear();
+
+    // Everything the build reads from the main window is taken now, on this thread.
+    auto Run = std::make_shared<TBuildRun>();
+    BuildInput& In = Run->Input;
+    In.CodeLines = Main_.CodeLines();
+    for (const TFile& File : Main_.Project.Files) In.Files.push_back({File.FileName, File.FileSize});
+    In.ModInfo = FromEditorText(Main_.MemoModInfo->toPlainText());
+    In.ModName = Main_.EditModName->text().toStdString();
+    In.AuthorName = Main_.EditAuthorName->text().toStdString();
+    In.TitleImagePath = Main_.Project.TitleImagePath;
+    In.TitleImageSize = Main_.Project.TitleImageSize;
+    In.IconFile = IconData;
+    In.OutputFileName = std::filesystem::path(OutputFileName.toStdString());
+
+    connect(&Run->Reporter, &TBuildSignals::Status, this, &TFormCompileProject::AddStatus, Qt::QueuedConnection);
+    connect(&Run->Reporter, &TBuildSignals::Maximum, this, &TFormCompileProject::SetMaximum, Qt::QueuedConnection);
+    connect(&Run->Reporter, &TBuildSignals::Progress, this, &TFormCompileProject::SetProgress,
+            Qt::QueuedConnection);
+
+    Run_ = Run;
+    Worker_ = QThread::create([Run] {
+        try {
+            Run->Outcome = pellix::BuildInstaller(Run->Input, Run->Reporter);
+        } catch (const std::exception& E) {
+            // Nothing may escape a thread; the failure is shown like any other.
+            Run->Outcome = pellix::Result<BuildOutput>(MakeError(ErrorKind::Internal, E.what()));
+        }
+    });
+    // Queued after every report the worker sent, so the status list is complete when it runs.
+    connect(Worker_, &QThread::finished, this, &TFormCompileProject::BuildEnded, Qt::QueuedConnection);
+    Worker_->start();
+}
+
+void TFormCompileProject::BuildEnded() {
+    Worker_->wait();
+    Worker_->deleteLater();
+    Worker_ = nullptr;
+    std::shared_ptr<TBuildRun> Run = std::move(Run_);
+    ButtonCancel->setEnabled(true);
+    ButtonLoad->setEnabled(true);
+
+    const bool Succeeded = Run->Outcome && Run->Outcome->ok();
+    if (Succeeded) {
+        const BuildOutput& Out = Run->Outcome->value();
+        // The boxes change as if the author had typed it, so the project now counts as unsaved.
+        if (Main_.EditModName->text().toStdString() != Out.ModName)
+            Main_.EditModName->setText(QString::fromStdString(Out.ModName));
+        if (Main_.EditAuthorName->text().toStdString() != Out.AuthorName)
+            Main_.EditAuthorName->setText(QString::fromStdString(Out.AuthorName));
+        Main_.MemoModInfo->setPlainText(ToEditorText(Out.ModInfo));
+        ButtonCompile->setEnabled(true);
+        Ui_.Message(this, Q(BuildText::CompiledTo).replace(QStringLiteral("%s"), OutputFileName),
+                    MsgIcon::Information);
+    } else {
+        ButtonCompile->setEnabled(true);
+        if (!Run->Outcome) {
+            Ui_.GeneralError(this, QStringLiteral("The build ended without a result."));
+        } else if (!IsRuntimeMissing(Run->Outcome->error())) {
+            Ui_.GeneralError(this, QString::fromStdString(Run->Outcome->error().message));
+        }
+    }
+    emit BuildFinished(Succeeded);
+}
+
+} // namespace pellix

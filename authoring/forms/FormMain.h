@@ -1,0 +1,188 @@
+#pragma once
+// The main window: the project's files, its code and its information, the menus that start
+// every operation, and the operations on the one open project.
+#include <QLabel>
+#include <QMainWindow>
+#include <cstdint>
+
+#include "authoring/core/Project.h"
+#include "authoring/forms/UserInterface.h"
+
+class QAction;
+class QFrame;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace pellix {
+
+class TFormNewProject;
+class TFormAddFile;
+class TFormError;
+class TFormAbout;
+class TFormAddCommand;
+class TFormCompileProject;
+class TScriptChecker;
+
+// A picture that reports double clicks.
+class TImage : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void DoubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* Event) override;
+};
+
+class TFormMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFormMain(IUserInterface& Ui);
+
+    // The dialogs are created after the main window, so they are handed over once they exist.
+    void AttachDialogs(TFormNewProject* NewProject, TFormAddFile* AddFile, TFormError* Error, TFormAbout* About,
+                       TFormAddCommand* AddCommand, TFormCompileProject* CompileProject);
+
+    // The error report dialog, which the other dialogs report through.
+    TFormError* ErrorForm() const { return FormError_; }
+
+    TProject Project;
+    std::uint8_t CurrentPage = 0;
+
+    QStatusBar* StatusBar = nullptr;
+    QLabel* StatusPanel = nullptr;
+    QLabel* PanelNone = nullptr;
+    QTabWidget* PageControl = nullptr;
+    QWidget* PageFiles = nullptr;
+    QTreeWidget* ListFiles = nullptr;
+    QWidget* PageCode = nullptr;
+    QPlainTextEdit* RichCode = nullptr;
+    // Under the code editor: the lines the compiler would drop or the installer refuse.
+    QListWidget* ListDiagnostics = nullptr;
+    TScriptChecker* CodeChecker = nullptr;
+    QWidget* PageInfo = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QFrame* PanelTitleImg = nullptr;
+    TImage* ImageTitleImg = nullptr;
+    QLineEdit* EditModName = nullptr;
+    QLineEdit* EditAuthorName = nullptr;
+    QPlainTextEdit* MemoModInfo = nullptr;
+
+    QMenu* ItmFile = nullptr;
+    QAction* ItmNewProject = nullptr;
+    QAction* ItmOpenProject = nullptr;
+    QAction* ItmSaveProject = nullptr;
+    QAction* ItmSaveProjectAs = nullptr;
+    QAction* ItmCompileProject = nullptr;
+    QAction* ItmExit = nullptr;
+    QMenu* ItmEdit1 = nullptr;
+    QAction* ItmAddFile = nullptr;
+    QAction* ItmRemoveFile = nullptr;
+    QAction* ItmRemoveAllFiles = nullptr;
+    QMenu* ItmEdit2 = nullptr;
+    QAction* ItmUndo = nullptr;
+    QAction* ItmCut = nullptr;
+    QAction* ItmCopy = nullptr;
+    QAction* ItmPaste = nullptr;
+    QAction* ItmFind = nullptr;
+    QAction* ItmFindNext = nullptr;
+    QAction* ItmReplace = nullptr;
+    QAction* ItmSelectAll = nullptr;
+    QAction* ItmAddCommand = nullptr;
+    QMenu* ItmHelp = nullptr;
+    QAction* ItmAbout = nullptr;
+
+    // Project operations.
+    void NewProject();
+    void OpenProject();
+    bool SaveProject();
+    bool SaveProjectAs();
+    void AddFilesFromDialog();
+    void RemoveSelectedFiles();
+    void ClearFileList();
+    void RenumberFiles();
+    void SetStatusText(const QString& Text);
+
+    // True when the operation may go on: nothing unsaved, saved now, or the author said No.
+    bool AskToSave();
+    void SetTitleImage(const QImage& Image);
+    void ClearTitleImage();
+    // The code editor's lines, as the project file and the compile dialog take them.
+    LineList CodeLines() const;
+    QString ProjectSummaryText() const;
+
+    // Handlers.
+    void FormCreate();
+    bool FormCloseQuery();
+    void ItmNewProjectClick();
+    void ItmOpenProjectClick();
+    void ItmSaveProjectClick();
+    void ItmSaveProjectAsClick();
+    void ItmCompileProjectClick();
+    void ItmExitClick();
+    void ItmAddFileClick();
+    void ItmRemoveFileClick();
+    void ItmRemoveAllFilesClick();
+    void ItmEdit2Click();
+    void ItmUndoClick();
+    void ItmCutClick();
+    void ItmCopyClick();
+    void ItmPasteClick();
+    void ItmFindClick();
+    void ItmFindNextClick();
+    void ItmReplaceClick();
+    void ItmSelectAllClick();
+    void ItmAddCommandClick();
+    void ItmAboutClick();
+    void PageFilesShow();
+    void PageCodeShow();
+    void PageInfoShow();
+    void ListFilesSelectItem(bool Selected);
+    void RichCodeChange();
+    void EditModNameChange();
+    void EditAuthorNameChange();
+    void MemoModInfoChange();
+    void ImageTitleImgDblClick();
+
+protected:
+    void closeEvent(QCloseEvent* Event) override;
+
+private:
+    void CreateControls();
+    void CreateMenus();
+    void ShowPages();
+    void ShowNoProject();
+    void PageShown(int Index);
+    void SetCaption();
+    void AddFileRow(const TFile& File, const QString& Index);
+    bool WriteProject(const QString& Path);
+    void LeaveFailedOpen();
+
+    IUserInterface& Ui_;
+    TFormNewProject* FormNewProject_ = nullptr;
+    TFormAddFile* FormAddFile_ = nullptr;
+    TFormError* FormError_ = nullptr;
+    TFormAbout* FormAbout_ = nullptr;
+    TFormAddCommand* FormAddCommand_ = nullptr;
+    TFormCompileProject* FormCompileProject_ = nullptr;
+    QString FindText_;
+
+public:
+    FileDialogSpec OpenDialog;
+    FileDialogSpec SaveDialog;
+};
+
+// CR LF line breaks of the project's texts and the \n of Qt's editors.
+QString ToEditorText(const std::string& Text);
+std::string FromEditorText(const QString& Text);
+
+} // namespace pellix

@@ -1,0 +1,126 @@
+#include "authoring/forms/FormNewProject.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <limits>
+
+#include "authoring/core/Project.h"
+#include "authoring/forms/FormMain.h"
+
+namespace pellix {
+
+TFormNewProject::TFormNewProject(TFormMain& Main, IUserInterface& Ui) : TDialog(&Main), Main_(Main), Ui_(Ui) {
+    setWindowTitle(QStringLiteral("New project"));
+    setFixedSize(333, 438);
+    setFont(Main.font());
+
+    Label5 = new QLabel(QStringLiteral("The information entered here can"), this);
+    Label5->move(8, 8);
+    Label6 = new QLabel(QStringLiteral("be changed later."), this);
+    Label6->move(8, 24);
+    Label1 = new QLabel(QStringLiteral("Title image (314 * 71 pixels):"), this);
+    Label1->move(8, 48);
+    PanelImage = new QFrame(this);
+    PanelImage->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PanelImage->setGeometry(8, 64, 316, 73);
+    Image = new QLabel(PanelImage);
+    Image->setGeometry(1, 1, 314, 71);
+    Label2 = new QLabel(QStringLiteral("Mod name:"), this);
+    Label2->move(8, 144);
+    EditModName = new QLineEdit(this);
+    EditModName->setGeometry(8, 160, 316, 21);
+    Label3 = new QLabel(QStringLiteral("Author name:"), this);
+    Label3->move(8, 192);
+    EditAuthorName = new QLineEdit(this);
+    EditAuthorName->setGeometry(8, 208, 316, 21);
+    Label4 = new QLabel(QStringLiteral("Mod information:"), this);
+    Label4->move(8, 240);
+    MemoModInfo = new QPlainTextEdit(this);
+    MemoModInfo->setGeometry(8, 256, 316, 137);
+    MemoModInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ButtonOK = new QPushButton(QStringLiteral("&OK"), this);
+    ButtonOK->setGeometry(8, 404, 97, 25);
+    ButtonOK->setDefault(true);
+    ButtonLoadImage = new QPushButton(QStringLiteral("Load image.."), this);
+    ButtonLoadImage->setGeometry(118, 404, 97, 25);
+    ButtonLoadImage->setAutoDefault(false);
+    ButtonCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    ButtonCancel->setGeometry(227, 404, 97, 25);
+    ButtonCancel->setAutoDefault(false);
+
+    OpenDialog = {QStringLiteral("Load title image"), QStringLiteral("Bitmaps (*.bmp)|*.bmp"), QStringLiteral("bmp"),
+                  {}, false};
+    TitleImagePath = QString::fromUtf8(kNoTitleImage.data(), kNoTitleImage.size());
+
+    connect(ButtonOK, &QPushButton::clicked, this, &TFormNewProject::ButtonOKClick);
+    connect(ButtonLoadImage, &QPushButton::clicked, this, &TFormNewProject::ButtonLoadImageClick);
+    connect(ButtonCancel, &QPushButton::clicked, this, &TFormNewProject::ButtonCancelClick);
+}
+
+void TFormNewProject::showEvent(QShowEvent* Event) {
+    TDialog::showEvent(Event);
+    if (!Event->spontaneous()) FormShow();
+}
+
+void TFormNewProject::FormShow() {
+    EditModName->clear();
+    EditAuthorName->clear();
+    MemoModInfo->clear();
+    TitleImagePath = QString::fromUtf8(kNoTitleImage.data(), kNoTitleImage.size());
+    Image->clear();
+    EditModName->setFocus();
+}
+
+QString TFormNewProject::ModInfoText() const {
+    const QString Text = MemoModInfo->toPlainText();
+    if (Text.isEmpty()) return {};
+    QString Out;
+    for (const QString& Line : Text.split('\n')) Out += Line + QStringLiteral("\r\n");
+    return Out;
+}
+
+void TFormNewProject::LoadTitleImage(bool ForMainWindow) {
+    const QStringList Chosen = Ui_.OpenFiles(ForMainWindow ? static_cast<QWidget*>(&Main_) : this, OpenDialog);
+    if (Chosen.isEmpty()) return;
+    const QString Path = Chosen.constFirst();
+    QWidget* Owner = ForMainWindow ? static_cast<QWidget*>(&Main_) : this;
+
+    QFile File(Path);
+    if (!File.open(QIODevice::ReadOnly)) {
+        Ui_.GeneralError(Owner, QStringLiteral("Cannot open file \"%1\". %2").arg(Path, File.errorString()));
+        return;
+    }
+    // Only a real bitmap will do, whatever the file is called.
+    QImageReader Reader(&File, "bmp");
+    const QImage Bitmap = Reader.read();
+    if (Bitmap.isNull()) {
+        Ui_.Message(Owner, QStringLiteral("Invalid file format. You can only load bitmaps."));
+        return;
+    }
+    if (Bitmap.width() != 314 || Bitmap.height() != 71) {
+        Ui_.Message(Owner, QStringLiteral("The bitmap must be 314 * 71 pixels."));
+        return;
+    }
+    TitleImagePath = Path;
+    TitleImageSize = static_cast<std::int32_t>(std::min<qint64>(File.size(), std::numeric_limits<std::int32_t>::max()));
+
+    if (!ForMainWindow) Image->setPixmap(QPixmap::fromImage(Bitmap));
+    Main_.SetTitleImage(Bitmap);
+    if (ForMainWindow) {
+        Main_.Project.TitleImagePath = TitleImagePath.toStdString();
+        Main_.Project.TitleImageSize = TitleImageSize;
+    }
+}
+
+void TFormNewProject::ButtonOKClick() { accept(); }
+
+void TFormNewProject::ButtonLoadImageClick() { LoadTitleImage(false); }
+
+void TFormNewProject::ButtonCancelClick() { reject(); }
+
+} // namespace pellix

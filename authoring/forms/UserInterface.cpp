@@ -1,0 +1,124 @@
+#include "authoring/forms/UserInterface.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "authoring/core/Project.h"
+
+namespace pellix {
+
+MsgAnswer IUserInterface::Message(QWidget* Owner, const QString& Text, MsgIcon Icon, MsgButtons Buttons) {
+    return Message(Owner, Text, Icon, Buttons, QString::fromUtf8(kMessageCaption.data(), kMessageCaption.size()));
+}
+
+void IUserInterface::GeneralError(QWidget* Owner, const QString& Text) {
+    Message(Owner, Text, MsgIcon::Error, MsgButtons::Ok,
+            QString::fromUtf8(kApplicationTitle.data(), kApplicationTitle.size()));
+}
+
+QString QtFilter(const QString& Filter) {
+    const QStringList Parts = Filter.split('|');
+    QStringList Out;
+    for (qsizetype i = 0; i + 1 < Parts.size(); i += 2) {
+        QString Description = Parts[i];
+        Description.remove(QRegularExpression(QStringLiteral("\\s*\\([^()]*\\)$")));
+        QString Pattern = Parts[i + 1];
+        // "*.*" means every file on Windows; on other hosts it would skip names without a dot.
+        Pattern.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+        Pattern.replace(';', ' ');
+        Out << QStringLiteral("%1 (%2)").arg(Description, Pattern);
+    }
+    return Out.join(QStringLiteral(";;"));
+}
+
+MsgAnswer TDesktopUserInterface::Message(QWidget* Owner, const QString& Text, MsgIcon Icon,
+                                         MsgButtons Buttons, const QString& Caption) {
+    QMessageBox Box(Owner);
+    Box.setWindowTitle(Caption);
+    // The texts break lines with a lone carriage return, which a Qt label does not show as a break.
+    QString Shown = Text;
+    Shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace('\r', '\n');
+    Box.setText(Shown);
+    Box.setIcon(Icon == MsgIcon::Error     ? QMessageBox::Critical
+                : Icon == MsgIcon::Warning ? QMessageBox::Warning
+                                           : QMessageBox::Information);
+    switch (Buttons) {
+    case MsgButtons::Ok: Box.setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::YesNo: Box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::YesNoCancel:
+        Box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (Box.exec()) {
+    case QMessageBox::Yes: return MsgAnswer::Yes;
+    case QMessageBox::No: return MsgAnswer::No;
+    case QMessageBox::Cancel: return MsgAnswer::Cancel;
+    default: return Buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
+    }
+}
+
+QStringList TDesktopUserInterface::OpenFiles(QWidget* Owner, const FileDialogSpec& Spec) {
+    QFileDialog Dialog(Owner, Spec.Title);
+    Dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    Dialog.setFileMode(Spec.Multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    Dialog.setNameFilter(QtFilter(Spec.Filter));
+    Dialog.setDefaultSuffix(Spec.DefaultSuffix);
+    if (Dialog.exec() != QDialog::Accepted) return {};
+    return Dialog.selectedFiles();
+}
+
+QString TDesktopUserInterface::SaveFile(QWidget* Owner, const FileDialogSpec& Spec) {
+    QFileDialog Dialog(Owner, Spec.Title);
+    Dialog.setAcceptMode(QFileDialog::AcceptSave);
+    Dialog.setFileMode(QFileDialog::AnyFile);
+    Dialog.setNameFilter(QtFilter(Spec.Filter));
+    Dialog.setDefaultSuffix(Spec.DefaultSuffix);
+    if (!Spec.DefaultName.isEmpty()) Dialog.selectFile(Spec.DefaultName);
+    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return {};
+    return Dialog.selectedFiles().constFirst();
+}
+
+int TDesktopUserInterface::ShowModal(QDialog& Dialog) { return Dialog.exec(); }
+
+bool TDesktopUserInterface::AskText(QWidget* Owner, const QString& Title, const QString& Label, QString& Text) {
+    bool Ok = false;
+    const QString Answer = QInputDialog::getText(Owner, Title, Label, QLineEdit::Normal, Text, &Ok);
+    if (Ok) Text = Answer;
+    return Ok;
+}
+
+bool TDesktopUserInterface::AskReplace(QWidget* Owner, QString& Find, QString& With) {
+    QDialog Dialog(Owner);
+    Dialog.setWindowTitle(QStringLiteral("Replace"));
+    auto* Layout = new QFormLayout(&Dialog);
+    auto* FindEdit = new QLineEdit(Find, &Dialog);
+    auto* WithEdit = new QLineEdit(With, &Dialog);
+    Layout->addRow(QStringLiteral("Find what:"), FindEdit);
+    Layout->addRow(QStringLiteral("Replace with:"), WithEdit);
+    auto* Buttons = new QDialogButtonBox(&Dialog);
+    Buttons->addButton(QStringLiteral("Replace all"), QDialogButtonBox::AcceptRole);
+    Buttons->addButton(QDialogButtonBox::Cancel);
+    Layout->addRow(Buttons);
+    QObject::connect(Buttons, &QDialogButtonBox::accepted, &Dialog, &QDialog::accept);
+    QObject::connect(Buttons, &QDialogButtonBox::rejected, &Dialog, &QDialog::reject);
+    if (Dialog.exec() != QDialog::Accepted) return false;
+    Find = FindEdit->text();
+    With = WithEdit->text();
+    return true;
+}
+
+void TDesktopUserInterface::Restart() {
+    QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+    // At once and without asking about unsaved changes: the window's state is not to be trusted.
+    QCoreApplication::exit(0);
+}
+
+} // namespace pellix

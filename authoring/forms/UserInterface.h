@@ -1,0 +1,67 @@
+#pragma once
+// Everything the forms ask the author goes through this interface: message boxes, file dialogs,
+// modal dialogs, a line of text, and the restart after a corrupt project file. The program
+// answers with real windows; the GUI tests answer with scripted replies.
+#include <QString>
+#include <QStringList>
+
+class QDialog;
+class QWidget;
+
+namespace pellix {
+
+enum class MsgIcon { Error, Warning, Information };
+enum class MsgButtons { Ok, YesNo, YesNoCancel };
+enum class MsgAnswer { Ok, Yes, No, Cancel };
+
+// Filters are written as description|pattern pairs separated by vertical bars.
+struct FileDialogSpec {
+    QString Title;
+    QString Filter;
+    QString DefaultSuffix;
+    QString DefaultName;
+    bool Multiple = false;
+};
+
+class IUserInterface {
+public:
+    virtual ~IUserInterface() = default;
+    // Caption "Pellix" unless given: the general error display uses the application title.
+    virtual MsgAnswer Message(QWidget* Owner, const QString& Text, MsgIcon Icon, MsgButtons Buttons,
+                              const QString& Caption) = 0;
+    // The chosen paths; empty when cancelled.
+    virtual QStringList OpenFiles(QWidget* Owner, const FileDialogSpec& Spec) = 0;
+    // The chosen path; empty when cancelled. Asks before overwriting.
+    virtual QString SaveFile(QWidget* Owner, const FileDialogSpec& Spec) = 0;
+    // Shows a dialog modally and returns its result (QDialog::Accepted or Rejected).
+    virtual int ShowModal(QDialog& Dialog) = 0;
+    // One line of text; false when cancelled.
+    virtual bool AskText(QWidget* Owner, const QString& Title, const QString& Label, QString& Text) = 0;
+    // What to find and what to put in its place; false when cancelled.
+    virtual bool AskReplace(QWidget* Owner, QString& Find, QString& With) = 0;
+    // Starts a new instance of the program and ends this one.
+    virtual void Restart() = 0;
+
+    MsgAnswer Message(QWidget* Owner, const QString& Text, MsgIcon Icon = MsgIcon::Error,
+                      MsgButtons Buttons = MsgButtons::Ok);
+    // The general error display for failures no handler reports itself.
+    void GeneralError(QWidget* Owner, const QString& Text);
+};
+
+// Qt's "Desc (pattern);;..." form of a description|pattern filter.
+QString QtFilter(const QString& Filter);
+
+class TDesktopUserInterface : public IUserInterface {
+public:
+    using IUserInterface::Message;
+    MsgAnswer Message(QWidget* Owner, const QString& Text, MsgIcon Icon, MsgButtons Buttons,
+                      const QString& Caption) override;
+    QStringList OpenFiles(QWidget* Owner, const FileDialogSpec& Spec) override;
+    QString SaveFile(QWidget* Owner, const FileDialogSpec& Spec) override;
+    int ShowModal(QDialog& Dialog) override;
+    bool AskText(QWidget* Owner, const QString& Title, const QString& Label, QString& Text) override;
+    bool AskReplace(QWidget* Owner, QString& Find, QString& With) override;
+    void Restart() override;
+};
+
+} // namespace pellix

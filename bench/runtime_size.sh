@@ -1,0 +1,22 @@
+#!/bin/sh
+# Size of the stripped installer runtime, its sections (the resource section must be last, the
+# builder grows it) and every function it imports.
+#   bench/runtime_size.sh [RUNTIME.exe]     (default: build/runtime/installer/win32/pellix-runtime.exe)
+set -eu
+exe=${1:-$(dirname "$0")/../build/runtime/installer/win32/pellix-runtime.exe}
+objdump=i686-w64-mingw32-objdump
+size=$(stat -c %s "$exe")
+echo "runtime: $exe"
+echo "size: $size bytes ($(( (size + 1023) / 1024 )) KB; limit 65536 bytes)"
+echo "sections:"
+$objdump -h "$exe" | awk '/^ +[0-9]+ /{print $2, $3}' |
+    while read -r name hex; do printf '  %-8s %6d bytes\n' "$name" "0x$hex"; done
+last=$($objdump -h "$exe" | awk '/^ +[0-9]+ /{n=$2} END{print n}')
+echo "last section: $last"
+echo "imports:"
+$objdump -p "$exe" | awk '
+    /DLL Name:/ {dll=$3; next}
+    dll != "" && /^\t[0-9a-f]+\t +[0-9]+ +[A-Za-z_]/ {fn[dll]=fn[dll] " " $3}
+    END {for (d in fn) print "  " d ":" fn[d]}' | sort
+[ "$size" -le 65536 ] || { echo "over the 64 KB limit" >&2; exit 1; }
+[ "$last" = ".rsrc" ] || { echo "the resource section is not the last section" >&2; exit 1; }

@@ -1,0 +1,80 @@
+// pellixc lint: the editor's script diagnostics on the command line.
+#include <cstdio>
+
+#include "authoring/core/ProjectFile.h"
+#include "authoring/core/ScriptLint.h"
+#include "cli/Cli.h"
+#include "cli/FileIo.h"
+#include "common/Package.h"
+
+namespace pellix::cli {
+namespace {
+
+// The file list of a project file, for the index and archive-name checks.
+Result<std::vector<std::string>> ProjectFileNames(const std::string& Path) {
+    Result<std::string> bytes = ReadWholeFile(Path);
+    if (!bytes) return bytes.error();
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+    std::optional<Result<std::string>> decoded =
+        DecodeProjectStream(ByteView(data, bytes->size()), PackageKey);
+    if (!decoded || !decoded->ok())
+        return Error{ErrorKind::Format, Path + ": not a valid project file"};
+    std::string text = decoded->value();
+    if (std::size_t z = text.find('\0'); z != std::string::npos) text.resize(z);
+    Result<ParsedProject> parsed = ParseProjectText(text);
+    if (!HasProjectTrailer(text) || !parsed)
+        return Error{ErrorKind::Format, Path + ": not a valid project file"};
+    return parsed->FilePaths;
+}
+
+int RunLint(const std::vector<std::string>& args) {
+    ArgParser p("pellixc lint SCRIPT [--files N | --project PROJECT.tbx]",
+                "Checks an install script and prints \"line N: message\" for every line that the\n"
+                "compiler would drop or that would fail when the mod is installed. Exits with 1\n"
+                "when there is any such line, 0 when there is none.");
+    p.Option("files", "N", "the project has N files: addFile indexes must be 0 to N-1");
+    p.Option("project", "PROJECT.tbx",
+             "take the file list from a project file (indexes and archive name lengths)");
+    if (!p.Parse(args)) return kExitUsage;
+    if (p.helpShown()) return kExitOk;
+    if (p.Positionals().size() != 1) return p.UsageError("expected one SCRIPT file");
+    if (p.Has("files") && p.Has("project"))
+        return p.UsageError("--files and --project cannot be combined");
+
+    TLintProject project;
+    if (std::optional<std::string> n = p.Get("files")) {
+        if (n->empty() || n->find_first_not_of("0123456789") != std::string::npos || n->size() > 9)
+            return p.UsageError("--files takes a number of files, not \"" + *n + "\"");
+        project.FileCount = static_cast<std::size_t>(std::stoul(*n));
+    }
+    if (std::optional<std::string> tbx = p.Get("project")) {
+        Result<std::vector<std::string>> names = ProjectFileNames(*tbx);
+        if (!names) {
+            PrintError(names.error().message);
+            return kExitFailure;
+        }
+        project.FileNames = std::move(*names);
+    }
+
+    const std::string& path = p.Positionals()[0];
+    Result<std::string> text = ReadWholeFile(path);
+    if (!text) {
+        PrintError(text.error().message);
+        return kExitFailure;
+    }
+    const std::vector<TDiagnostic> found = LintScript(LinesFromText(*text), project);
+    for (const TDiagnostic& d : found) {
+        const std::string out = path + ": " + FormatDiagnostic(d) + '\n';
+        std::fwrite(out.data(), 1, out.size(), stdout);
+    }
+    if (std::fflush(stdout) != 0) {
+        PrintError("cannot write the output");
+        return kExitFailure;
+    }
+    return found.empty() ? kExitOk : kExitFailure;
+}
+
+const Registration reg({"lint", "Explain the script lines that would be dropped or fail", RunLint});
+
+} // namespace
+} // namespace pellix::cli

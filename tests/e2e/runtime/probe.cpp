@@ -1,0 +1,115 @@
+// A Windows-side helper for the installer's end-to-end tests under Wine: it reads what the
+// window shows (texts, enabled state, message boxes) through the same window functions a screen
+// reader would use, and holds a file open as the running game would.
+//
+//   probe wait SECONDS          the installer window exists (exit 1 if not in time)
+//   probe gone SECONDS          the installer window no longer exists
+//   probe state                 one line per control: class|text|enabled
+//   probe msgbox SECONDS        caption|text of the next message box, then presses its OK
+//   probe hold PATH SECONDS     keeps PATH open for reading, as the game keeps its archives
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const char kClass[] = "TAMBORIX_INSTALLER01";
+
+HWND Installer() {
+    return FindWindowA(kClass, nullptr);
+}
+
+BOOL CALLBACK PrintChild(HWND w, LPARAM) {
+    char cls[64], text[1024];
+    GetClassNameA(w, cls, sizeof cls);
+    // GetWindowText would give an edit control's creation text when it belongs to another process.
+    SendMessageA(w, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    for (char* p = text; *p; ++p)
+        if (*p == '\r' || *p == '\n')
+            *p = '~';
+    std::printf("%s|%s|%d\n", cls, text, IsWindowEnabled(w) ? 1 : 0);
+    return TRUE;
+}
+
+struct Found {
+    HWND box = nullptr;
+};
+
+BOOL CALLBACK FindMessageBox(HWND w, LPARAM p) {
+    char cls[64];
+    GetClassNameA(w, cls, sizeof cls);
+    if (!std::strcmp(cls, "#32770") && IsWindowVisible(w)) {
+        reinterpret_cast<Found*>(p)->box = w;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2)
+        return 2;
+    const char* cmd = argv[1];
+    int seconds = argc > 2 ? std::atoi(argv[argc - 1]) : 0;
+    if (!std::strcmp(cmd, "wait") || !std::strcmp(cmd, "gone")) {
+        bool wantPresent = !std::strcmp(cmd, "wait");
+        for (int i = 0; i < seconds * 10; ++i) {
+            if ((Installer() != nullptr) == wantPresent)
+                return 0;
+            Sleep(100);
+        }
+        return 1;
+    }
+    if (!std::strcmp(cmd, "state")) {
+        HWND w = Installer();
+        if (!w)
+            return 1;
+        char title[256];
+        GetWindowTextA(w, title, sizeof title);
+        RECT r;
+        GetWindowRect(w, &r);
+        std::printf("window|%s|%ldx%ld\n", title, r.right - r.left, r.bottom - r.top);
+        EnumChildWindows(w, PrintChild, 0);
+        return 0;
+    }
+    if (!std::strcmp(cmd, "msgbox")) {
+        for (int i = 0; i < seconds * 10; ++i) {
+            Found f;
+            EnumWindows(FindMessageBox, reinterpret_cast<LPARAM>(&f));
+            if (f.box) {
+                char caption[256], text[2048] = "";
+                GetWindowTextA(f.box, caption, sizeof caption);
+                // The message text is the static control with id 0xFFFF.
+                GetDlgItemTextA(f.box, 0xFFFF, text, sizeof text);
+                for (char* p = text; *p; ++p)
+                    if (*p == '\r' || *p == '\n')
+                        *p = '~';
+                std::printf("%s|%s\n", caption, text);
+                std::fflush(stdout);
+                SendMessageA(f.box, WM_COMMAND, IDOK, 0);
+                // The owner is enabled again only when the box has gone.
+                for (int j = 0; j < 50 && IsWindow(f.box); ++j)
+                    Sleep(100);
+                Sleep(200);
+                return 0;
+            }
+            Sleep(100);
+        }
+        return 1;
+    }
+    if (!std::strcmp(cmd, "hold") && argc > 3) {
+        HANDLE h =
+            CreateFileA(argv[2], GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (h == INVALID_HANDLE_VALUE)
+            return 1;
+        std::printf("held\n");
+        std::fflush(stdout);
+        Sleep(static_cast<DWORD>(seconds) * 1000);
+        CloseHandle(h);
+        return 0;
+    }
+    return 2;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Answers the forms' questions from a script instead of real windows, and keeps what was shown.
+#include <QDialog>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "authoring/forms/UserInterface.h"
+
+namespace pellix::test {
+
+struct ShownMessage {
+    QString Text;
+    MsgIcon Icon;
+    QString Caption;
+};
+
+class TScriptedUi : public IUserInterface {
+public:
+    using IUserInterface::Message;
+
+    std::deque<QStringList> OpenAnswers; // one per file-open dialog; empty list = cancelled
+    std::deque<QString> SaveAnswers;     // one per save dialog; empty = cancelled
+    std::function<int(QDialog&)> Modal;  // how modal dialogs are answered
+    std::vector<ShownMessage> Messages;
+    std::vector<FileDialogSpec> SaveSpecs;
+
+    MsgAnswer Message(QWidget*, const QString& Text, MsgIcon Icon, MsgButtons, const QString& Caption) override {
+        Messages.push_back({Text, Icon, Caption});
+        return MsgAnswer::Ok;
+    }
+    QStringList OpenFiles(QWidget*, const FileDialogSpec&) override {
+        if (OpenAnswers.empty()) return {};
+        QStringList A = OpenAnswers.front();
+        OpenAnswers.pop_front();
+        return A;
+    }
+    QString SaveFile(QWidget*, const FileDialogSpec& Spec) override {
+        SaveSpecs.push_back(Spec);
+        if (SaveAnswers.empty()) return {};
+        QString A = SaveAnswers.front();
+        SaveAnswers.pop_front();
+        return A;
+    }
+    int ShowModal(QDialog& Dialog) override { return Modal ? Modal(Dialog) : int(QDialog::Rejected); }
+    bool AskText(QWidget*, const QString&, const QString&, QString&) override { return false; }
+    bool AskReplace(QWidget*, QString&, QString&) override { return false; }
+    void Restart() override {}
+};
+
+} // namespace pellix::test

@@ -1,0 +1,294 @@
+// The compile dialog driven like the author drives it, checked against `pellixc build` and a
+// reader of the written installer.
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "ScriptedUi.h"
+#include "authoring/core/Builder.h"
+#include "authoring/core/DefaultIcon.h"
+#include "authoring/core/ProjectFile.h"
+#include "authoring/forms/FormCompileProject.h"
+#include "authoring/forms/FormMain.h"
+#include "authoring/forms/Forms.h"
+#include "common/Package.h"
+#include "common/pe/Pe.h"
+
+using namespace pellix;
+
+namespace {
+
+using ResourceKey = std::tuple<std::string, std::string, std::uint16_t>;
+using ResourceMap = std::map<ResourceKey, pellix::Bytes>;
+
+// Every resource of an installer by type, name and language.
+ResourceMap ReadResources(const QString& Path) {
+    ResourceMap Out;
+    QFile F(Path);
+    if (!F.open(QIODevice::ReadOnly)) return Out;
+    const QByteArray Raw = F.readAll();
+    const pellix::Bytes Data(Raw.begin(), Raw.end());
+    auto Parsed = pe::Image::Parse(Data);
+    if (!Parsed) return Out;
+    for (const pe::Resource& R : Parsed->Resources())
+        Out[{pe::TypeName(R.type), R.name.ToString(), R.language}] = pellix::Bytes(R.data.begin(), R.data.end());
+    return Out;
+}
+
+void WriteBytes(const QString& Path, const QByteArray& Data) {
+    QFile F(Path);
+    QVERIFY(F.open(QIODevice::WriteOnly));
+    QCOMPARE(F.write(Data), Data.size());
+}
+
+QByteArray Pattern(int Size, int Seed) {
+    QByteArray B(Size, '\0');
+    for (int I = 0; I < Size; ++I) B[I] = static_cast<char>((I * 31 + Seed) & 0xFF);
+    return B;
+}
+
+// The status messages without their time stamps.
+QStringList StatusMessages(const QPlainTextEdit* Memo) {
+    QStringList Out;
+    for (const QString& Line : Memo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const qsizetype At = Line.indexOf(QStringLiteral(": "));
+        Out << (At < 0 ? Line : Line.mid(At + 2));
+    }
+    return Out;
+}
+
+} // namespace
+
+class CompileDialogTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir Dir;
+    QString ProjectPath, FileA, FileB, TitlePath;
+    std::unique_ptr<test::TScriptedUi> Ui;
+    TForms Forms;
+
+    QString At(const QString& Name) const { return Dir.filePath(Name); }
+
+    // A project with two files, a script, information and a title picture, opened in the main
+    // window the way the author opens it.
+    void OpenProject(const std::string& ModName = "Sunshine Autos", const std::string& Author = "Pellix tests") {
+        FileA = At(QStringLiteral("car.dff"));
+        FileB = At(QStringLiteral("car.txd"));
+        WriteBytes(FileA, Pattern(3000, 1));
+        WriteBytes(FileB, Pattern(5000, 7));
+        TitlePath = At(QStringLiteral("title.bmp"));
+        QImage Title(314, 71, QImage::Format_RGB888);
+        Title.fill(QColor(20, 60, 140));
+        QVERIFY(Title.save(TitlePath, "BMP"));
+
+        ProjectTextInput In;
+        In.ModName = ModName;
+        In.AuthorName = Author;
+        In.TitleImagePath = TitlePath.toStdString();
+        In.FilePaths = {FileA.toStdString(), FileB.toStdString()};
+        In.ModInfo = "A car for Vice City.\r\nSecond line.\r\n";
+        In.CodeLines = {"# install the car", "addFile img rep \"models\\gta3.img\", 0",
+                        "addFile img rep \"models\\gta3.img\", 1", "addText end \"data\\default.ide\", \"cars\""};
+        In.SavedStamp = "01.01.2026, 12:00:00";
+        const std::optional<pellix::Bytes> Encoded = EncodeProjectStream(BuildProjectText(In), PackageKey);
+        ProjectPath = At(QStringLiteral("car.tbx"));
+        WriteBytes(ProjectPath, QByteArray(reinterpret_cast<const char*>(Encoded->data()),
+                                           static_cast<qsizetype>(Encoded->size())));
+
+        Ui->OpenAnswers.push_back({ProjectPath});
+        Forms.FormMain->ItmOpenProjectClick();
+        QVERIFY(Forms.FormMain->Project.Active);
+        QCOMPARE(Forms.FormMain->Project.Files.size(), std::size_t{2});
+        QCOMPARE(QString::fromStdString(Forms.FormMain->Project.TitleImagePath), TitlePath);
+        QVERIFY(Forms.FormMain->Project.Saved);
+    }
+
+    // Compile in the dialog to Output; true when the build succeeded.
+    bool Compile(const QString& Output) {
+        TFormCompileProject* D = Forms.FormCompileProject;
+        Ui->SaveAnswers.push_back(Output);
+        QSignalSpy Finished(D, &TFormCompileProject::BuildFinished);
+        QTest::mouseClick(D->ButtonCompile, Qt::LeftButton);
+        // The button stays off for as long as the build runs.
+        if (D->Building() && D->ButtonCompile->isEnabled()) return false;
+        if (!Finished.wait(60000)) return false;
+        if (!D->ButtonCompile->isEnabled()) return false;
+        return Finished.at(0).at(0).toBool();
+    }
+
+    QString RunPellixcBuild(const QString& Output, const QStringList& Extra = {}) {
+        QProcess P;
+        P.start(QStringLiteral(PELLIX_BINARY_DIR "/cli/pellixc"),
+                QStringList{QStringLiteral("build"), ProjectPath, QStringLiteral("-o"), Output} + Extra);
+        if (!P.waitForFinished(60000) || P.exitCode() != 0)
+            return QString::fromUtf8(P.readAllStandardError());
+        return {};
+    }
+
+private slots:
+    void init() {
+        QVERIFY(Dir.isValid());
+        Ui = std::make_unique<test::TScriptedUi>();
+        Forms = CreateForms(*Ui);
+        Forms.FormCompileProject->show();
+    }
+
+    void cleanup() {
+        delete Forms.FormMain;
+        Forms = {};
+        Ui.reset();
+    }
+
+    void LooksAsDesigned() {
+        TFormCompileProject* D = Forms.FormCompileProject;
+        QCOMPARE(D->size(), QSize(289, 374));
+        QCOMPARE(D->windowTitle(), QStringLiteral("Compile project"));
+        QCOMPARE(D->ButtonLoad->text(), QStringLiteral("Load icon.."));
+        QCOMPARE(D->ButtonCompile->text(), QStringLiteral("&Compile"));
+        QCOMPARE(D->ButtonCancel->text(), QStringLiteral("&Close"));
+        QVERIFY(D->ButtonCompile->isDefault());
+        QVERIFY(D->MemoStatus->isReadOnly());
+        QCOMPARE(D->ProgressBar->value(), 0);
+        const auto Default = DefaultIconFile();
+        QVERIFY(D->IconData == pellix::Bytes(Default.begin(), Default.end()));
+        QVERIFY(!D->ImageIcon->pixmap().isNull());
+    }
+
+    void BuildsWhatPellixcBuilds() {
+        OpenProject();
+        const QString Gui = At(QStringLiteral("gui.exe")), Cli = At(QStringLiteral("cli.exe"));
+        QVERIFY(Compile(Gui));
+        QCOMPARE(RunPellixcBuild(Cli), QString());
+
+        const ResourceMap FromDialog = ReadResources(Gui), FromCli = ReadResources(Cli);
+        QVERIFY(FromDialog.size() >= 8);
+        QVERIFY(FromDialog.count({"RT_BITMAP", "TITLEIMG", 0}));
+        for (const auto& [Key, Data] : FromDialog) {
+            const auto Other = FromCli.find(Key);
+            QVERIFY2(Other != FromCli.end() && Other->second == Data,
+                     qPrintable(QStringLiteral("resource %1 %2 differs")
+                                    .arg(QString::fromStdString(std::get<0>(Key)),
+                                         QString::fromStdString(std::get<1>(Key)))));
+        }
+        QCOMPARE(FromDialog.size(), FromCli.size());
+
+        TFormCompileProject* D = Forms.FormCompileProject;
+        QCOMPARE(StatusMessages(D->MemoStatus),
+                 (QStringList{"Compilation started.", "Building output file..", "Compiling code..",
+                              "Verifying file sizes..", "Verifying filenames..", "Building files..",
+                              "Compilation done."}));
+        QVERIFY(D->ProgressBar->maximum() > 0);
+        QCOMPARE(D->ProgressBar->value(), D->ProgressBar->maximum());
+        QVERIFY(!Ui->Messages.empty());
+        QCOMPARE(Ui->Messages.back().Text, QStringLiteral("Compiled to: ") + Gui);
+        QCOMPARE(Ui->Messages.back().Icon, MsgIcon::Information);
+        QCOMPARE(Ui->Messages.back().Caption, QStringLiteral("Pellix"));
+        QCOMPARE(Ui->SaveSpecs.back().Title, QStringLiteral("Compile project"));
+        QCOMPARE(Ui->SaveSpecs.back().Filter, QStringLiteral("Program (*.exe)|*.exe"));
+        // The information box now ends with a line break; a compile leaves the project unsaved.
+        QVERIFY(!Forms.FormMain->Project.Saved);
+    }
+
+    void EmptyNameAndAuthorBecomeOneBlank() {
+        OpenProject("", "");
+        Forms.FormMain->Project.Saved = true;
+        QVERIFY(Compile(At(QStringLiteral("blank.exe"))));
+        QCOMPARE(Forms.FormMain->EditModName->text(), QStringLiteral(" "));
+        QCOMPARE(Forms.FormMain->EditAuthorName->text(), QStringLiteral(" "));
+        QCOMPARE(Forms.FormMain->Project.ModName, std::string(" "));
+        QCOMPARE(Forms.FormMain->Project.AuthorName, std::string(" "));
+        QVERIFY(!Forms.FormMain->Project.Saved);
+    }
+
+    void ShortenedFileStopsBeforeAnyOutput() {
+        OpenProject();
+        WriteBytes(FileB, Pattern(10, 7));
+        const QString Out = At(QStringLiteral("short.exe"));
+        QVERIFY(!Compile(Out));
+        QVERIFY(!QFile::exists(Out));
+        QVERIFY(Forms.FormCompileProject->ButtonCompile->isEnabled());
+        QCOMPARE(Ui->Messages.back().Icon, MsgIcon::Error);
+        const QStringList Status = StatusMessages(Forms.FormCompileProject->MemoStatus);
+        QCOMPARE(Status.first(), QStringLiteral("Compilation started."));
+        QVERIFY(!Status.contains(QStringLiteral("Building output file..")));
+    }
+
+    void CancellingTheSaveDialogChangesNothing() {
+        OpenProject();
+        QVERIFY(Compile(At(QStringLiteral("first.exe"))));
+        TFormCompileProject* D = Forms.FormCompileProject;
+        const QString Status = D->MemoStatus->toPlainText();
+        const int Progress = D->ProgressBar->value();
+        const std::size_t Shown = Ui->Messages.size();
+        const bool Saved = Forms.FormMain->Project.Saved;
+        // No answer queued: the save dialog is cancelled.
+        QTest::mouseClick(D->ButtonCompile, Qt::LeftButton);
+        QVERIFY(!D->Building());
+        QVERIFY(D->ButtonCompile->isEnabled());
+        QCOMPARE(D->MemoStatus->toPlainText(), Status);
+        QCOMPARE(D->ProgressBar->value(), Progress);
+        QCOMPARE(Ui->Messages.size(), Shown);
+        QCOMPARE(Forms.FormMain->Project.Saved, Saved);
+        QCOMPARE(D->OutputFileName, At(QStringLiteral("first.exe")));
+    }
+
+    void IconIsCheckedAndKeptAcrossBuilds() {
+        OpenProject();
+        TFormCompileProject* D = Forms.FormCompileProject;
+
+        QImage Picture(32, 32, QImage::Format_ARGB32);
+        Picture.fill(QColor(200, 30, 30));
+        const QString IconPath = At(QStringLiteral("red.ico"));
+        QVERIFY(Picture.save(IconPath, "ICO"));
+        Ui->OpenAnswers.push_back({IconPath});
+        QTest::mouseClick(D->ButtonLoad, Qt::LeftButton);
+        QFile IconFile(IconPath);
+        QVERIFY(IconFile.open(QIODevice::ReadOnly));
+        const QByteArray IconBytes = IconFile.readAll();
+        QVERIFY(D->IconData == pellix::Bytes(IconBytes.begin(), IconBytes.end()));
+
+        // A text file is refused and the icon stays.
+        const QString Text = At(QStringLiteral("readme.ico"));
+        WriteBytes(Text, "hello, this is not an icon\r\n");
+        Ui->OpenAnswers.push_back({Text});
+        QTest::mouseClick(D->ButtonLoad, Qt::LeftButton);
+        QCOMPARE(Ui->Messages.back().Text, QStringLiteral("Invalid file format. You can only load icons."));
+        QCOMPARE(Ui->Messages.back().Icon, MsgIcon::Error);
+        QVERIFY(D->IconData == pellix::Bytes(IconBytes.begin(), IconBytes.end()));
+
+        const QString First = At(QStringLiteral("one.exe")), Second = At(QStringLiteral("two.exe"));
+        QVERIFY(Compile(First));
+        QVERIFY(Compile(Second));
+        // The second build starts with a cleared status list.
+        QCOMPARE(StatusMessages(D->MemoStatus).count(QStringLiteral("Compilation started.")), 1);
+
+        QCOMPARE(RunPellixcBuild(At(QStringLiteral("cli-icon.exe")), {QStringLiteral("--icon"), IconPath}),
+                 QString());
+        QCOMPARE(RunPellixcBuild(At(QStringLiteral("cli-default.exe"))), QString());
+        auto Icons = [](const ResourceMap& M) {
+            ResourceMap Out;
+            for (const auto& [Key, Data] : M)
+                if (std::get<0>(Key) == "RT_ICON" || std::get<0>(Key) == "RT_GROUP_ICON") Out[Key] = Data;
+            return Out;
+        };
+        const ResourceMap One = Icons(ReadResources(First)), Two = Icons(ReadResources(Second));
+        QVERIFY(!One.empty());
+        QVERIFY(One == Two);
+        QVERIFY(One == Icons(ReadResources(At(QStringLiteral("cli-icon.exe")))));
+        QVERIFY(One != Icons(ReadResources(At(QStringLiteral("cli-default.exe")))));
+    }
+};
+
+QTEST_MAIN(CompileDialogTest)
+#include "compile_dialog_test.moc"
