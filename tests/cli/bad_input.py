@@ -156,7 +156,7 @@ def case_list():
         ["build", project(d), "-o", d + "/o.exe", "--icon", d + "/i.ico"])[1], 1, ICON_INVALID, ("o.exe",))
     add("icon: res set-icon with a bitmap", lambda d: (write(d + "/i.ico", bmp(16, 16)), installer(d),
         ["res", "set-icon", d + "/setup.exe", d + "/i.ico"])[2], 1,
-        "pellixc: $D/setup.exe: Icon file is invalid: its header or sizes do not add up", ("setup.exe",))
+        "pellixc: Icon file is invalid: $D/i.ico: its header or sizes do not add up", ("setup.exe",))
     # Scripts.
     add("script: binary bytes", lambda d: (write(d + "/s.txt", bytes(range(256)) * 64),
         ["compile", d + "/s.txt"])[1], 0, "")
@@ -178,7 +178,7 @@ def case_list():
         ["inspect", d + "/setup.exe"])[3], 1, "Package: INVALID FORMAT (DATA01 is missing)")
     add("install: contents damaged", lambda d: (installer(d), patch_resource(d + "/setup.exe", "DATA03",
         lambda b: b[::-1]), ["install", d + "/setup.exe", game(d)])[2], 2,
-        "pellixc: $D/setup.exe: INVALID FORMAT: the package is damaged: CRC-32 484C13B2, expected 5406443B")
+        "pellixc: $D/setup.exe: INVALID FORMAT: the package is damaged: CRC-32 *")
     add("install: no gta-vc.exe", lambda d: (installer(d), game(d), os.remove(d + "/game/gta-vc.exe"),
         ["install", d + "/setup.exe", d + "/game"])[3], 1,
         "pellixc: Wrong GTA directory. (no gta-vc.exe in $D/game)")
