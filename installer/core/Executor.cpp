@@ -14,19 +14,24 @@
 namespace pellix {
 
 int CommandKindOf(const std::string& Field1) {
-    if (Field1.empty()) return 0;
-    if (Field1[0] >= '0' && Field1[0] <= '5') return Field1[0] - '0' + 1;
+    if (Field1.empty())
+        return 0;
+    if (Field1[0] >= '0' && Field1[0] <= '5')
+        return Field1[0] - '0' + 1;
     return 0;
 }
 
 namespace {
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
 
 // Win32 drops trailing dots and spaces from a component, so ".. " and "..." reach upwards or
 // name the directory itself just as ".." and "." do.
 std::string Win32Component(std::string c) {
-    while (!c.empty() && (c.back() == '.' || c.back() == ' ')) c.pop_back();
+    while (!c.empty() && (c.back() == '.' || c.back() == ' '))
+        c.pop_back();
     return c;
 }
 
@@ -36,7 +41,8 @@ bool IsDeviceName(const std::string& Component) {
     base = Win32Component(base);
     static const char* const kDevices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
     for (const char* d : kDevices)
-        if (base == d) return true;
+        if (base == d)
+            return true;
     if (base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) &&
         base[3] >= '1' && base[3] <= '9')
         return true;
@@ -47,20 +53,28 @@ bool IsDeviceName(const std::string& Component) {
 std::optional<int> ParseNumber(const std::string& Text) {
     std::size_t i = 0;
     bool negative = false;
-    if (i < Text.size() && (Text[i] == '-' || Text[i] == '+')) negative = Text[i++] == '-';
-    if (i == Text.size()) return std::nullopt;
+    if (i < Text.size() && (Text[i] == '-' || Text[i] == '+'))
+        negative = Text[i++] == '-';
+    if (i == Text.size())
+        return std::nullopt;
     long long v = 0;
     for (; i < Text.size(); ++i) {
-        if (Text[i] < '0' || Text[i] > '9') return std::nullopt;
+        if (Text[i] < '0' || Text[i] > '9')
+            return std::nullopt;
         v = v * 10 + (Text[i] - '0');
-        if (v > static_cast<long long>(INT_MAX) + 1) return std::nullopt;
+        if (v > static_cast<long long>(INT_MAX) + 1)
+            return std::nullopt;
     }
-    if (negative) v = -v;
-    if (v > INT_MAX || v < INT_MIN) return std::nullopt;
+    if (negative)
+        v = -v;
+    if (v > INT_MAX || v < INT_MIN)
+        return std::nullopt;
     return static_cast<int>(v);
 }
 
-Error Failed(std::string Message) { return MakeError(ErrorKind::Io, std::move(Message)); }
+Error Failed(std::string Message) {
+    return MakeError(ErrorKind::Io, std::move(Message));
+}
 
 class TCommandExecutor {
 public:
@@ -99,7 +113,8 @@ private:
 
 Status CheckPath(const std::string& Path) {
     std::string reason = UnsafePathReason(Path);
-    if (!reason.empty()) return MakeError(ErrorKind::Refused, reason);
+    if (!reason.empty())
+        return MakeError(ErrorKind::Refused, reason);
     return Success();
 }
 
@@ -108,36 +123,46 @@ Status TCommandExecutor::RunLine(const std::string& Field1, const std::string& R
     const auto field = [&](int n) { return ExtractField(Rest, kFieldSeparator, n, false); };
     switch (CommandKindOf(Field1)) {
     case 1: {
-        if (sub != '0' && sub != '1') return Success();
+        if (sub != '0' && sub != '1')
+            return Success();
         const std::string path = field(1);
         const int index = ParseNumber(ExtractField(Rest, kFieldSeparator, 2, true)).value_or(-1);
         return InstallFile(path, index, Field1.size() > 2 && Field1[2] == '1', sub == '1');
     }
     case 2: {
-        if (sub != '0' && sub != '1') return Success();
+        if (sub != '0' && sub != '1')
+            return Success();
         return RemoveFile(field(1), ExtractField(Rest, kFieldSeparator, 2, true), sub == '1');
     }
     case 3:
-        if (sub < '0' || sub > '4') return Success();
+        if (sub < '0' || sub > '4')
+            return Success();
         return InsertTextLine(field(1), field(2), field(3), sub - '0');
     case 4:
-        if (sub != '0' && sub != '1') return Success();
+        if (sub != '0' && sub != '1')
+            return Success();
         return DeleteTextLines(field(1), field(2), sub == '0');
-    case 5: return MakeDirectory(Rest);
-    case 6: return RemoveEmptyDirectory(Rest);
-    default: return Success();
+    case 5:
+        return MakeDirectory(Rest);
+    case 6:
+        return RemoveEmptyDirectory(Rest);
+    default:
+        return Success();
     }
 }
 
 Result<JournalEntry> TCommandExecutor::ArchiveSnapshot(const std::string& ImageFile) {
     JournalEntry e{JournalKind::ArchiveState, ImageFile, DirectoryFileName(ImageFile), {}, 0};
     auto dir = FFs.ReadWholeFile(e.Other);
-    if (!dir) return dir.error();
+    if (!dir)
+        return dir.error();
     e.OldBytes = std::move(*dir);
     auto img = FFs.Open(ImageFile, OpenMode::Read);
-    if (!img) return img.error();
+    if (!img)
+        return img.error();
     auto length = (*img)->Size();
-    if (!length) return length.error();
+    if (!length)
+        return length.error();
     e.OldLength = *length;
     return e;
 }
@@ -146,28 +171,36 @@ Status TCommandExecutor::MoveAside(const std::string& Target) {
     // Renamed within its own directory rather than copied, so a big file costs nothing to keep;
     // one rename takes the file away whole.
     const std::string aside = FFs.UnusedNameBeside(Target, "pellix-old");
-    if (auto s = FJournal.Add({JournalKind::MovedAside, Target, aside, {}, 0}); !s) return s;
+    if (auto s = FJournal.Add({JournalKind::MovedAside, Target, aside, {}, 0}); !s)
+        return s;
     return FFs.Rename(Target, aside);
 }
 
 Status TCommandExecutor::WriteNew(const std::string& Temp, std::span<const std::uint8_t> Data) {
     auto file = FFs.Open(Temp, OpenMode::CreateAlways);
-    if (!file) return file.error();
-    if (auto s = (*file)->Write(Data); !s) return s;
+    if (!file)
+        return file.error();
+    if (auto s = (*file)->Write(Data); !s)
+        return s;
     return (*file)->Flush();
 }
 
 Status TCommandExecutor::CopyFile(const std::string& From, const std::string& To) {
     auto in = FFs.Open(From, OpenMode::Read);
-    if (!in) return in.error();
+    if (!in)
+        return in.error();
     auto out = FFs.Open(To, OpenMode::CreateAlways);
-    if (!out) return out.error();
+    if (!out)
+        return out.error();
     std::vector<std::uint8_t> buffer(1u << 20);
     for (;;) {
         auto got = (*in)->Read(buffer);
-        if (!got) return got.error();
-        if (*got == 0) break;
-        if (auto s = (*out)->Write(std::span(buffer).first(*got)); !s) return s;
+        if (!got)
+            return got.error();
+        if (*got == 0)
+            break;
+        if (auto s = (*out)->Write(std::span(buffer).first(*got)); !s)
+            return s;
     }
     return (*out)->Flush();
 }
@@ -176,8 +209,10 @@ Status TCommandExecutor::RewriteText(const std::string& File, const std::string&
                                      const LineList& Lines) {
     // The new text goes beside the file and is renamed over it: the file is always whole.
     const std::string temp = FFs.UnusedNameBeside(File, "pellix-new");
-    if (auto s = FJournal.Add({JournalKind::TextBytes, File, temp, OldBytes, 0}); !s) return s;
-    if (auto s = WriteNew(temp, AsBytes(LinesToText(Lines))); !s) return s;
+    if (auto s = FJournal.Add({JournalKind::TextBytes, File, temp, OldBytes, 0}); !s)
+        return s;
+    if (auto s = WriteNew(temp, AsBytes(LinesToText(Lines))); !s)
+        return s;
     return FFs.Rename(temp, File);
 }
 
@@ -192,7 +227,8 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
         }
         start += static_cast<std::uint64_t>(std::max(r.FileSize, 0));
     }
-    if (!rec) return Failed("file index " + std::to_string(FileIndex) + " names no packaged file");
+    if (!rec)
+        return Failed("file index " + std::to_string(FileIndex) + " names no packaged file");
     if (rec->FileSize < 0 || start + std::uint64_t(rec->FileSize) > FPackage.FileDataStream.size())
         return Failed("packaged file " + std::to_string(FileIndex) +
                       " lies outside the package's contents");
@@ -200,24 +236,33 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
                                                       static_cast<std::size_t>(rec->FileSize));
 
     if (ToArchive) {
-        if (auto s = CheckPath(Path); !s) return s;
+        if (auto s = CheckPath(Path); !s)
+            return s;
         const std::string image = FGameDir + Path;
-        if (!FFs.IsFile(image)) return Success();
+        if (!FFs.IsFile(image))
+            return Success();
         auto before = ArchiveSnapshot(image);
-        if (!before) return before.error();
+        if (!before)
+            return before.error();
         auto archive = TGTA3Archive::Create(FFs, image, false);
-        if (!archive) return archive.error();
+        if (!archive)
+            return archive.error();
         const int i = (*archive)->IndexOf(rec->FileName);
-        if (i != -1 && !Replace) return Success();
-        if (auto s = FJournal.Add(std::move(*before)); !s) return s;
-        if (i != -1) return (*archive)->ReplaceFile(i, rec->FileName, data);
+        if (i != -1 && !Replace)
+            return Success();
+        if (auto s = FJournal.Add(std::move(*before)); !s)
+            return s;
+        if (i != -1)
+            return (*archive)->ReplaceFile(i, rec->FileName, data);
         return (*archive)->AddFile(rec->FileName, data);
     }
 
-    if (auto s = CheckPath(Path + rec->FileName); !s) return s;
+    if (auto s = CheckPath(Path + rec->FileName); !s)
+        return s;
     const std::string target = FGameDir + Path + rec->FileName;
     const bool exists = FFs.IsFile(target);
-    if (exists && !Replace) return Success();
+    if (exists && !Replace)
+        return Success();
     // The new file is written beside the target and renamed over it, so the target is at every
     // moment either the old file or the whole new one.
     const std::string temp = FFs.UnusedNameBeside(target, "pellix-new");
@@ -225,14 +270,21 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
         // The old file is copied rather than renamed away: a rename would leave a moment with
         // no file at all.
         const std::string kept = FFs.UnusedNameBeside(target, "pellix-old");
-        if (auto s = FJournal.Add({JournalKind::Scratch, kept, {}, {}, 0}); !s) return s;
-        if (auto s = CopyFile(target, kept); !s) return s;
-        if (auto s = FJournal.Add({JournalKind::Scratch, temp, {}, {}, 0}); !s) return s;
-        if (auto s = WriteNew(temp, data); !s) return s;
-        if (auto s = FJournal.Add({JournalKind::Replaced, target, kept, {}, 0}); !s) return s;
+        if (auto s = FJournal.Add({JournalKind::Scratch, kept, {}, {}, 0}); !s)
+            return s;
+        if (auto s = CopyFile(target, kept); !s)
+            return s;
+        if (auto s = FJournal.Add({JournalKind::Scratch, temp, {}, {}, 0}); !s)
+            return s;
+        if (auto s = WriteNew(temp, data); !s)
+            return s;
+        if (auto s = FJournal.Add({JournalKind::Replaced, target, kept, {}, 0}); !s)
+            return s;
     } else {
-        if (auto s = FJournal.Add({JournalKind::CreatedFile, target, temp, {}, 0}); !s) return s;
-        if (auto s = WriteNew(temp, data); !s) return s;
+        if (auto s = FJournal.Add({JournalKind::CreatedFile, target, temp, {}, 0}); !s)
+            return s;
+        if (auto s = WriteNew(temp, data); !s)
+            return s;
     }
     return FFs.Rename(temp, target);
 }
@@ -240,32 +292,44 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
 Status TCommandExecutor::RemoveFile(const std::string& Path, const std::string& Name,
                                     bool FromArchive) {
     if (FromArchive) {
-        if (auto s = CheckPath(Path); !s) return s;
+        if (auto s = CheckPath(Path); !s)
+            return s;
         const std::string image = FGameDir + Path;
-        if (!FFs.IsFile(image)) return Success();
+        if (!FFs.IsFile(image))
+            return Success();
         auto before = ArchiveSnapshot(image);
-        if (!before) return before.error();
+        if (!before)
+            return before.error();
         auto archive = TGTA3Archive::Create(FFs, image, false);
-        if (!archive) return archive.error();
+        if (!archive)
+            return archive.error();
         const int i = (*archive)->IndexOf(Name);
-        if (i == -1) return Success();
-        if (auto s = FJournal.Add(std::move(*before)); !s) return s;
-        if (auto s = (*archive)->MarkDeleted(i); !s) return s;
+        if (i == -1)
+            return Success();
+        if (auto s = FJournal.Add(std::move(*before)); !s)
+            return s;
+        if (auto s = (*archive)->MarkDeleted(i); !s)
+            return s;
         return (*archive)->RewriteDirectory();
     }
-    if (auto s = CheckPath(Path + Name); !s) return s;
+    if (auto s = CheckPath(Path + Name); !s)
+        return s;
     const std::string target = FGameDir + Path + Name;
-    if (!FFs.IsFile(target)) return Success();
+    if (!FFs.IsFile(target))
+        return Success();
     return MoveAside(target);
 }
 
 Status TCommandExecutor::InsertTextLine(const std::string& FileName, const std::string& Text,
                                         const std::string& Argument, int Mode) {
-    if (auto s = CheckPath(FileName); !s) return s;
+    if (auto s = CheckPath(FileName); !s)
+        return s;
     const std::string file = FGameDir + FileName;
-    if (!FFs.IsFile(file)) return Success();
+    if (!FFs.IsFile(file))
+        return Success();
     auto old = FFs.ReadWholeFile(file);
-    if (!old) return old.error();
+    if (!old)
+        return old.error();
     LineList lines = LinesFromText(*old);
     switch (Mode) {
     case 0: {
@@ -276,12 +340,17 @@ Status TCommandExecutor::InsertTextLine(const std::string& FileName, const std::
         lines.insert(lines.begin() + n, Text);
         break;
     }
-    case 1: lines.insert(lines.begin(), Text); break;
-    case 2: lines.push_back(Text); break;
+    case 1:
+        lines.insert(lines.begin(), Text);
+        break;
+    case 2:
+        lines.push_back(Text);
+        break;
     default: {
         auto found = std::find_if(lines.begin(), lines.end(),
                                   [&](const std::string& l) { return SameTextAnsi(l, Argument); });
-        if (found != lines.end()) lines.insert(Mode == 3 ? found : found + 1, Text);
+        if (found != lines.end())
+            lines.insert(Mode == 3 ? found : found + 1, Text);
         break;
     }
     }
@@ -290,11 +359,14 @@ Status TCommandExecutor::InsertTextLine(const std::string& FileName, const std::
 
 Status TCommandExecutor::DeleteTextLines(const std::string& FileName, const std::string& Argument,
                                          bool ByIndex) {
-    if (auto s = CheckPath(FileName); !s) return s;
+    if (auto s = CheckPath(FileName); !s)
+        return s;
     const std::string file = FGameDir + FileName;
-    if (!FFs.IsFile(file)) return Success();
+    if (!FFs.IsFile(file))
+        return Success();
     auto old = FFs.ReadWholeFile(file);
-    if (!old) return old.error();
+    if (!old)
+        return old.error();
     LineList lines = LinesFromText(*old);
     if (ByIndex) {
         int n = ParseNumber(Argument).value_or(0);
@@ -303,41 +375,53 @@ Status TCommandExecutor::DeleteTextLines(const std::string& FileName, const std:
         if (lines.empty())
             return Failed("cannot delete line " + std::to_string(n) + " of \"" + FileName +
                           "\", which has no lines");
-        if (static_cast<std::size_t>(n) >= lines.size()) n = static_cast<int>(lines.size()) - 1;
+        if (static_cast<std::size_t>(n) >= lines.size())
+            n = static_cast<int>(lines.size()) - 1;
         lines.erase(lines.begin() + n);
     } else {
         std::string key = UpperAnsi(Argument);
         const bool containing = key.compare(0, kContainsMarker.size(), kContainsMarker) == 0;
-        if (containing) key.erase(0, kContainsMarker.size());
+        if (containing)
+            key.erase(0, kContainsMarker.size());
         for (std::size_t i = lines.size(); i-- > 0;) {
             const std::string upper = UpperAnsi(lines[i]);
             const bool match =
                 containing ? !key.empty() && upper.find(key) != std::string::npos : upper == key;
-            if (match) lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+            if (match)
+                lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
     return RewriteText(file, *old, lines);
 }
 
 Status TCommandExecutor::MakeDirectory(const std::string& Path) {
-    if (auto s = CheckPath(Path); !s) return s;
+    if (auto s = CheckPath(Path); !s)
+        return s;
     const std::string dir = FGameDir + Path;
-    if (FFs.IsDirectory(dir)) return Success();
+    if (FFs.IsDirectory(dir))
+        return Success();
     // A missing parent is a missing target: nothing is created and the run goes on.
     std::string trimmed = Path;
-    while (!trimmed.empty() && IsSeparator(trimmed.back())) trimmed.pop_back();
+    while (!trimmed.empty() && IsSeparator(trimmed.back()))
+        trimmed.pop_back();
     const std::size_t cut = trimmed.find_last_of("\\/");
-    const std::string parent = FGameDir + (cut == std::string::npos ? "" : trimmed.substr(0, cut + 1));
-    if (!FFs.IsDirectory(parent)) return Success();
-    if (auto s = FJournal.Add({JournalKind::CreatedDir, dir, {}, {}, 0}); !s) return s;
+    const std::string parent =
+        FGameDir + (cut == std::string::npos ? "" : trimmed.substr(0, cut + 1));
+    if (!FFs.IsDirectory(parent))
+        return Success();
+    if (auto s = FJournal.Add({JournalKind::CreatedDir, dir, {}, {}, 0}); !s)
+        return s;
     return FFs.MakeDir(dir);
 }
 
 Status TCommandExecutor::RemoveEmptyDirectory(const std::string& Path) {
-    if (auto s = CheckPath(Path); !s) return s;
+    if (auto s = CheckPath(Path); !s)
+        return s;
     const std::string dir = FGameDir + Path;
-    if (!FFs.IsDirectory(dir) || !FFs.IsEmptyDirectory(dir)) return Success();
-    if (auto s = FJournal.Add({JournalKind::RemovedDir, dir, {}, {}, 0}); !s) return s;
+    if (!FFs.IsDirectory(dir) || !FFs.IsEmptyDirectory(dir))
+        return Success();
+    if (auto s = FJournal.Add({JournalKind::RemovedDir, dir, {}, {}, 0}); !s)
+        return s;
     return FFs.RemoveDir(dir);
 }
 
@@ -346,19 +430,23 @@ Status TCommandExecutor::RemoveEmptyDirectory(const std::string& Path) {
 std::string UnsafePathReason(const std::string& Path) {
     const std::string quoted = "\"" + Path + "\"";
     if (Path.size() >= 2 && IsSeparator(Path[0]) && IsSeparator(Path[1]))
-        return "refused path " + quoted + ": a network or device path lies outside the game directory";
+        return "refused path " + quoted +
+               ": a network or device path lies outside the game directory";
     if (!Path.empty() && IsSeparator(Path[0]))
         return "refused path " + quoted + ": an absolute path lies outside the game directory";
     if (Path.find(':') != std::string::npos)
-        return "refused path " + quoted + ": a drive letter or colon lies outside the game directory";
+        return "refused path " + quoted +
+               ": a drive letter or colon lies outside the game directory";
     std::size_t begin = 0;
     while (begin <= Path.size()) {
         std::size_t end = begin;
-        while (end < Path.size() && !IsSeparator(Path[end])) ++end;
+        while (end < Path.size() && !IsSeparator(Path[end]))
+            ++end;
         const std::string component = Path.substr(begin, end - begin);
         if (component.size() >= 2 && Win32Component(component).empty() &&
             component.find("..") != std::string::npos)
-            return "refused path " + quoted + ": a \"..\" component leads out of the game directory";
+            return "refused path " + quoted +
+                   ": a \"..\" component leads out of the game directory";
         if (IsDeviceName(component))
             return "refused path " + quoted + ": \"" + component + "\" names a device";
         begin = end + 1;
@@ -381,7 +469,8 @@ ExecResult RunCommands(const PackageState& Package, const std::string& GameDir, 
     TCommandExecutor executor(Package, GameDir, Fs);
     const std::size_t count = Package.CommandList.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (Progress) Progress(i, count);
+        if (Progress)
+            Progress(i, count);
         const std::string& line = Package.CommandList[i];
         const std::string field1 = ExtractField(line, kFieldSeparator, 1, false);
         const std::string rest = ExtractField(line, kFieldSeparator, 2, true);
@@ -396,7 +485,8 @@ ExecResult RunCommands(const PackageState& Package, const std::string& GameDir, 
         }
     }
     executor.DropLeftovers();
-    if (Progress) Progress(count, count);
+    if (Progress)
+        Progress(count, count);
     return result;
 }
 

@@ -10,7 +10,8 @@ public:
 
     // Counts one finished operation, and ends the process when it was the last one allowed.
     void Count() {
-        if (--FLeft == 0) FExit(kExitAfterCode);
+        if (--FLeft == 0)
+            FExit(kExitAfterCode);
     }
     template <typename T> T Counted(T Value) {
         Count();
@@ -19,12 +20,15 @@ public:
 
     Result<std::unique_ptr<FileHandle>> Open(const std::string& Path, OpenMode Mode) override {
         auto file = FInner->Open(Path, Mode);
-        if (!file) return Counted(Result<std::unique_ptr<FileHandle>>(file.error()));
+        if (!file)
+            return Counted(Result<std::unique_ptr<FileHandle>>(file.error()));
         return Counted(Result<std::unique_ptr<FileHandle>>(
             std::unique_ptr<FileHandle>(new Handle(*this, std::move(*file)))));
     }
     bool IsFile(const std::string& Path) override { return Counted(FInner->IsFile(Path)); }
-    bool IsDirectory(const std::string& Path) override { return Counted(FInner->IsDirectory(Path)); }
+    bool IsDirectory(const std::string& Path) override {
+        return Counted(FInner->IsDirectory(Path));
+    }
     bool IsEmptyDirectory(const std::string& Path) override {
         return Counted(FInner->IsEmptyDirectory(Path));
     }
@@ -46,7 +50,9 @@ private:
         Status Write(std::span<const std::uint8_t> Data) override {
             return FOwner.Counted(FInner->Write(Data));
         }
-        Status Seek(std::uint64_t Position) override { return FOwner.Counted(FInner->Seek(Position)); }
+        Status Seek(std::uint64_t Position) override {
+            return FOwner.Counted(FInner->Seek(Position));
+        }
         Result<std::uint64_t> Size() override { return FOwner.Counted(FInner->Size()); }
         Status Truncate(std::uint64_t Length) override {
             return FOwner.Counted(FInner->Truncate(Length));
@@ -66,10 +72,12 @@ private:
 } // namespace
 
 std::uint64_t ParseExitAfter(std::string_view Text) {
-    if (Text.empty() || Text.size() > 18) return 0;
+    if (Text.empty() || Text.size() > 18)
+        return 0;
     std::uint64_t n = 0;
     for (char c : Text) {
-        if (c < '0' || c > '9') return 0;
+        if (c < '0' || c > '9')
+            return 0;
         n = n * 10 + std::uint64_t(c - '0');
     }
     return n;
@@ -77,7 +85,8 @@ std::uint64_t ParseExitAfter(std::string_view Text) {
 
 std::unique_ptr<FileSystem> WrapExitAfter(std::unique_ptr<FileSystem> Inner, std::uint64_t N,
                                           void (*Exit)(int Code)) {
-    if (N == 0) return Inner;
+    if (N == 0)
+        return Inner;
     return std::make_unique<ExitAfterFileSystem>(std::move(Inner), N, Exit);
 }
 

@@ -10,7 +10,8 @@ namespace pellix {
 
 std::string TDirEntry::NameText() const {
     std::size_t n = 0;
-    while (n < Name.size() && Name[n] != '\0') ++n;
+    while (n < Name.size() && Name[n] != '\0')
+        ++n;
     return std::string(Name.data(), n);
 }
 
@@ -37,7 +38,8 @@ std::string DirectoryFileName(const std::string& ImageFileName) {
     std::size_t start = ImageFileName.find_last_of("\\:");
     start = start == std::string::npos ? 0 : start + 1;
     std::size_t dot = ImageFileName.rfind('.');
-    if (dot == std::string::npos || dot < start) return ImageFileName + ".dir";
+    if (dot == std::string::npos || dot < start)
+        return ImageFileName + ".dir";
     return ImageFileName.substr(0, dot) + ".dir";
 }
 
@@ -49,27 +51,32 @@ TGTA3Archive::~TGTA3Archive() {
     FImgStream.reset();
 }
 
-Result<std::unique_ptr<TGTA3Archive>> TGTA3Archive::Create(FileSystem& Fs,
-                                                           const std::string& FileName,
-                                                           bool CreateNew) {
+Result<std::unique_ptr<TGTA3Archive>>
+TGTA3Archive::Create(FileSystem& Fs, const std::string& FileName, bool CreateNew) {
     const OpenMode mode = CreateNew ? OpenMode::CreateAlways : OpenMode::ReadWriteExisting;
     std::unique_ptr<TGTA3Archive> a(new TGTA3Archive(Fs, FileName));
     auto img = Fs.Open(a->FFileName, mode);
-    if (!img) return img.error();
+    if (!img)
+        return img.error();
     a->FImgStream = std::move(*img);
     auto dir = Fs.Open(a->FDirFileName, mode);
-    if (!dir) return dir.error();
+    if (!dir)
+        return dir.error();
     a->FDirStream = std::move(*dir);
 
     auto length = a->FDirStream->Size();
-    if (!length) return length.error();
+    if (!length)
+        return length.error();
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(*length));
-    if (auto s = a->FDirStream->Seek(0); !s) return s.error();
+    if (auto s = a->FDirStream->Seek(0); !s)
+        return s.error();
     std::size_t got = 0;
     while (got < bytes.size()) {
         auto r = a->FDirStream->Read(std::span(bytes).subspan(got));
-        if (!r) return r.error();
-        if (*r == 0) break;
+        if (!r)
+            return r.error();
+        if (*r == 0)
+            break;
         got += *r;
     }
     a->FEntries.reserve(got / kDirEntrySize + 1);
@@ -84,7 +91,8 @@ Result<std::unique_ptr<TGTA3Archive>> TGTA3Archive::Create(FileSystem& Fs,
 int TGTA3Archive::IndexOf(std::string_view Name) const {
     const std::string key = UpperAscii(Name.substr(0, std::min(Name.size(), kDirNameSize)));
     for (std::size_t i = FEntries.size(); i-- > 0;) {
-        if (UpperAscii(FEntries[i].NameText()) == key) return FEntries[i].Index;
+        if (UpperAscii(FEntries[i].NameText()) == key)
+            return FEntries[i].Index;
     }
     return -1;
 }
@@ -93,7 +101,8 @@ Status TGTA3Archive::AppendData(std::span<const std::uint8_t> Source, TDirEntry&
                                 std::uint64_t& OldLength) {
     Entry.Size = SectorsFor(Source.size());
     auto oldLength = FImgStream->Size();
-    if (!oldLength) return oldLength.error();
+    if (!oldLength)
+        return oldLength.error();
     OldLength = *oldLength;
     // Stray bytes after the last whole sector are no part of the archive: the data starts on the
     // next sector boundary, so that Offset points at it.
@@ -108,14 +117,18 @@ Status TGTA3Archive::AppendData(std::span<const std::uint8_t> Source, TDirEntry&
         }
     }
     auto copy = [&]() -> Status {
-        if (Source.empty()) return Success();
-        if (auto s = FImgStream->Seek(dataStart); !s) return s;
-        if (auto s = FImgStream->Write(Source); !s) return s;
+        if (Source.empty())
+            return Success();
+        if (auto s = FImgStream->Seek(dataStart); !s)
+            return s;
+        if (auto s = FImgStream->Write(Source); !s)
+            return s;
         // The padding is written rather than left to the extension, so the sector's tail is
         // zero whatever the file system does with extended files.
         const std::vector<std::uint8_t> zeros(padded - Source.size(), 0);
         if (!zeros.empty()) {
-            if (auto s = FImgStream->Write(zeros); !s) return s;
+            if (auto s = FImgStream->Write(zeros); !s)
+                return s;
         }
         // The data is on the disk before the entry that names it, so no crash or power cut
         // leaves an entry pointing at sectors that never got their bytes.
@@ -130,20 +143,24 @@ Status TGTA3Archive::AppendData(std::span<const std::uint8_t> Source, TDirEntry&
 
 Status TGTA3Archive::AddFile(std::string_view Name, std::span<const std::uint8_t> Source) {
     auto dirLength = FDirStream->Size();
-    if (!dirLength) return dirLength.error();
+    if (!dirLength)
+        return dirLength.error();
     TDirEntry entry;
     entry.Deleted = false;
     entry.Index = static_cast<std::int32_t>(*dirLength / kDirEntrySize);
     std::memcpy(entry.Name.data(), Name.data(), std::min(Name.size(), kDirNameSize));
 
     std::uint64_t oldLength = 0;
-    if (auto s = AppendData(Source, entry, oldLength); !s) return s;
+    if (auto s = AppendData(Source, entry, oldLength); !s)
+        return s;
     // The entry goes where the next whole entry belongs, over any stray bytes, so the directory
     // stays a whole number of entries. One aligned 32-byte write: a killed process leaves the
     // entry there or not at all.
     auto write = [&]() -> Status {
-        if (auto s = FDirStream->Seek(*dirLength / kDirEntrySize * kDirEntrySize); !s) return s;
-        if (auto s = FDirStream->Write(entry.Encode()); !s) return s;
+        if (auto s = FDirStream->Seek(*dirLength / kDirEntrySize * kDirEntrySize); !s)
+            return s;
+        if (auto s = FDirStream->Write(entry.Encode()); !s)
+            return s;
         return FDirStream->Flush();
     };
     if (auto s = write(); !s) {
@@ -158,12 +175,14 @@ Status TGTA3Archive::AddFile(std::string_view Name, std::span<const std::uint8_t
 Status TGTA3Archive::ReplaceFile(int Index, std::string_view Name,
                                  std::span<const std::uint8_t> Source) {
     if (Index < 0 || static_cast<std::size_t>(Index) >= FEntries.size())
-        return MakeError(ErrorKind::Internal, "list index out of bounds (" + std::to_string(Index) + ")");
+        return MakeError(ErrorKind::Internal,
+                         "list index out of bounds (" + std::to_string(Index) + ")");
     TDirEntry entry;
     entry.Deleted = false;
     std::memcpy(entry.Name.data(), Name.data(), std::min(Name.size(), kDirNameSize));
     std::uint64_t oldLength = 0;
-    if (auto s = AppendData(Source, entry, oldLength); !s) return s;
+    if (auto s = AppendData(Source, entry, oldLength); !s)
+        return s;
     // One rewrite of the directory both drops the old entry and lists the new one, so the
     // directory on disk holds either the old file or the new one, never neither.
     const std::vector<TDirEntry> before = FEntries;
@@ -179,7 +198,8 @@ Status TGTA3Archive::ReplaceFile(int Index, std::string_view Name,
 
 Status TGTA3Archive::MarkDeleted(int Index) {
     if (Index < 0 || static_cast<std::size_t>(Index) >= FEntries.size())
-        return MakeError(ErrorKind::Internal, "list index out of bounds (" + std::to_string(Index) + ")");
+        return MakeError(ErrorKind::Internal,
+                         "list index out of bounds (" + std::to_string(Index) + ")");
     FEntries[static_cast<std::size_t>(Index)].Deleted = true;
     return Success();
 }
@@ -188,7 +208,8 @@ Status TGTA3Archive::RewriteDirectory() {
     std::vector<TDirEntry> kept;
     kept.reserve(FEntries.size());
     for (const auto& e : FEntries)
-        if (!e.Deleted) kept.push_back(e);
+        if (!e.Deleted)
+            kept.push_back(e);
     std::vector<std::uint8_t> bytes;
     bytes.reserve(kept.size() * kDirEntrySize);
     for (std::size_t i = 0; i < kept.size(); ++i) {
@@ -201,9 +222,12 @@ Status TGTA3Archive::RewriteDirectory() {
     FDirStream.reset();
     Status written = FFs.ReplaceFileContents(FDirFileName, bytes);
     auto reopened = FFs.Open(FDirFileName, OpenMode::ReadWriteExisting);
-    if (reopened) FDirStream = std::move(*reopened);
-    if (!written) return written;
-    if (!reopened) return reopened.error();
+    if (reopened)
+        FDirStream = std::move(*reopened);
+    if (!written)
+        return written;
+    if (!reopened)
+        return reopened.error();
     FEntries = std::move(kept);
     return Success();
 }
@@ -212,18 +236,23 @@ Result<std::vector<std::uint8_t>> TGTA3Archive::ReadEntryData(const TDirEntry& E
     // The directory is not validated: an entry may claim sectors past the image's end, up to
     // 8 TB. Only what the image holds is read.
     auto length = FImgStream->Size();
-    if (!length) return length.error();
+    if (!length)
+        return length.error();
     const std::uint64_t start = std::uint64_t(Entry.Offset) * kImgSectorSize;
     const std::uint64_t wanted = std::uint64_t(Entry.Size) * kImgSectorSize;
     const std::uint64_t there = start < *length ? std::min(wanted, *length - start) : 0;
     std::vector<std::uint8_t> data(static_cast<std::size_t>(there));
-    if (data.empty()) return data;
-    if (auto s = FImgStream->Seek(start); !s) return s.error();
+    if (data.empty())
+        return data;
+    if (auto s = FImgStream->Seek(start); !s)
+        return s.error();
     std::size_t got = 0;
     while (got < data.size()) {
         auto r = FImgStream->Read(std::span(data).subspan(got));
-        if (!r) return r.error();
-        if (*r == 0) break;
+        if (!r)
+            return r.error();
+        if (*r == 0)
+            break;
         got += *r;
     }
     data.resize(got);

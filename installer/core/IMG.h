@@ -80,7 +80,8 @@ public:
 private:
     TGTA3Archive(FileSystem& Fs, std::string FileName);
     // Puts Source into the image file as a new entry's data; sets Entry's Offset and Size.
-    Status AppendData(std::span<const std::uint8_t> Source, TDirEntry& Entry, std::uint64_t& OldLength);
+    Status AppendData(std::span<const std::uint8_t> Source, TDirEntry& Entry,
+                      std::uint64_t& OldLength);
 
     FileSystem& FFs;
     std::string FFileName;

@@ -15,7 +15,8 @@ constexpr char kUndoneRecord = 'U';
 constexpr char kCommitRecord = 'K';
 
 void PutNumber(std::string& Out, std::uint64_t Value, int Width) {
-    for (int i = 0; i < Width; ++i) Out += static_cast<char>((Value >> (8 * i)) & 0xFF);
+    for (int i = 0; i < Width; ++i)
+        Out += static_cast<char>((Value >> (8 * i)) & 0xFF);
 }
 
 void PutText(std::string& Out, const std::string& Text) {
@@ -33,7 +34,8 @@ std::string Sealed(std::string Record) {
 // Paths are kept relative to the game directory: the next run may name the directory another
 // way, and a journal can never lead outside it.
 std::string Relative(const std::string& Path, const std::string& GameDir) {
-    if (Path.empty() || Path.compare(0, GameDir.size(), GameDir) != 0) return Path;
+    if (Path.empty() || Path.compare(0, GameDir.size(), GameDir) != 0)
+        return Path;
     return Path.substr(GameDir.size());
 }
 
@@ -53,15 +55,18 @@ public:
     bool AtEnd() const { return FAt >= FText.size(); }
     std::size_t At() const { return FAt; }
     std::optional<std::uint64_t> Number(int Width) {
-        if (FText.size() - FAt < std::size_t(Width)) return std::nullopt;
+        if (FText.size() - FAt < std::size_t(Width))
+            return std::nullopt;
         std::uint64_t v = 0;
-        for (int i = Width; i-- > 0;) v = (v << 8) | static_cast<std::uint8_t>(FText[FAt + i]);
+        for (int i = Width; i-- > 0;)
+            v = (v << 8) | static_cast<std::uint8_t>(FText[FAt + i]);
         FAt += std::size_t(Width);
         return v;
     }
     std::optional<std::string> Text() {
         auto n = Number(4);
-        if (!n || FText.size() - FAt < *n) return std::nullopt;
+        if (!n || FText.size() - FAt < *n)
+            return std::nullopt;
         std::string s(FText.substr(FAt, *n));
         FAt += *n;
         return s;
@@ -93,7 +98,8 @@ bool IsKind(std::uint64_t Kind) {
     case JournalKind::CreatedFile:
     case JournalKind::CreatedDir:
     case JournalKind::RemovedDir:
-    case JournalKind::Scratch: return true;
+    case JournalKind::Scratch:
+        return true;
     }
     return false;
 }
@@ -102,25 +108,32 @@ bool IsKind(std::uint64_t Kind) {
 // inside the game directory ends the journal.
 ParsedJournal Parse(std::string_view Text, const std::string& GameDir) {
     ParsedJournal p;
-    if (Text.substr(0, kHeader.size()) != kHeader) return p;
+    if (Text.substr(0, kHeader.size()) != kHeader)
+        return p;
     Reader r(Text.substr(kHeader.size()));
     p.ValidLength = kHeader.size();
     while (!r.AtEnd()) {
         const std::size_t start = r.At();
         auto type = r.Number(1);
-        if (!type) break;
+        if (!type)
+            break;
         if (*type == std::uint8_t(kEntryRecord)) {
             JournalEntry e;
             auto kind = r.Number(1);
             auto length = r.Number(8);
-            if (!kind || !length) break;
+            if (!kind || !length)
+                break;
             auto path = r.Text();
-            if (!path) break;
+            if (!path)
+                break;
             auto other = r.Text();
-            if (!other) break;
+            if (!other)
+                break;
             auto old = r.Text();
-            if (!old || !r.SealOk(start) || !IsKind(*kind)) break;
-            if (path->empty() || !UnsafePathReason(*path).empty() || !UnsafePathReason(*other).empty())
+            if (!old || !r.SealOk(start) || !IsKind(*kind))
+                break;
+            if (path->empty() || !UnsafePathReason(*path).empty() ||
+                !UnsafePathReason(*other).empty())
                 break;
             e.Kind = static_cast<JournalKind>(*kind);
             e.OldLength = *length;
@@ -131,10 +144,13 @@ ParsedJournal Parse(std::string_view Text, const std::string& GameDir) {
             p.Undone.push_back(false);
         } else if (*type == std::uint8_t(kUndoneRecord)) {
             auto index = r.Number(4);
-            if (!index || !r.SealOk(start)) break;
-            if (*index < p.Undone.size()) p.Undone[*index] = true;
+            if (!index || !r.SealOk(start))
+                break;
+            if (*index < p.Undone.size())
+                p.Undone[*index] = true;
         } else if (*type == std::uint8_t(kCommitRecord)) {
-            if (!r.SealOk(start)) break;
+            if (!r.SealOk(start))
+                break;
             p.Committed = true;
         } else {
             break;
@@ -145,8 +161,10 @@ ParsedJournal Parse(std::string_view Text, const std::string& GameDir) {
 }
 
 void Note(std::string& Problems, const Status& S) {
-    if (S) return;
-    if (!Problems.empty()) Problems += "\r\n";
+    if (S)
+        return;
+    if (!Problems.empty())
+        Problems += "\r\n";
     Problems += S.error().message;
 }
 
@@ -158,18 +176,22 @@ TJournal::TJournal(FileSystem& Fs, const std::string& GameDir)
 TJournal::~TJournal() = default;
 
 Status TJournal::AppendRecord(const std::string& Record) {
-    if (auto s = FFile->Write(AsBytes(Record)); !s) return s;
+    if (auto s = FFile->Write(AsBytes(Record)); !s)
+        return s;
     return FFile->Flush();
 }
 
 Status TJournal::Add(JournalEntry Entry) {
     if (!FFile) {
         auto file = FFs.Open(FPath, OpenMode::CreateAlways);
-        if (!file) return file.error();
+        if (!file)
+            return file.error();
         FFile = std::move(*file);
-        if (auto s = FFile->Write(AsBytes(kHeader)); !s) return s;
+        if (auto s = FFile->Write(AsBytes(kHeader)); !s)
+            return s;
     }
-    if (auto s = AppendRecord(EntryRecord(Entry, FGameDir)); !s) return s;
+    if (auto s = AppendRecord(EntryRecord(Entry, FGameDir)); !s)
+        return s;
     FEntries.push_back(std::move(Entry));
     FUndone.push_back(false);
     return Success();
@@ -177,7 +199,8 @@ Status TJournal::Add(JournalEntry Entry) {
 
 void TJournal::UndoEntry(const JournalEntry& E, std::string& Problems) {
     const auto drop = [&](const std::string& Path) {
-        if (!Path.empty() && FFs.IsFile(Path)) Note(Problems, FFs.Unlink(Path));
+        if (!Path.empty() && FFs.IsFile(Path))
+            Note(Problems, FFs.Unlink(Path));
     };
     switch (E.Kind) {
     case JournalKind::ArchiveState: {
@@ -192,8 +215,10 @@ void TJournal::UndoEntry(const JournalEntry& E, std::string& Problems) {
                 Note(Problems, img.error());
             } else {
                 auto length = (*img)->Size();
-                if (!length) Note(Problems, length.error());
-                else if (*length != E.OldLength) Note(Problems, (*img)->Truncate(E.OldLength));
+                if (!length)
+                    Note(Problems, length.error());
+                else if (*length != E.OldLength)
+                    Note(Problems, (*img)->Truncate(E.OldLength));
             }
         }
         break;
@@ -205,26 +230,32 @@ void TJournal::UndoEntry(const JournalEntry& E, std::string& Problems) {
     case JournalKind::MovedAside:
     case JournalKind::Replaced:
         // Without the kept file the change never got as far as touching Path.
-        if (FFs.IsFile(E.Other)) Note(Problems, FFs.Rename(E.Other, E.Path));
+        if (FFs.IsFile(E.Other))
+            Note(Problems, FFs.Rename(E.Other, E.Path));
         break;
     case JournalKind::CreatedFile:
         drop(E.Other);
         drop(E.Path);
         break;
     case JournalKind::CreatedDir:
-        if (FFs.IsDirectory(E.Path)) Note(Problems, FFs.RemoveDir(E.Path));
+        if (FFs.IsDirectory(E.Path))
+            Note(Problems, FFs.RemoveDir(E.Path));
         break;
     case JournalKind::RemovedDir:
-        if (!FFs.IsDirectory(E.Path)) Note(Problems, FFs.MakeDir(E.Path));
+        if (!FFs.IsDirectory(E.Path))
+            Note(Problems, FFs.MakeDir(E.Path));
         break;
-    case JournalKind::Scratch: drop(E.Path); break;
+    case JournalKind::Scratch:
+        drop(E.Path);
+        break;
     }
 }
 
 std::string TJournal::Undo() {
     std::string problems;
     for (std::size_t i = FEntries.size(); i-- > 0;) {
-        if (FUndone[i]) continue;
+        if (FUndone[i])
+            continue;
         UndoEntry(FEntries[i], problems);
         FUndone[i] = true;
         if (FFile) {
@@ -240,15 +271,19 @@ std::string TJournal::Undo() {
 void TJournal::DropKeptFiles() {
     for (const auto& e : FEntries) {
         const std::string* kept = nullptr;
-        if (e.Kind == JournalKind::MovedAside || e.Kind == JournalKind::Replaced) kept = &e.Other;
-        if (e.Kind == JournalKind::Scratch) kept = &e.Path;
-        if (kept && FFs.IsFile(*kept)) (void)FFs.Unlink(*kept);
+        if (e.Kind == JournalKind::MovedAside || e.Kind == JournalKind::Replaced)
+            kept = &e.Other;
+        if (e.Kind == JournalKind::Scratch)
+            kept = &e.Path;
+        if (kept && FFs.IsFile(*kept))
+            (void)FFs.Unlink(*kept);
     }
 }
 
 void TJournal::Commit() {
     // Marked first: from here on an interruption means "finish tidying up", not "undo".
-    if (FFile) (void)AppendRecord(Sealed(std::string(1, kCommitRecord)));
+    if (FFile)
+        (void)AppendRecord(Sealed(std::string(1, kCommitRecord)));
     DropKeptFiles();
     Close();
 }
@@ -257,13 +292,15 @@ void TJournal::Close() {
     FFile.reset();
     FEntries.clear();
     FUndone.clear();
-    if (FFs.IsFile(FPath)) (void)FFs.Unlink(FPath);
+    if (FFs.IsFile(FPath))
+        (void)FFs.Unlink(FPath);
 }
 
 TJournal::Recovery TJournal::Recover(FileSystem& Fs, const std::string& GameDir) {
     Recovery result;
     TJournal journal(Fs, GameDir);
-    if (!Fs.IsFile(journal.FPath)) return result;
+    if (!Fs.IsFile(journal.FPath))
+        return result;
     result.Found = true;
     auto text = Fs.ReadWholeFile(journal.FPath);
     if (!text) {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "common/Package.h"
-#include "installer/core/ExitAfter.h"
 #include "installer/core/Executor.h"
+#include "installer/core/ExitAfter.h"
 #include "installer/core/InstallFlow.h"
 #include "installer/core/PackageLoader.h"
 #include "installer/win32/Win32FileSystem.h"
@@ -40,7 +40,8 @@ HGDIOBJ TitleDCOldObject;
 // a given number of operations.
 std::unique_ptr<FileSystem> InstallFileSystem() {
     char text[24];
-    const DWORD n = GetEnvironmentVariableA(std::string(kExitAfterVariable).c_str(), text, sizeof text);
+    const DWORD n =
+        GetEnvironmentVariableA(std::string(kExitAfterVariable).c_str(), text, sizeof text);
     const std::uint64_t after =
         n > 0 && n < sizeof text ? ParseExitAfter(std::string_view(text, n)) : 0;
     return WrapExitAfter(MakeWin32FileSystem(), after, [](int Code) {

@@ -12,7 +12,8 @@
 using namespace pellix;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
-    if (Size > (1u << 20)) return 0;
+    if (Size > (1u << 20))
+        return 0;
     fuzz::MemoryFileSystem fs;
     fs.Dirs = {"G:", "G:\\data", "G:\\models", "O:"};
     fs.Put("G:\\gta-vc.exe", "MZ");
@@ -24,11 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
            std::string_view(reinterpret_cast<const char*>(Data), Size));
     (void)TJournal::Recover(fs, "G:\\");
     // Whatever the journal said, nothing outside the game directory changed.
-    if (fs.Files.count("O:\\outside.txt") != 1 || fs.Dirs.count("O:") != 1) std::abort();
+    if (fs.Files.count("O:\\outside.txt") != 1 || fs.Dirs.count("O:") != 1)
+        std::abort();
     for (const auto& [path, bytes] : fs.Files)
-        if (path.compare(0, 3, "G:\\") != 0 && path != "O:\\outside.txt") std::abort();
-    if (std::string(fs.Files.at("O:\\outside.txt")->begin(), fs.Files.at("O:\\outside.txt")->end()) !=
-        "not the game's")
+        if (path.compare(0, 3, "G:\\") != 0 && path != "O:\\outside.txt")
+            std::abort();
+    if (std::string(fs.Files.at("O:\\outside.txt")->begin(),
+                    fs.Files.at("O:\\outside.txt")->end()) != "not the game's")
         std::abort();
     return 0;
 }

@@ -19,9 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         }
         // Whatever decoded must encode back to something that decodes to the same text.
         auto again = EncodeProjectStream(text, PackageKey);
-        if (!again) std::abort();
+        if (!again)
+            std::abort();
         auto back = DecodeProjectStream(ByteView(again->data(), again->size()), PackageKey);
-        if (!back || !back->ok() || back->value() != text) std::abort();
+        if (!back || !back->ok() || back->value() != text)
+            std::abort();
     }
     // The parser also sees raw text, as a project text dumped and edited by hand would be.
     const std::string_view raw(reinterpret_cast<const char*>(Data), Size);

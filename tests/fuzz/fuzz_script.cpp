@@ -12,11 +12,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const std::string_view text(reinterpret_cast<const char*>(Data), Size);
     const LineList lines = LinesFromText(text);
     const LineList compiled = CompileCode(lines);
-    if (compiled.size() > lines.size()) std::abort();
+    if (compiled.size() > lines.size())
+        std::abort();
     for (const auto& line : lines) {
         const LineOutcome out = CompileLine(line);
         // A line either compiles or says why not.
-        if (out.compiled.has_value() != (out.reason == DropReason::None)) std::abort();
+        if (out.compiled.has_value() != (out.reason == DropReason::None))
+            std::abort();
         if (out.compiled) {
             (void)SplitCompiledLine(*out.compiled);
             (void)ReadableCompiledLine(*out.compiled);

@@ -20,30 +20,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kScript =
-    "# a script that uses every command\r\n"
-    "createDir \"mods\\new\\\"\r\n"
-    "addFile dir rep \"mods\\new\", 0\r\n"
-    "addFile dir nrep \"data\", 1\r\n"
-    "addFile img rep \"models\\gta3.img\", 0\r\n"
-    "addFile img nrep \"models\\gta3.img\", 1\r\n"
-    "delFile img \"models\\gta3.img\", \"a.dff\"\r\n"
-    "delFile dir \"data\", \"old.txt\"\r\n"
-    "addText end \"data\\default.ide\", \"IDE DATA\\NEW.IDE\"\r\n"
-    "addText top \"data\\default.ide\", \"# top\"\r\n"
-    "addText findt \"data\\default.ide\", \"end\", \"before end\"\r\n"
-    "addText findb \"data\\default.ide\", \"objs\", \"after objs\"\r\n"
-    "addText index \"data\\default.ide\", \"third\", 2\r\n"
-    "delText find \"data\\default.ide\", \"*\\*OLD\"\r\n"
-    "delText index \"data\\default.ide\", $1\r\n"
-    "deleteDir \"mods\\old\\\"\r\n";
+const char* const kScript = "# a script that uses every command\r\n"
+                            "createDir \"mods\\new\\\"\r\n"
+                            "addFile dir rep \"mods\\new\", 0\r\n"
+                            "addFile dir nrep \"data\", 1\r\n"
+                            "addFile img rep \"models\\gta3.img\", 0\r\n"
+                            "addFile img nrep \"models\\gta3.img\", 1\r\n"
+                            "delFile img \"models\\gta3.img\", \"a.dff\"\r\n"
+                            "delFile dir \"data\", \"old.txt\"\r\n"
+                            "addText end \"data\\default.ide\", \"IDE DATA\\NEW.IDE\"\r\n"
+                            "addText top \"data\\default.ide\", \"# top\"\r\n"
+                            "addText findt \"data\\default.ide\", \"end\", \"before end\"\r\n"
+                            "addText findb \"data\\default.ide\", \"objs\", \"after objs\"\r\n"
+                            "addText index \"data\\default.ide\", \"third\", 2\r\n"
+                            "delText find \"data\\default.ide\", \"*\\*OLD\"\r\n"
+                            "delText index \"data\\default.ide\", $1\r\n"
+                            "deleteDir \"mods\\old\\\"\r\n";
 
 void Write(const fs::path& Dir, const std::string& Name, const std::string& Bytes) {
     fs::create_directories(Dir);
     std::ofstream(Dir / Name, std::ios::binary).write(Bytes.data(), std::streamsize(Bytes.size()));
 }
 
-std::string FromBytes(const Bytes& B) { return std::string(B.begin(), B.end()); }
+std::string FromBytes(const Bytes& B) {
+    return std::string(B.begin(), B.end());
+}
 std::span<const std::uint8_t> Span(std::string_view S) {
     return {reinterpret_cast<const std::uint8_t*>(S.data()), S.size()};
 }
@@ -91,7 +92,8 @@ Parts SamplePackage() {
     const LineList compiled = CompileCode(LinesFromText(kScript));
     p.Script = LinesToText(compiled);
     p.Sizes = "00000050000003\r\n";
-    p.Contents = "hello" "abc";
+    p.Contents = "hello"
+                 "abc";
     p.Info = "A car.\r\nSecond line.\r\nNew Car\r\nAuthor\r\n";
     p.Names = "a.dff\r\nb.txt\r\n";
     return p;
@@ -99,7 +101,8 @@ Parts SamplePackage() {
 
 Bytes PackageInstaller(const Parts& P) {
     auto u = pe::ResourceUpdate::Begin(MinimalPe());
-    if (!u) return {};
+    if (!u)
+        return {};
     const std::string script = MakeTextResourceFromText(P.Script, PackageKey);
     const std::string sizes = MakeTextResourceFromText(P.Sizes, PackageKey);
     const std::string info = MakeTextResourceFromText(P.Info, PackageKey);
@@ -161,10 +164,11 @@ int main(int argc, char** argv) {
     const std::string joined = parts.Script + '\0' + parts.Sizes + '\0' + parts.Contents + '\0' +
                                parts.Info + '\0' + parts.Names;
     Write(out / "fuzz_package", "parts_plain", "\x02" + joined);
-    const std::uint32_t crc = Crc32(
-        MakeTextResourceFromText(parts.Script, PackageKey) +
-        MakeTextResourceFromText(parts.Sizes, PackageKey) + parts.Contents +
-        MakeTextResourceFromText(parts.Info, PackageKey) + MakeTextResourceFromText(parts.Names, PackageKey));
+    const std::uint32_t crc =
+        Crc32(MakeTextResourceFromText(parts.Script, PackageKey) +
+              MakeTextResourceFromText(parts.Sizes, PackageKey) + parts.Contents +
+              MakeTextResourceFromText(parts.Info, PackageKey) +
+              MakeTextResourceFromText(parts.Names, PackageKey));
     Write(out / "fuzz_package", "parts_checksum", "\x02" + joined + '\0' + Crc32Text(crc));
 
     Write(out / "fuzz_img", "empty", "");
@@ -189,7 +193,8 @@ int main(int argc, char** argv) {
              "objs\r\nend\r\n", 0},
             {JournalKind::RemovedDir, "G:\\mods\\old\\", {}, {}, 0},
         };
-        for (const auto& e : entries) (void)journal.Add(e);
+        for (const auto& e : entries)
+            (void)journal.Add(e);
         const auto& bytes = *game.Files.at("G:\\" + std::string(kJournalFileName));
         Write(out / "fuzz_journal", "eight_entries", std::string(bytes.begin(), bytes.end()));
     }

@@ -21,8 +21,8 @@
 #include "InstallerFixtures.h"
 #include "authoring/core/EmbeddedRuntime.h"
 #include "common/pe/Pe.h"
-#include "installer/core/ExitAfter.h"
 #include "installer/core/Executor.h"
+#include "installer/core/ExitAfter.h"
 #include "installer/core/Journal.h"
 
 namespace pellix {
@@ -43,48 +43,46 @@ Tree Before() {
               {"mods/full/", ""},
               {"mods/full/keep.txt", "not empty"},
               {"anim/", ""}};
-    AddArchive(t, "models/gta3", {{"car.dff", std::string(3000, 'c')},
-                                  {"old.dff", "old"},
-                                  {"b.txd", "b"},
-                                  {"wheel.dff", std::string(5000, 'w')}});
+    AddArchive(t, "models/gta3",
+               {{"car.dff", std::string(3000, 'c')},
+                {"old.dff", "old"},
+                {"b.txd", "b"},
+                {"wheel.dff", std::string(5000, 'w')}});
     AddArchive(t, "anim/cuts", {{"intro.cut", "intro"}, {"outro.cut", std::string(2049, 'o')}});
     return t;
 }
 
 std::vector<ImgFile> Packaged() {
-    return {{"model.dff", "new model"},
-            {"extra.txd", std::string(2500, 'x')},
-            {"car.dff", "new car"},
-            {"big.dff", std::string(300000, 'B')},
-            {"intro.cut", "new intro"},
-            {"readme.txt", "the mod's readme"}};
+    return {{"model.dff", "new model"}, {"extra.txd", std::string(2500, 'x')},
+            {"car.dff", "new car"},     {"big.dff", std::string(300000, 'B')},
+            {"intro.cut", "new intro"}, {"readme.txt", "the mod's readme"}};
 }
 
 std::vector<std::string> Script() {
     return {
-        Line("4", {"mods\\new\\"}),                        // createDir
-        Line("4", {"mods\\new\\sub\\"}),                   // createDir inside the new one
-        Line("001", {"data\\", "0"}),                      // addFile dir rep over an existing file
-        Line("000", {"data\\", "1"}),                      // addFile dir nrep, a new file
-        Line("000", {"data\\", "5"}),                      // addFile dir nrep, already there: skipped
-        Line("001", {"mods\\new\\", "3"}),                 // a big new file
-        Line("011", {"models\\gta3.img", "2"}),            // addFile img rep over an entry
-        Line("010", {"models\\gta3.img", "1"}),            // addFile img nrep, new entry
-        Line("011", {"models\\gta3.img", "3"}),            // a big entry
-        Line("11", {"models\\gta3.img", "old.dff"}),       // delFile img
-        Line("011", {"anim\\cuts.img", "4"}),              // the second archive
+        Line("4", {"mods\\new\\"}),                  // createDir
+        Line("4", {"mods\\new\\sub\\"}),             // createDir inside the new one
+        Line("001", {"data\\", "0"}),                // addFile dir rep over an existing file
+        Line("000", {"data\\", "1"}),                // addFile dir nrep, a new file
+        Line("000", {"data\\", "5"}),                // addFile dir nrep, already there: skipped
+        Line("001", {"mods\\new\\", "3"}),           // a big new file
+        Line("011", {"models\\gta3.img", "2"}),      // addFile img rep over an entry
+        Line("010", {"models\\gta3.img", "1"}),      // addFile img nrep, new entry
+        Line("011", {"models\\gta3.img", "3"}),      // a big entry
+        Line("11", {"models\\gta3.img", "old.dff"}), // delFile img
+        Line("011", {"anim\\cuts.img", "4"}),        // the second archive
         Line("11", {"anim\\cuts.img", "outro.cut"}),
-        Line("10", {"data\\", "gone.txt"}),                // delFile dir
-        Line("22", {"data\\default.ide", "IDE DATA\\NEW.IDE"}),  // addText end
-        Line("21", {"data\\default.ide", "# new mod"}),          // addText top
+        Line("10", {"data\\", "gone.txt"}),                     // delFile dir
+        Line("22", {"data\\default.ide", "IDE DATA\\NEW.IDE"}), // addText end
+        Line("21", {"data\\default.ide", "# new mod"}),         // addText top
         Line("24", {"data\\default.ide", "101, big, big, 1, 50", "100, car, car, 1, 50"}),
         Line("23", {"data\\default.ide", "# before cars", "cars"}),
-        Line("20", {"data\\handling.cfg", "BIG 1700.0 4.0", "1"}),  // addText index
-        Line("31", {"data\\handling.cfg", "OLDCAR 1200.0 3.0"}),     // delText find
-        Line("30", {"data\\default.ide", "0"}),                      // delText index
+        Line("20", {"data\\handling.cfg", "BIG 1700.0 4.0", "1"}), // addText index
+        Line("31", {"data\\handling.cfg", "OLDCAR 1200.0 3.0"}),   // delText find
+        Line("30", {"data\\default.ide", "0"}),                    // delText index
         Line("31", {"data\\default.ide", "*\\*NEW.IDE"}),
-        Line("5", {"mods\\old\\"}),                        // deleteDir, empty
-        Line("5", {"mods\\full\\"}),                       // deleteDir, not empty: skipped
+        Line("5", {"mods\\old\\"}),  // deleteDir, empty
+        Line("5", {"mods\\full\\"}), // deleteDir, not empty: skipped
         Line("001", {"mods\\new\\sub\\", "0"}),
         Line("10", {"mods\\new\\sub\\", "model.dff"}),
         Line("5", {"mods\\new\\sub\\"}),
@@ -104,14 +102,18 @@ Tree WithoutOurs(Tree T) {
 
 // Where two trees differ, in a line (the trees hold whole archives: too big to print).
 std::string Difference(const Tree& A, const Tree& B) {
-    if (A == B) return "";
+    if (A == B)
+        return "";
     for (const auto& [p, v] : A) {
         auto it = B.find(p);
-        if (it == B.end()) return p + " only on the left";
-        if (it->second != v) return p + " differs";
+        if (it == B.end())
+            return p + " only on the left";
+        if (it->second != v)
+            return p + " differs";
     }
     for (const auto& [p, v] : B)
-        if (!A.count(p)) return p + " only on the right";
+        if (!A.count(p))
+            return p + " only on the right";
     return "?";
 }
 
@@ -128,15 +130,19 @@ struct States {
         const Tree now = WithoutOurs(RawNow);
         std::set<std::string> paths;
         for (const auto& t : trees)
-            for (const auto& [p, v] : t) paths.insert(p);
-        for (const auto& [p, v] : now) paths.insert(p);
+            for (const auto& [p, v] : t)
+                paths.insert(p);
+        for (const auto& [p, v] : now)
+            paths.insert(p);
         for (const auto& p : paths) {
-            if (p.size() > 4 && p.compare(p.size() - 4, 4, ".img") == 0) continue;
+            if (p.size() > 4 && p.compare(p.size() - 4, 4, ".img") == 0)
+                continue;
             const auto it = now.find(p);
             bool ok = false;
             for (const auto& t : trees) {
                 const auto at = t.find(p);
-                if ((it == now.end()) == (at == t.end()) && (it == now.end() || it->second == at->second))
+                if ((it == now.end()) == (at == t.end()) &&
+                    (it == now.end() || it->second == at->second))
                     ok = true;
             }
             EXPECT_TRUE(ok) << Where << ": " << p << " is in none of the states of the run";
@@ -148,9 +154,11 @@ struct States {
             bool ok = false;
             for (const auto& t : trees) {
                 const std::string& old = t.at(base + ".img");
-                if (t.at(base + ".dir") == dir && img.compare(0, old.size(), old) == 0) ok = true;
+                if (t.at(base + ".dir") == dir && img.compare(0, old.size(), old) == 0)
+                    ok = true;
             }
-            EXPECT_TRUE(ok) << Where << ": " << base << " lists entries whose data is not all there";
+            EXPECT_TRUE(ok) << Where << ": " << base
+                            << " lists entries whose data is not all there";
         }
     }
 };
@@ -160,12 +168,14 @@ States RecordStates(const TestPackage& Package) {
     MakeTree(game.path(), Before());
     States s;
     auto fs = MakePosixFileSystem();
-    const ExecResult r = RunCommands(Package.state, game.GameDir(), *fs, [&](std::size_t, std::size_t) {
-        s.trees.push_back(WithoutOurs(Snapshot(game.path())));
-    });
+    const ExecResult r =
+        RunCommands(Package.state, game.GameDir(), *fs, [&](std::size_t, std::size_t) {
+            s.trees.push_back(WithoutOurs(Snapshot(game.path())));
+        });
     EXPECT_TRUE(r.Ok) << r.LineNumber << ": " << r.Reason;
     // Progress came before each command and once at the end.
-    EXPECT_EQ(Difference(Snapshot(game.path()), s.trees.back()), "") << "a finished run leaves nothing behind";
+    EXPECT_EQ(Difference(Snapshot(game.path()), s.trees.back()), "")
+        << "a finished run leaves nothing behind";
     EXPECT_TRUE(RunCommands(Package.state, game.GameDir(), *fs).Ok);
     s.twice = Snapshot(game.path());
     return s;
@@ -184,7 +194,9 @@ template <typename F> int InChild(F Body) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
-void ExitNow(int Code) { _exit(Code); }
+void ExitNow(int Code) {
+    _exit(Code);
+}
 
 int ChildRun(const TestPackage& Package, const std::string& GameDir, std::uint64_t ExitAfter) {
     return InChild([&] {
@@ -235,8 +247,10 @@ TEST_F(Crash, ExitAfterEveryFileSystemOperation) {
         }
         ASSERT_EQ(code, kExitAfterCode) << "operation " << k;
         ++points;
-        CheckKilledRun(states, game, "killed after operation " + std::to_string(k), k % 16 == 0, package);
-        if (HasFatalFailure() || HasFailure()) break;
+        CheckKilledRun(states, game, "killed after operation " + std::to_string(k), k % 16 == 0,
+                       package);
+        if (HasFatalFailure() || HasFailure())
+            break;
     }
     EXPECT_GE(points, 50);
     std::printf("[ info ] %d kill points\n", points);
@@ -249,14 +263,18 @@ TEST_F(Crash, InterruptedRecoveryIsFinishedByTheNextRun) {
         for (std::uint64_t j = 1;; j += 2) {
             TempDir game;
             MakeTree(game.path(), Before());
-            if (ChildRun(package, game.GameDir(), k) == 0) break;
+            if (ChildRun(package, game.GameDir(), k) == 0)
+                break;
             const int code = InChild([&] {
                 auto fs = WrapExitAfter(MakePosixFileSystem(), j, ExitNow);
                 (void)TJournal::Recover(*fs, game.GameDir());
             });
-            CheckKilledRun(states, game, "run killed at " + std::to_string(k) + ", recovery at " +
-                                             std::to_string(j), false, package);
-            if (code == 0 || HasFailure()) break;
+            CheckKilledRun(states, game,
+                           "run killed at " + std::to_string(k) + ", recovery at " +
+                               std::to_string(j),
+                           false, package);
+            if (code == 0 || HasFailure())
+                break;
         }
     }
 }
@@ -293,7 +311,8 @@ Bytes MakeInstaller(const TestPackage& Package) {
     const auto runtime = EmbeddedRuntime();
     auto u = pe::ResourceUpdate::Begin(Bytes(runtime.begin(), runtime.end()));
     EXPECT_TRUE(u.ok());
-    if (!u.ok()) return {};
+    if (!u.ok())
+        return {};
     std::string sizes, names;
     for (const auto& r : Package.state.FileTable) {
         std::string digits = std::to_string(r.FileSize);
@@ -302,8 +321,7 @@ Bytes MakeInstaller(const TestPackage& Package) {
     }
     const std::string parts[5] = {
         MakeTextResource(Package.state.CommandList, PackageKey),
-        MakeTextResourceFromText(sizes + "\r\n", PackageKey),
-        Package.contents,
+        MakeTextResourceFromText(sizes + "\r\n", PackageKey), Package.contents,
         MakeTextResourceFromText("A test mod.\r\nCrash Test\r\nPellix\r\n", PackageKey),
         MakeTextResourceFromText(names, PackageKey)};
     const std::string_view ids[5] = {kResScript, kResSizes, kResContents, kResModInfo, kResNames};
@@ -317,13 +335,17 @@ Bytes MakeInstaller(const TestPackage& Package) {
 // Runs Argv with the exit hook set to ExitAfter (0: off), and returns its exit code.
 int RunProgram(const std::vector<std::string>& Argv, std::uint64_t ExitAfter) {
     return InChild([&] {
-        if (ExitAfter) setenv(std::string(kExitAfterVariable).c_str(), std::to_string(ExitAfter).c_str(), 1);
-        else unsetenv(std::string(kExitAfterVariable).c_str());
+        if (ExitAfter)
+            setenv(std::string(kExitAfterVariable).c_str(), std::to_string(ExitAfter).c_str(), 1);
+        else
+            unsetenv(std::string(kExitAfterVariable).c_str());
         std::vector<char*> args;
-        for (const auto& a : Argv) args.push_back(const_cast<char*>(a.c_str()));
+        for (const auto& a : Argv)
+            args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
         // Quiet: the children's messages are not what the test looks at.
-        if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(127);
+        if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr))
+            _exit(127);
         execvp(args[0], args.data());
         _exit(127);
     });
@@ -338,7 +360,8 @@ void KillProgramAtManyPoints(const States& S, int Points,
         TempDir game;
         MakeTree(game.path(), Before());
         const int code = RunProgram(Argv(game), hi);
-        if (code == 0) break;
+        if (code == 0)
+            break;
         ASSERT_EQ(code, kExitAfterCode) << "exit hook at " << hi;
         lo = hi + 1;
     }
@@ -346,8 +369,10 @@ void KillProgramAtManyPoints(const States& S, int Points,
         const std::uint64_t mid = (lo + hi) / 2;
         TempDir game;
         MakeTree(game.path(), Before());
-        if (RunProgram(Argv(game), mid) == 0) hi = mid;
-        else lo = mid + 1;
+        if (RunProgram(Argv(game), mid) == 0)
+            hi = mid;
+        else
+            lo = mid + 1;
     }
     const std::uint64_t total = lo - 1;
     ASSERT_GE(total, std::uint64_t(Points));
@@ -365,12 +390,14 @@ void KillProgramAtManyPoints(const States& S, int Points,
         const Tree now = Snapshot(game.path());
         EXPECT_TRUE(Difference(now, S.trees.back()).empty() || Difference(now, S.twice).empty())
             << "operation " << k << ": " << Difference(now, S.trees.back());
-        if (::testing::Test::HasFailure()) return;
+        if (::testing::Test::HasFailure())
+            return;
     }
 }
 
 TEST_F(Crash, PellixcInstallKilledAtManyPoints) {
-    if (EmbeddedRuntime().empty()) GTEST_SKIP() << "built without the installer runtime";
+    if (EmbeddedRuntime().empty())
+        GTEST_SKIP() << "built without the installer runtime";
     TempDir work;
     const std::string installer = (work.path() / "setup.exe").string();
     const Bytes bytes = MakeInstaller(package);
@@ -396,9 +423,11 @@ TEST_F(Crash, PellixcInstallKilledAtManyPoints) {
         const pid_t pid = fork();
         if (pid == 0) {
             std::vector<char*> raw;
-            for (const auto& a : args) raw.push_back(const_cast<char*>(a.c_str()));
+            for (const auto& a : args)
+                raw.push_back(const_cast<char*>(a.c_str()));
             raw.push_back(nullptr);
-            if (!freopen("/dev/null", "w", stdout)) _exit(127);
+            if (!freopen("/dev/null", "w", stdout))
+                _exit(127);
             execv(raw[0], raw.data());
             _exit(127);
         }
@@ -409,14 +438,17 @@ TEST_F(Crash, PellixcInstallKilledAtManyPoints) {
         states.ExpectConsistent(Snapshot(game.path()), "SIGKILL " + std::to_string(i));
         ASSERT_EQ(RunProgram(argv(game), 0), 0);
         const Tree now = Snapshot(game.path());
-        EXPECT_TRUE(Difference(now, states.trees.back()).empty() || Difference(now, states.twice).empty())
+        EXPECT_TRUE(Difference(now, states.trees.back()).empty() ||
+                    Difference(now, states.twice).empty())
             << "SIGKILL " << i << ": " << Difference(now, states.trees.back());
     }
 }
 
 TEST_F(Crash, WineInstallerKilledAtManyPoints) {
-    if (!std::getenv("PELLIX_CRASH_WINE")) GTEST_SKIP() << "runs under the wine label";
-    if (EmbeddedRuntime().empty()) GTEST_SKIP() << "built without the installer runtime";
+    if (!std::getenv("PELLIX_CRASH_WINE"))
+        GTEST_SKIP() << "runs under the wine label";
+    if (EmbeddedRuntime().empty())
+        GTEST_SKIP() << "built without the installer runtime";
     TempDir work;
     const std::string installer = (work.path() / "setup.exe").string();
     const Bytes bytes = MakeInstaller(package);
@@ -424,7 +456,8 @@ TEST_F(Crash, WineInstallerKilledAtManyPoints) {
     KillProgramAtManyPoints(states, 100, [&](const TempDir& game) {
         std::string dir = "Z:" + game.str();
         for (char& c : dir)
-            if (c == '/') c = '\\';
+            if (c == '/')
+                c = '\\';
         return std::vector<std::string>{"wine", installer, "/S", "/D=" + dir};
     });
 }

@@ -75,14 +75,16 @@ protected:
 
 TEST_F(FuzzFindingsImg, StrayDirectoryAndImageBytesArePassedOver) {
     auto [dirBytes, imgBytes] = ArchiveBytes({{"a.dff", "a"}});
-    Write(dirBytes + "a.d\0f"s.substr(0, 5) + "!", imgBytes + std::string(952, 'z')); // 6 and 952 stray
+    Write(dirBytes + "a.d\0f"s.substr(0, 5) + "!",
+          imgBytes + std::string(952, 'z')); // 6 and 952 stray
     const std::string payload(3000, 'p');
     {
         auto a = Open();
         ASSERT_TRUE(a->AddFile("new.dff", AsBytes(payload)).ok());
     }
     const std::string dirNow = ReadFileText(dir.path() / "a.dir");
-    ASSERT_EQ(dirNow.size(), 2 * kDirEntrySize); // whole entries: the new one covers the stray bytes
+    ASSERT_EQ(dirNow.size(),
+              2 * kDirEntrySize); // whole entries: the new one covers the stray bytes
     auto a = Open();
     ASSERT_EQ(a->Entries().size(), 2u);
     const TDirEntry& e = a->Entries()[1];
@@ -102,7 +104,8 @@ TEST_F(FuzzFindingsImg, EntryFarPastTheImageReadsOnlyWhatIsThere) {
     past.Offset = 0xFFFFFFF0;
     past.Size = 1;
     const auto raw2 = past.Encode();
-    Write(std::string(raw.begin(), raw.end()) + std::string(raw2.begin(), raw2.end()), std::string(4096, 'i'));
+    Write(std::string(raw.begin(), raw.end()) + std::string(raw2.begin(), raw2.end()),
+          std::string(4096, 'i'));
     auto a = Open();
     auto data = a->ReadEntryData(a->Entries()[0]);
     ASSERT_TRUE(data.ok());

@@ -12,8 +12,9 @@ namespace {
 using namespace pellix::testing;
 
 TEST(Journal, AnyBytesUnderItsNameAreDroppedAndTheRunGoesOn) {
-    for (const std::string& junk : {std::string(), std::string("PELLIX JOURNAL 1\r\n"),
-                                   std::string("PELLIX JOURNAL 1\r\nE\x43garbage"), std::string(5000, '\xff')}) {
+    for (const std::string& junk :
+         {std::string(), std::string("PELLIX JOURNAL 1\r\n"),
+          std::string("PELLIX JOURNAL 1\r\nE\x43garbage"), std::string(5000, '\xff')}) {
         TempDir game;
         MakeTree(game.path(), {{"gta-vc.exe", "MZ"}, {"data/", ""}, {"data/a.txt", "a\r\n"}});
         WriteFileText(game.path() / std::string(kJournalFileName), junk);
@@ -22,28 +23,42 @@ TEST(Journal, AnyBytesUnderItsNameAreDroppedAndTheRunGoesOn) {
         const ExecResult r = RunCommands(package.state, game.GameDir(), *fs);
         EXPECT_TRUE(r.Ok) << r.Reason;
         EXPECT_TRUE(r.RecoveredInterruptedRun);
-        EXPECT_EQ(Snapshot(game.path()), (Tree{{"gta-vc.exe", "MZ"}, {"data/", "<dir>"}, {"data/a.txt", "a\r\nb\r\n"}}));
+        EXPECT_EQ(Snapshot(game.path()),
+                  (Tree{{"gta-vc.exe", "MZ"}, {"data/", "<dir>"}, {"data/a.txt", "a\r\nb\r\n"}}));
     }
 }
 
 TEST(Journal, EntriesOutsideTheGameDirectoryAreNeverActedOn) {
     TempDir root;
     const std::string gameDir = (root.path() / "game").string() + "\\";
-    MakeTree(root.path(), {{"game/", ""}, {"outside.txt", "keep me"}, {"game/inside.txt", "new"},
+    MakeTree(root.path(), {{"game/", ""},
+                           {"outside.txt", "keep me"},
+                           {"game/inside.txt", "new"},
                            {"game/inside.txt.pellix-old", "old"}});
     auto fs = MakePosixFileSystem();
     {
         TJournal journal(*fs, gameDir);
         // Undone in reverse: the inside entry is undone only if reading stops at the bad one.
-        ASSERT_TRUE(journal.Add({JournalKind::Replaced, gameDir + "inside.txt", gameDir + "inside.txt.pellix-old", {}, 0}).ok());
-        ASSERT_TRUE(journal.Add({JournalKind::CreatedFile, (root.path() / "outside.txt").string(), {}, {}, 0}).ok());
-        ASSERT_TRUE(journal.Add({JournalKind::CreatedFile, gameDir + "..\\outside.txt", {}, {}, 0}).ok());
+        ASSERT_TRUE(journal
+                        .Add({JournalKind::Replaced,
+                              gameDir + "inside.txt",
+                              gameDir + "inside.txt.pellix-old",
+                              {},
+                              0})
+                        .ok());
+        ASSERT_TRUE(
+            journal
+                .Add({JournalKind::CreatedFile, (root.path() / "outside.txt").string(), {}, {}, 0})
+                .ok());
+        ASSERT_TRUE(
+            journal.Add({JournalKind::CreatedFile, gameDir + "..\\outside.txt", {}, {}, 0}).ok());
     } // left on disk, as by a killed run
     const TJournal::Recovery rec = TJournal::Recover(*fs, gameDir);
     EXPECT_TRUE(rec.Found);
     EXPECT_TRUE(rec.Undone);
     EXPECT_EQ(rec.Problems, "");
-    EXPECT_EQ(Snapshot(root.path()), (Tree{{"game/", "<dir>"}, {"outside.txt", "keep me"}, {"game/inside.txt", "old"}}));
+    EXPECT_EQ(Snapshot(root.path()),
+              (Tree{{"game/", "<dir>"}, {"outside.txt", "keep me"}, {"game/inside.txt", "old"}}));
 }
 
 } // namespace
