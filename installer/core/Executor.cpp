@@ -109,6 +109,10 @@ private:
     const std::string& FGameDir;
     FileSystem& FFs;
     TJournal FJournal;
+    // Archives whose state before the run is in the journal already. Putting back that first
+    // state undoes every later change to the same archive too, so one snapshot per archive and
+    // run is enough: a 6,000-entry directory is not copied into the journal for every command.
+    std::vector<std::string> FArchivesKept; // a vector: the runtime links no tree code
 };
 
 Status CheckPath(const std::string& Path) {
@@ -241,7 +245,11 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
         const std::string image = FGameDir + Path;
         if (!FFs.IsFile(image))
             return Success();
-        auto before = ArchiveSnapshot(image);
+        const bool kept =
+            std::find(FArchivesKept.begin(), FArchivesKept.end(), image) != FArchivesKept.end();
+        Result<JournalEntry> before = JournalEntry{};
+        if (!kept)
+            before = ArchiveSnapshot(image);
         if (!before)
             return before.error();
         auto archive = TGTA3Archive::Create(FFs, image, false);
@@ -250,8 +258,11 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
         const int i = (*archive)->IndexOf(rec->FileName);
         if (i != -1 && !Replace)
             return Success();
-        if (auto s = FJournal.Add(std::move(*before)); !s)
-            return s;
+        if (!kept) {
+            if (auto s = FJournal.Add(std::move(*before)); !s)
+                return s;
+            FArchivesKept.push_back(image);
+        }
         if (i != -1)
             return (*archive)->ReplaceFile(i, rec->FileName, data);
         return (*archive)->AddFile(rec->FileName, data);
@@ -297,7 +308,11 @@ Status TCommandExecutor::RemoveFile(const std::string& Path, const std::string& 
         const std::string image = FGameDir + Path;
         if (!FFs.IsFile(image))
             return Success();
-        auto before = ArchiveSnapshot(image);
+        const bool kept =
+            std::find(FArchivesKept.begin(), FArchivesKept.end(), image) != FArchivesKept.end();
+        Result<JournalEntry> before = JournalEntry{};
+        if (!kept)
+            before = ArchiveSnapshot(image);
         if (!before)
             return before.error();
         auto archive = TGTA3Archive::Create(FFs, image, false);
@@ -306,8 +321,11 @@ Status TCommandExecutor::RemoveFile(const std::string& Path, const std::string& 
         const int i = (*archive)->IndexOf(Name);
         if (i == -1)
             return Success();
-        if (auto s = FJournal.Add(std::move(*before)); !s)
-            return s;
+        if (!kept) {
+            if (auto s = FJournal.Add(std::move(*before)); !s)
+                return s;
+            FArchivesKept.push_back(image);
+        }
         if (auto s = (*archive)->MarkDeleted(i); !s)
             return s;
         return (*archive)->RewriteDirectory();
