@@ -336,8 +336,12 @@ Result<Output> Rebuild(const Image& img, const TypeMap& types) {
     enum class Place { Last, Fits, Append };
     std::optional<std::size_t> rs = img.ResourceSection();
     bool last = rs && *rs == lastByVa && std::uint64_t(secs[*rs].rawPointer) + secs[*rs].rawSize == rawEnd;
+    // Another section whose raw data reaches into the resource section's (overlapping sections
+    // are malformed, but parse) would be cut off when the resource section shrinks.
     for (std::size_t i = 0; last && i < secs.size(); ++i)
-        if (i != *rs && secs[i].rawSize && secs[i].rawPointer >= secs[*rs].rawPointer) last = false;
+        if (i != *rs && secs[i].rawSize &&
+            std::uint64_t(secs[i].rawPointer) + secs[i].rawSize > secs[*rs].rawPointer)
+            last = false;
     Place place = Place::Append;
     std::optional<SectionBuild> built;
     if (rs && secs[*rs].virtualAddress == img.ResourceRva()) {

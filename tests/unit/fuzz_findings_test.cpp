@@ -57,6 +57,42 @@ TEST(FuzzFindings, AbsurdFileAlignmentIsAnErrorNotAGigabyteOfPadding) {
     EXPECT_EQ(out.error().message, "file alignment 536870912 is not a power of two up to 65536");
 }
 
+TEST(FuzzFindings, ShrinkingResourcesKeepASectionOverlappingThemInTheFile) {
+    // The minimal image with a resource section at 0x400 holding 4000 bytes...
+    Bytes image = CutInsideItsHeaders();
+    image.resize(0x400, 0);
+    PutU16(&image[0x46], 1);
+    const std::size_t text = 0x58 + 224;
+    std::copy_n(".text", 5, &image[text]);
+    PutU32(&image[text + 8], 0x10);
+    PutU32(&image[text + 12], 0x1000);
+    PutU32(&image[text + 16], 0x200);
+    PutU32(&image[text + 20], 0x200);
+    const Bytes big(4000, 'b');
+    auto first = pe::ResourceUpdate::Begin(image);
+    ASSERT_TRUE(first.ok()) << first.error().message;
+    ASSERT_TRUE(first->Update(pe::kRtRcData, pe::ResName("BIG"), 0, big).ok());
+    auto withResources = first->End();
+    ASSERT_TRUE(withResources.ok()) << withResources.error().message;
+    // ...and a third section whose raw data covers the whole file, resources included.
+    Bytes odd = *withResources;
+    const std::uint16_t count = *ByteView(odd).U16(0x46);
+    const std::size_t third = text + 40 * count;
+    PutU16(&odd[0x46], static_cast<std::uint16_t>(count + 1));
+    PutU32(&odd[third + 16], static_cast<std::uint32_t>(odd.size()));
+    ASSERT_TRUE(pe::Image::Parse(odd).ok());
+
+    auto update = pe::ResourceUpdate::Begin(odd);
+    ASSERT_TRUE(update.ok()) << update.error().message;
+    ASSERT_TRUE(update->Delete(pe::kRtRcData, pe::ResName("BIG"), 0).ok());
+    ASSERT_TRUE(update->Update(pe::kRtRcData, pe::ResName("DATA01"), 0, Bytes{1, 2, 3}).ok());
+    auto out = update->End();
+    ASSERT_TRUE(out.ok()) << out.error().message;
+    auto reread = pe::Image::Parse(*out);
+    ASSERT_TRUE(reread.ok()) << reread.error().message; // was: the third section past the end
+    EXPECT_NE(reread->Find(pe::kRtRcData, pe::ResName("DATA01")), nullptr);
+}
+
 class FuzzFindingsImg : public ::testing::Test {
 protected:
     TempDir dir;
