@@ -21,24 +21,24 @@ ArgParser::ArgParser(std::string usage, std::string description)
     : usage_(std::move(usage)), description_(std::move(description)) {}
 
 ArgParser& ArgParser::Flag(std::string name, std::string help, char shortName) {
-    specs_.push_back({std::move(name), {}, std::move(help), shortName, false});
+    options_.push_back({std::move(name), {}, std::move(help), shortName, false});
     return *this;
 }
 
 ArgParser& ArgParser::Option(std::string name, std::string valueName, std::string help,
                              char shortName) {
-    specs_.push_back({std::move(name), std::move(valueName), std::move(help), shortName, true});
+    options_.push_back({std::move(name), std::move(valueName), std::move(help), shortName, true});
     return *this;
 }
 
-const ArgParser::Spec* ArgParser::Find(const std::string& name) const {
-    for (const auto& s : specs_)
+const ArgParser::OptionInfo* ArgParser::Find(const std::string& name) const {
+    for (const auto& s : options_)
         if (s.name == name) return &s;
     return nullptr;
 }
 
-const ArgParser::Spec* ArgParser::FindShort(char c) const {
-    for (const auto& s : specs_)
+const ArgParser::OptionInfo* ArgParser::FindShort(char c) const {
+    for (const auto& s : options_)
         if (s.shortName == c) return &s;
     return nullptr;
 }
@@ -60,7 +60,7 @@ bool ArgParser::Parse(const std::vector<std::string>& args) {
             helpShown_ = true;
             return true;
         }
-        const Spec* spec = nullptr;
+        const OptionInfo* option = nullptr;
         std::optional<std::string> inlineValue;
         if (a.rfind("--", 0) == 0) {
             std::string name = a.substr(2);
@@ -68,30 +68,30 @@ bool ArgParser::Parse(const std::vector<std::string>& args) {
                 inlineValue = name.substr(eq + 1);
                 name.resize(eq);
             }
-            spec = Find(name);
+            option = Find(name);
         } else if (a.size() == 2) {
-            spec = FindShort(a[1]);
+            option = FindShort(a[1]);
         }
-        if (!spec) {
+        if (!option) {
             UsageError("unknown option '" + a + "'");
             return false;
         }
-        if (!spec->takesValue) {
+        if (!option->takesValue) {
             if (inlineValue) {
-                UsageError("option '--" + spec->name + "' takes no value");
+                UsageError("option '--" + option->name + "' takes no value");
                 return false;
             }
-            values_[spec->name] = "";
+            values_[option->name] = "";
             continue;
         }
         if (!inlineValue) {
             if (i + 1 >= args.size()) {
-                UsageError("option '" + a + "' needs a value (" + spec->valueName + ")");
+                UsageError("option '" + a + "' needs a value (" + option->valueName + ")");
                 return false;
             }
             inlineValue = args[++i];
         }
-        values_[spec->name] = *inlineValue;
+        values_[option->name] = *inlineValue;
     }
     return true;
 }
@@ -106,8 +106,8 @@ std::optional<std::string> ArgParser::Get(const std::string& name) const {
 
 std::string ArgParser::Help() const {
     std::string h = "usage: " + usage_ + "\n\n" + description_ + "\n";
-    if (!specs_.empty()) h += "\noptions:\n";
-    for (const auto& s : specs_) {
+    if (!options_.empty()) h += "\noptions:\n";
+    for (const auto& s : options_) {
         std::string left = "  ";
         if (s.shortName) left += std::string("-") + s.shortName + ", ";
         left += "--" + s.name;

@@ -52,16 +52,16 @@ public:
     int UsageError(const std::string& message) const;
 
 private:
-    struct Spec {
+    struct OptionInfo {
         std::string name, valueName, help;
         char shortName;
         bool takesValue;
     };
-    const Spec* Find(const std::string& name) const;
-    const Spec* FindShort(char c) const;
+    const OptionInfo* Find(const std::string& name) const;
+    const OptionInfo* FindShort(char c) const;
 
     std::string usage_, description_;
-    std::vector<Spec> specs_;
+    std::vector<OptionInfo> options_;
     std::map<std::string, std::string> values_;
     std::vector<std::string> positionals_;
     bool helpShown_ = false;

@@ -1,6 +1,7 @@
 #include "authoring/core/Builder.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -56,6 +57,40 @@ private:
     BuildReporter& reporter_;
     std::int64_t max_ = 0, position_ = 0, shown_ = 0, step_ = 1;
 };
+
+// The package's CRC-32 (the same as Crc32), eight bytes a step: a 100 MB package is summed in
+// a fraction of the time the byte-wise table needs. The installer keeps the small byte-wise form.
+using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
+constexpr CrcTables MakeCrcTables() {
+    CrcTables t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+        std::uint32_t c = i;
+        for (int j = 0; j < 8; ++j) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        t[0][i] = c;
+    }
+    for (std::size_t k = 1; k < 8; ++k)
+        for (std::size_t i = 0; i < 256; ++i) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
+    return t;
+}
+constexpr CrcTables kCrcTables = MakeCrcTables();
+
+std::uint32_t PackageCrc(std::span<const std::uint8_t> Data, std::uint32_t Crc) {
+    Crc = ~Crc;
+    const std::uint8_t* p = Data.data();
+    std::size_t n = Data.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        const std::uint32_t lo = Crc ^ (std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
+                                         std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
+        Crc = kCrcTables[7][lo & 0xFF] ^ kCrcTables[6][(lo >> 8) & 0xFF] ^
+              kCrcTables[5][(lo >> 16) & 0xFF] ^ kCrcTables[4][lo >> 24] ^ kCrcTables[3][p[4]] ^
+              kCrcTables[2][p[5]] ^ kCrcTables[1][p[6]] ^ kCrcTables[0][p[7]];
+    }
+    for (; n > 0; ++p, --n) Crc = kCrcTables[0][(Crc ^ *p) & 0xFF] ^ (Crc >> 8);
+    return ~Crc;
+}
+std::uint32_t PackageCrc(std::string_view Text, std::uint32_t Crc) {
+    return PackageCrc(std::span(reinterpret_cast<const std::uint8_t*>(Text.data()), Text.size()), Crc);
+}
 
 std::shared_ptr<const Bytes> SharedBytes(std::string_view Text) {
     return std::make_shared<const Bytes>(Text.begin(), Text.end());
@@ -147,13 +182,20 @@ public:
                                                     ": " + done.error().message);
         return Success();
     }
+    // The caller keeps Data alive until the session has written the file.
+    Status AddBorrowed(std::uint16_t Type, std::string_view Name, std::uint16_t Language,
+                       std::span<const std::uint8_t> Data) {
+        auto done = update_.UpdateBorrowed(pe::ResName(Type), pe::ResName(Name), Language, Data);
+        if (!done)
+            return MakeError(done.error().kind, "Could not add resource " + std::string(Name) +
+                                                    ": " + done.error().message);
+        return Success();
+    }
     pe::ResourceUpdate& Update() { return update_; }
 
 private:
     pe::ResourceUpdate update_;
 };
-
-std::string_view AsText(const Bytes& B) { return {reinterpret_cast<const char*>(B.data()), B.size()}; }
 
 } // namespace
 
@@ -206,25 +248,50 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
         total += static_cast<std::uint32_t>(file.FileSize);
     }
 
+    // The package's text is settled before any file is read: a name or script line the package
+    // cannot hold stops the build at once, and DATA01 and DATA02 are known, so the checksum can
+    // run over each file while its bytes are still in the cache.
+    std::vector<std::string> names;
+    std::string sizeText;
+    for (std::size_t n = 0; n < Input.Files.size(); ++n) {
+        auto name = ToPackageText(BareFileName(Input.Files[n].FileName),
+                                  "File " + std::to_string(n) + " \"" + Input.Files[n].FileName + "\"");
+        if (!name) return name.error();
+        names.push_back(std::move(*name));
+        sizeText += SizeGroup(static_cast<std::uint32_t>(Input.Files[n].FileSize));
+    }
+    auto compiled = CompileScript(Input, names);
+    if (!compiled) return compiled.error();
+    LineList script = std::move(compiled->Lines);
+    if (LinesToText(script).empty()) script = {std::string(kEmptyScriptLine)};
+    const std::string data01 = MakeTextResource(script, PackageKey);
+    const std::string data02 = MakeTextResource(LineList{sizeText}, PackageKey);
+    std::uint32_t crc = PackageCrc(data02, PackageCrc(data01, 0));
+
     // Step 3: exactly the recorded number of bytes of every file, in package order. A file that
     // grew is cut to its recorded size; one that shrank stops the build before any output exists.
-    auto contents = std::make_shared<Bytes>();
-    contents->resize(static_cast<std::size_t>(total));
-    std::string sizeText;
+    // Read straight into one uninitialised block: the bytes are touched once here and once when
+    // the installer is written, never copied in between.
+    const std::size_t contentsSize = total == 0 ? 1 : static_cast<std::size_t>(total);
+    std::unique_ptr<std::uint8_t[]> contents(new std::uint8_t[contentsSize]);
     std::size_t at = 0;
     for (std::size_t n = 0; n < Input.Files.size(); ++n) {
         Reporter.ProcessMessages();
         const BuildFile& file = Input.Files[n];
         const auto size = static_cast<std::uint32_t>(file.FileSize);
-        sizeText += SizeGroup(size);
-        if (auto read = ReadExactly(file.FileName, contents->data() + at, size); !read)
+        if (auto read = ReadExactly(file.FileName, contents.get() + at, size); !read)
             return read.error();
+        crc = PackageCrc(std::span<const std::uint8_t>(contents.get() + at, size), crc);
         at += size;
         gauge.Set(static_cast<std::int64_t>(n));
     }
     // Windows cannot hold an empty resource (an update with no data deletes it), and the
     // installer needs DATA03 to exist; a byte past the last file is never read.
-    if (contents->empty()) contents->push_back(0);
+    if (total == 0) {
+        contents[0] = 0;
+        crc = PackageCrc(std::span<const std::uint8_t>(contents.get(), 1), crc);
+    }
+    const std::span<const std::uint8_t> contentsBytes(contents.get(), contentsSize);
 
     // Step 4.
     Reporter.Pause(100);
@@ -247,27 +314,14 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
                          "The installer runtime cannot be used: " + begun.error().message);
     Session session(std::move(*begun));
 
-    // Names first: the script's warnings need the names the archive will see.
-    std::vector<std::string> names;
-    for (std::size_t n = 0; n < Input.Files.size(); ++n) {
-        auto name = ToPackageText(BareFileName(Input.Files[n].FileName),
-                                  "File " + std::to_string(n) + " \"" + Input.Files[n].FileName + "\"");
-        if (!name) return name.error();
-        names.push_back(std::move(*name));
-    }
-
-    // Step 7.
+    // Step 7: the script was compiled above; the gauge moves as if it were scrambled now.
     Reporter.AddStatus(BuildText::CompilingCode);
-    auto compiled = CompileScript(Input, names);
-    if (!compiled) return compiled.error();
     BuildOutput output;
     for (const auto& warning : compiled->Warnings) {
         Reporter.AddStatus(warning);
         output.Warnings.push_back(warning);
     }
-    LineList script = std::move(compiled->Lines);
-    if (LinesToText(script).empty()) script = {std::string(kEmptyScriptLine)};
-    const std::string data01 = MakeTextResource(script, PackageKey, gauge.ByteCounter());
+    gauge.Raise(static_cast<std::int64_t>(data01.size() - 2));
     gauge.Flush();
     if (auto s = session.Add(kRtRcData, kResScript, kLangNeutral, SharedBytes(data01)); !s)
         return s.error();
@@ -298,7 +352,6 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
 
     // Step 9.
     Reporter.AddStatus(BuildText::VerifyingSizes);
-    const std::string data02 = MakeTextResource(LineList{sizeText}, PackageKey);
     if (auto s = session.Add(kRtRcData, kResSizes, kLangNeutral, SharedBytes(data02)); !s)
         return s.error();
 
@@ -310,7 +363,8 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
 
     // Step 11.
     Reporter.AddStatus(BuildText::BuildingFiles);
-    if (auto s = session.Add(kRtRcData, kResContents, kLangNeutral, contents); !s) return s.error();
+    if (auto s = session.AddBorrowed(kRtRcData, kResContents, kLangNeutral, contentsBytes); !s)
+        return s.error();
 
     // Step 12: the title picture without its 14-byte file header.
     std::error_code ec;
@@ -336,10 +390,7 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
 
     // The checksum the installer verifies before it trusts the package.
     {
-        std::uint32_t crc = 0;
-        for (const std::string* part : {&data01, &data02}) crc = Crc32(*part, crc);
-        crc = Crc32(AsText(*contents), crc);
-        for (const std::string* part : {&data04, &data05}) crc = Crc32(*part, crc);
+        for (const std::string* part : {&data04, &data05}) crc = PackageCrc(*part, crc);
         if (auto s = session.Add(kRtRcData, kResChecksum, kLangNeutral, SharedBytes(Crc32Text(crc))); !s)
             return s.error();
     }

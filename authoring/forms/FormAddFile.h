@@ -22,7 +22,7 @@ public:
     QPushButton* ButtonRemove = nullptr;
     QPushButton* ButtonOK = nullptr;
     QPushButton* ButtonCancel = nullptr;
-    FileDialogSpec OpenDialog;
+    FileDialogOptions OpenDialog;
 
     bool IsFileListed(const QString& Path) const;
     // The rows' captions in list order.

@@ -55,8 +55,8 @@ public:
     QPushButton* ButtonCompile = nullptr;
     QPushButton* ButtonCancel = nullptr;
 
-    FileDialogSpec SaveDialog;
-    FileDialogSpec OpenDialog;
+    FileDialogOptions SaveDialog;
+    FileDialogOptions OpenDialog;
 
     // The installer being built, as chosen in the save dialog.
     QString OutputFileName;

@@ -21,7 +21,7 @@ public:
     QPlainTextEdit* MemoError = nullptr;
     QPushButton* ButtonOK = nullptr;
     QPushButton* ButtonSave = nullptr;
-    FileDialogSpec SaveDialog;
+    FileDialogOptions SaveDialog;
 
     void ShowError(const QString& Title, const QString& Info, const QStringList& Lines);
 

@@ -177,8 +177,8 @@ private:
     QString FindText_;
 
 public:
-    FileDialogSpec OpenDialog;
-    FileDialogSpec SaveDialog;
+    FileDialogOptions OpenDialog;
+    FileDialogOptions SaveDialog;
 };
 
 // CR LF line breaks of the project's texts and the \n of Qt's editors.

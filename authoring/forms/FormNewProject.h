@@ -35,7 +35,7 @@ public:
     QPushButton* ButtonOK = nullptr;
     QPushButton* ButtonLoadImage = nullptr;
     QPushButton* ButtonCancel = nullptr;
-    FileDialogSpec OpenDialog;
+    FileDialogOptions OpenDialog;
 
     QString TitleImagePath;
     std::int32_t TitleImageSize = 0;

@@ -65,23 +65,23 @@ MsgAnswer TDesktopUserInterface::Message(QWidget* Owner, const QString& Text, Ms
     }
 }
 
-QStringList TDesktopUserInterface::OpenFiles(QWidget* Owner, const FileDialogSpec& Spec) {
-    QFileDialog Dialog(Owner, Spec.Title);
+QStringList TDesktopUserInterface::OpenFiles(QWidget* Owner, const FileDialogOptions& Options) {
+    QFileDialog Dialog(Owner, Options.Title);
     Dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    Dialog.setFileMode(Spec.Multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    Dialog.setNameFilter(QtFilter(Spec.Filter));
-    Dialog.setDefaultSuffix(Spec.DefaultSuffix);
+    Dialog.setFileMode(Options.Multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    Dialog.setNameFilter(QtFilter(Options.Filter));
+    Dialog.setDefaultSuffix(Options.DefaultSuffix);
     if (Dialog.exec() != QDialog::Accepted) return {};
     return Dialog.selectedFiles();
 }
 
-QString TDesktopUserInterface::SaveFile(QWidget* Owner, const FileDialogSpec& Spec) {
-    QFileDialog Dialog(Owner, Spec.Title);
+QString TDesktopUserInterface::SaveFile(QWidget* Owner, const FileDialogOptions& Options) {
+    QFileDialog Dialog(Owner, Options.Title);
     Dialog.setAcceptMode(QFileDialog::AcceptSave);
     Dialog.setFileMode(QFileDialog::AnyFile);
-    Dialog.setNameFilter(QtFilter(Spec.Filter));
-    Dialog.setDefaultSuffix(Spec.DefaultSuffix);
-    if (!Spec.DefaultName.isEmpty()) Dialog.selectFile(Spec.DefaultName);
+    Dialog.setNameFilter(QtFilter(Options.Filter));
+    Dialog.setDefaultSuffix(Options.DefaultSuffix);
+    if (!Options.DefaultName.isEmpty()) Dialog.selectFile(Options.DefaultName);
     if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return {};
     return Dialog.selectedFiles().constFirst();
 }

@@ -15,7 +15,7 @@ enum class MsgButtons { Ok, YesNo, YesNoCancel };
 enum class MsgAnswer { Ok, Yes, No, Cancel };
 
 // Filters are written as description|pattern pairs separated by vertical bars.
-struct FileDialogSpec {
+struct FileDialogOptions {
     QString Title;
     QString Filter;
     QString DefaultSuffix;
@@ -30,9 +30,9 @@ public:
     virtual MsgAnswer Message(QWidget* Owner, const QString& Text, MsgIcon Icon, MsgButtons Buttons,
                               const QString& Caption) = 0;
     // The chosen paths; empty when cancelled.
-    virtual QStringList OpenFiles(QWidget* Owner, const FileDialogSpec& Spec) = 0;
+    virtual QStringList OpenFiles(QWidget* Owner, const FileDialogOptions& Options) = 0;
     // The chosen path; empty when cancelled. Asks before overwriting.
-    virtual QString SaveFile(QWidget* Owner, const FileDialogSpec& Spec) = 0;
+    virtual QString SaveFile(QWidget* Owner, const FileDialogOptions& Options) = 0;
     // Shows a dialog modally and returns its result (QDialog::Accepted or Rejected).
     virtual int ShowModal(QDialog& Dialog) = 0;
     // One line of text; false when cancelled.
@@ -56,8 +56,8 @@ public:
     using IUserInterface::Message;
     MsgAnswer Message(QWidget* Owner, const QString& Text, MsgIcon Icon, MsgButtons Buttons,
                       const QString& Caption) override;
-    QStringList OpenFiles(QWidget* Owner, const FileDialogSpec& Spec) override;
-    QString SaveFile(QWidget* Owner, const FileDialogSpec& Spec) override;
+    QStringList OpenFiles(QWidget* Owner, const FileDialogOptions& Options) override;
+    QString SaveFile(QWidget* Owner, const FileDialogOptions& Options) override;
     int ShowModal(QDialog& Dialog) override;
     bool AskText(QWidget* Owner, const QString& Title, const QString& Label, QString& Text) override;
     bool AskReplace(QWidget* Owner, QString& Find, QString& With) override;

@@ -1,6 +1,8 @@
 // Rebuilding the resource section of a PE image.
 #include <algorithm>
+#include <bit>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -37,6 +39,16 @@ public:
             pendingOdd_ = false;
             i = 1;
         }
+        // Eight bytes at a time: as 2^16 is 1 modulo 0xFFFF, a 32-bit little-endian word adds the
+        // same as its two 16-bit halves once Finish folds the carries. A 100 MB installer is
+        // summed several times faster than word by word.
+        if constexpr (std::endian::native == std::endian::little) {
+            for (; i + 7 < b.size(); i += 8) {
+                std::uint64_t w;
+                std::memcpy(&w, b.data() + i, 8);
+                sum_ += (w & 0xFFFFFFFFu) + (w >> 32);
+            }
+        }
         for (; i + 1 < b.size(); i += 2) AddWord(static_cast<std::uint16_t>(b[i] | (b[i + 1] << 8)));
         if (i < b.size()) {
             pending_ = b[i];
@@ -46,16 +58,14 @@ public:
     }
     std::uint32_t Finish() {
         if (pendingOdd_) AddWord(pending_);
-        sum_ = (sum_ & 0xFFFF) + (sum_ >> 16);
-        sum_ = (sum_ & 0xFFFF) + (sum_ >> 16);
+        while (sum_ >> 16) sum_ = (sum_ & 0xFFFF) + (sum_ >> 16);
         return static_cast<std::uint32_t>(sum_ + length_);
     }
 
 private:
-    void AddWord(std::uint16_t w) {
-        sum_ += w;
-        sum_ = (sum_ & 0xFFFF) + (sum_ >> 16);
-    }
+    // The end-around carries are folded once in Finish: the same one's-complement sum, and a
+    // 64-bit total cannot overflow below 2^48 words.
+    void AddWord(std::uint16_t w) { sum_ += w; }
     std::uint64_t sum_ = 0;
     std::uint64_t length_ = 0;
     std::uint8_t pending_ = 0;

@@ -24,20 +24,20 @@ public:
     std::deque<QString> SaveAnswers;     // one per save dialog; empty = cancelled
     std::function<int(QDialog&)> Modal;  // how modal dialogs are answered
     std::vector<ShownMessage> Messages;
-    std::vector<FileDialogSpec> SaveSpecs;
+    std::vector<FileDialogOptions> SaveSpecs;
 
     MsgAnswer Message(QWidget*, const QString& Text, MsgIcon Icon, MsgButtons, const QString& Caption) override {
         Messages.push_back({Text, Icon, Caption});
         return MsgAnswer::Ok;
     }
-    QStringList OpenFiles(QWidget*, const FileDialogSpec&) override {
+    QStringList OpenFiles(QWidget*, const FileDialogOptions&) override {
         if (OpenAnswers.empty()) return {};
         QStringList A = OpenAnswers.front();
         OpenAnswers.pop_front();
         return A;
     }
-    QString SaveFile(QWidget*, const FileDialogSpec& Spec) override {
-        SaveSpecs.push_back(Spec);
+    QString SaveFile(QWidget*, const FileDialogOptions& Options) override {
+        SaveSpecs.push_back(Options);
         if (SaveAnswers.empty()) return {};
         QString A = SaveAnswers.front();
         SaveAnswers.pop_front();

@@ -49,7 +49,7 @@ public:
     };
     QList<TShown> Messages;
     QList<MsgAnswer> Answers;
-    QList<FileDialogSpec> OpenSpecs, SaveSpecs;
+    QList<FileDialogOptions> OpenSpecs, SaveSpecs;
     QList<QStringList> OpenReplies;
     QStringList SaveReplies;
     QStringList TextReplies;
@@ -68,18 +68,18 @@ public:
         }
         return Answers.takeFirst();
     }
-    QStringList OpenFiles(QWidget*, const FileDialogSpec& Spec) override {
-        OpenSpecs << Spec;
+    QStringList OpenFiles(QWidget*, const FileDialogOptions& Options) override {
+        OpenSpecs << Options;
         if (OpenReplies.isEmpty()) {
-            Unexpected << QStringLiteral("open dialog: ") + Spec.Title;
+            Unexpected << QStringLiteral("open dialog: ") + Options.Title;
             return {};
         }
         return OpenReplies.takeFirst();
     }
-    QString SaveFile(QWidget*, const FileDialogSpec& Spec) override {
-        SaveSpecs << Spec;
+    QString SaveFile(QWidget*, const FileDialogOptions& Options) override {
+        SaveSpecs << Options;
         if (SaveReplies.isEmpty()) {
-            Unexpected << QStringLiteral("save dialog: ") + Spec.Title;
+            Unexpected << QStringLiteral("save dialog: ") + Options.Title;
             return {};
         }
         return SaveReplies.takeFirst();
