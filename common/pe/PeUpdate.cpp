@@ -346,12 +346,20 @@ Result<Output> Rebuild(const Image& img, const TypeMap& types) {
     enum class Place { Last, Fits, Append };
     std::optional<std::size_t> rs = img.ResourceSection();
     bool last = rs && *rs == lastByVa && std::uint64_t(secs[*rs].rawPointer) + secs[*rs].rawSize == rawEnd;
-    // Another section whose raw data reaches into the resource section's (overlapping sections
-    // are malformed, but parse) would be cut off when the resource section shrinks.
-    for (std::size_t i = 0; last && i < secs.size(); ++i)
-        if (i != *rs && secs[i].rawSize &&
+    // Another section whose raw data or addresses reach into the resource section's (overlapping
+    // sections are malformed, but parse) would be cut off when the resource section shrinks, or
+    // overlaid when it grows.
+    for (std::size_t i = 0; last && i < secs.size(); ++i) {
+        if (i == *rs)
+            continue;
+        if (secs[i].rawSize &&
             std::uint64_t(secs[i].rawPointer) + secs[i].rawSize > secs[*rs].rawPointer)
             last = false;
+        const std::uint64_t vaEndOf = std::uint64_t(secs[i].virtualAddress) +
+                                      (secs[i].virtualSize ? secs[i].virtualSize : secs[i].rawSize);
+        if (vaEndOf > secs[*rs].virtualAddress)
+            last = false;
+    }
     Place place = Place::Append;
     std::optional<SectionBuild> built;
     if (rs && secs[*rs].virtualAddress == img.ResourceRva()) {

@@ -93,6 +93,57 @@ TEST(FuzzFindings, ShrinkingResourcesKeepASectionOverlappingThemInTheFile) {
     EXPECT_NE(reread->Find(pe::kRtRcData, pe::ResName("DATA01")), nullptr);
 }
 
+TEST(FuzzFindings, GrowingResourcesNeverOverlayASectionInsideTheirAddresses) {
+    Bytes image = CutInsideItsHeaders();
+    image.resize(0x400, 0);
+    const std::size_t text = 0x58 + 224;
+    std::copy_n(".text", 5, &image[text]);
+    PutU32(&image[text + 8], 0x10);
+    PutU32(&image[text + 12], 0x1000);
+    PutU32(&image[text + 16], 0x200);
+    PutU32(&image[text + 20], 0x200);
+    auto first = pe::ResourceUpdate::Begin(image);
+    ASSERT_TRUE(first.ok()) << first.error().message;
+    const Bytes a(0x100, 'a');
+    ASSERT_TRUE(first->Update(pe::kRtRcData, pe::ResName("A"), 0, a).ok());
+    auto withResources = first->End();
+    ASSERT_TRUE(withResources.ok()) << withResources.error().message;
+    auto parsed = pe::Image::Parse(*withResources);
+    ASSERT_TRUE(parsed.ok());
+    const pe::Section rsrc = parsed->Sections().at(*parsed->ResourceSection());
+
+    // .text moved to every address inside the resource section's range, ending where it ends
+    // (so the resource section still counts as the last one).
+    const Bytes script(20, 's');
+    for (std::uint32_t at = 0x10; at + 4 <= rsrc.virtualSize; at += 4) {
+        SCOPED_TRACE(at);
+        Bytes odd = *withResources;
+        PutU32(&odd[text + 8], rsrc.virtualSize - at);
+        PutU32(&odd[text + 12], rsrc.virtualAddress + at);
+        auto before = pe::Image::Parse(odd);
+        if (!before.ok())
+            continue;
+        // Where .text already hides A's bytes the image reads wrong before any update.
+        const pe::Resource* old = before->Find(pe::kRtRcData, pe::ResName("A"));
+        if (!old || !std::equal(old->data.begin(), old->data.end(), a.begin(), a.end()))
+            continue;
+        auto update = pe::ResourceUpdate::Begin(odd);
+        ASSERT_TRUE(update.ok()) << update.error().message;
+        ASSERT_TRUE(update->Update(pe::kRtRcData, pe::ResName("DATA01"), 0, script).ok());
+        auto out = update->End();
+        if (!out.ok())
+            continue; // refusing is fine; writing resources that read back wrong is not
+        auto reread = pe::Image::Parse(*out);
+        ASSERT_TRUE(reread.ok()) << reread.error().message;
+        for (const auto& [name, want] : {std::pair{"A", &a}, std::pair{"DATA01", &script}}) {
+            const pe::Resource* r = reread->Find(pe::kRtRcData, pe::ResName(name));
+            ASSERT_NE(r, nullptr) << name;
+            EXPECT_TRUE(std::equal(r->data.begin(), r->data.end(), want->begin(), want->end()))
+                << name;
+        }
+    }
+}
+
 class FuzzFindingsImg : public ::testing::Test {
 protected:
     TempDir dir;
