@@ -4,6 +4,7 @@
 
 #include "InstallerFixtures.h"
 #include "installer/core/Executor.h"
+#include "installer/core/InstallFlow.h"
 #include "installer/core/Journal.h"
 
 namespace pellix {
@@ -59,6 +60,24 @@ TEST(Journal, EntriesOutsideTheGameDirectoryAreNeverActedOn) {
     EXPECT_EQ(rec.Problems, "");
     EXPECT_EQ(Snapshot(root.path()),
               (Tree{{"game/", "<dir>"}, {"outside.txt", "keep me"}, {"game/inside.txt", "old"}}));
+}
+
+} // namespace
+} // namespace pellix
+
+namespace pellix {
+namespace {
+
+TEST(Journal, AnUndoThatFailsBeforeTheFirstCommandIsReportedAsSuch) {
+    ExecResult r;
+    r.Ok = false;
+    r.LineNumber = 0;
+    r.Reason = "an earlier installation was interrupted and could not be undone";
+    r.UndoProblems = "cannot rename \"a\": Permission denied";
+    EXPECT_EQ(InstallFailureMessage(r),
+              "Installation failed. Some changes could not be undone.\r\n\r\n"
+              "an earlier installation was interrupted and could not be undone\r\n\r\n"
+              "cannot rename \"a\": Permission denied");
 }
 
 } // namespace
