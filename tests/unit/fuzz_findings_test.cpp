@@ -144,6 +144,30 @@ TEST(FuzzFindings, GrowingResourcesNeverOverlayASectionInsideTheirAddresses) {
     }
 }
 
+TEST(FuzzFindings, RawDataPastAVirtualSizeDoesNotHideTheNextSection) {
+    // .text maps 0xF00 to 0xF10 but carries 0x200 raw bytes, which reach past 0x1000, where the
+    // new resource section is put.
+    Bytes image = CutInsideItsHeaders();
+    image.resize(0x400, 0);
+    const std::size_t text = 0x58 + 224;
+    std::copy_n(".text", 5, &image[text]);
+    PutU32(&image[text + 8], 0x10);
+    PutU32(&image[text + 12], 0xF00);
+    PutU32(&image[text + 16], 0x200);
+    PutU32(&image[text + 20], 0x200);
+    auto update = pe::ResourceUpdate::Begin(image);
+    ASSERT_TRUE(update.ok()) << update.error().message;
+    const Bytes script(20, 's');
+    ASSERT_TRUE(update->Update(pe::kRtRcData, pe::ResName("DATA01"), 0, script).ok());
+    auto out = update->End();
+    ASSERT_TRUE(out.ok()) << out.error().message;
+    auto reread = pe::Image::Parse(*out);
+    ASSERT_TRUE(reread.ok()) << reread.error().message;
+    const pe::Resource* r = reread->Find(pe::kRtRcData, pe::ResName("DATA01"));
+    ASSERT_NE(r, nullptr);
+    EXPECT_TRUE(std::equal(r->data.begin(), r->data.end(), script.begin(), script.end()));
+}
+
 class FuzzFindingsImg : public ::testing::Test {
 protected:
     TempDir dir;
