@@ -89,27 +89,9 @@ int RunBuild(const std::vector<std::string>& args) {
     if (!p.Has("output")) return p.UsageError("missing -o SETUP.exe");
     const std::string& projectPath = p.Positionals()[0];
 
-    Result<std::string> bytes = ReadWholeFile(projectPath);
-    if (!bytes) {
-        PrintError(bytes.error().message);
-        return kExitFailure;
-    }
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-    std::optional<Result<std::string>> decoded =
-        DecodeProjectStream(ByteView(data, bytes->size()), PackageKey);
-    if (!decoded->ok()) {
-        PrintError(projectPath + ": not a valid project file (" + decoded->error().message + ")");
-        return kExitFailure;
-    }
-    std::string text = decoded->value();
-    if (std::size_t z = text.find('\0'); z != std::string::npos) text.resize(z);
-    if (!HasProjectTrailer(text)) {
-        PrintError(projectPath + ": not a valid project file (the trailer is missing)");
-        return kExitFailure;
-    }
-    Result<ParsedProject> project = ParseProjectText(text);
+    Result<ParsedProject> project = LoadProjectFile(projectPath);
     if (!project) {
-        PrintError(projectPath + ": not a valid project file (" + project.error().message + ")");
+        PrintError(project.error().message);
         return kExitFailure;
     }
 

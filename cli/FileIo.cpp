@@ -5,6 +5,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "common/Bytes.h"
+#include "common/pe/Pe.h"
+
 namespace pellix::cli {
 
 namespace {
@@ -25,22 +28,21 @@ Result<std::string> ReadWholeFile(const std::string& Path) {
 }
 
 Status WriteWholeFile(const std::string& Path, const std::string& Data) {
-    const std::string temp = Path + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return MakeError(ErrorKind::Io, Path + ": cannot write: " + Reason());
-    bool ok = std::fwrite(Data.data(), 1, Data.size(), f) == Data.size();
-    ok = (std::fclose(f) == 0) && ok;
-    if (!ok) {
-        std::remove(temp.c_str());
-        return MakeError(ErrorKind::Io, Path + ": cannot write: " + Reason());
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, Path, ec);
-    if (ec) {
-        std::remove(temp.c_str());
-        return MakeError(ErrorKind::Io, Path + ": cannot write: " + ec.message());
-    }
-    return Success();
+    return pe::WriteFileReplacing(Path, AsBytes(Data));
+}
+
+Result<ParsedProject> LoadProjectFile(const std::string& Path, std::string* Text) {
+    Result<std::string> bytes = ReadWholeFile(Path);
+    if (!bytes) return bytes.error();
+    auto invalid = [&](const Error& e) {
+        return MakeError(e.kind, Path + ": not a valid project file (" + e.message + ")");
+    };
+    Result<std::string> text = DecodeProjectFileText(ByteView(AsBytes(*bytes)));
+    if (!text) return invalid(text.error());
+    Result<ParsedProject> parsed = ParseProjectText(*text);
+    if (!parsed) return invalid(parsed.error());
+    if (Text) *Text = std::move(*text);
+    return parsed;
 }
 
 } // namespace pellix::cli

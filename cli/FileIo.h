@@ -2,6 +2,7 @@
 // The thin file layer of pellixc's commands: parsers take bytes, these fetch and store them.
 #include <string>
 
+#include "authoring/core/ProjectFile.h"
 #include "common/Result.h"
 
 namespace pellix::cli {
@@ -12,5 +13,9 @@ Result<std::string> ReadWholeFile(const std::string& Path);
 // Writes Data to a temporary file beside Path, then renames it over Path, so that a failed write
 // never leaves a half-written file under the real name.
 Status WriteWholeFile(const std::string& Path, const std::string& Data);
+
+// A project file read, decoded and parsed. Errors name the file: "P.tbx: not a valid project
+// file (why)". Text, when given, receives the decoded project text.
+Result<ParsedProject> LoadProjectFile(const std::string& Path, std::string* Text = nullptr);
 
 } // namespace pellix::cli

@@ -12,18 +12,8 @@ namespace {
 
 // The file list of a project file, for the index and archive-name checks.
 Result<std::vector<std::string>> ProjectFileNames(const std::string& Path) {
-    Result<std::string> bytes = ReadWholeFile(Path);
-    if (!bytes) return bytes.error();
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-    std::optional<Result<std::string>> decoded =
-        DecodeProjectStream(ByteView(data, bytes->size()), PackageKey);
-    if (!decoded || !decoded->ok())
-        return Error{ErrorKind::Format, Path + ": not a valid project file"};
-    std::string text = decoded->value();
-    if (std::size_t z = text.find('\0'); z != std::string::npos) text.resize(z);
-    Result<ParsedProject> parsed = ParseProjectText(text);
-    if (!HasProjectTrailer(text) || !parsed)
-        return Error{ErrorKind::Format, Path + ": not a valid project file"};
+    Result<ParsedProject> parsed = LoadProjectFile(Path);
+    if (!parsed) return parsed.error();
     return parsed->FilePaths;
 }
 

@@ -17,27 +17,9 @@ int RunDump(const std::vector<std::string>& args) {
     if (p.Positionals().size() != 1) return p.UsageError("expected one PROJECT.tbx file");
 
     const std::string& path = p.Positionals()[0];
-    Result<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) {
-        PrintError(bytes.error().message);
-        return kExitFailure;
-    }
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-    std::optional<Result<std::string>> decoded =
-        DecodeProjectStream(ByteView(data, bytes->size()), PackageKey);
-    if (!decoded->ok()) {
-        PrintError(path + ": not a valid project file (" + decoded->error().message + ")");
-        return kExitFailure;
-    }
-    std::string text = decoded->value();
-    // The reader takes the text up to its first zero byte.
-    if (std::size_t z = text.find('\0'); z != std::string::npos) text.resize(z);
-    if (!HasProjectTrailer(text)) {
-        PrintError(path + ": not a valid project file (the trailer is missing)");
-        return kExitFailure;
-    }
-    if (Result<ParsedProject> parsed = ParseProjectText(text); !parsed) {
-        PrintError(path + ": not a valid project file (" + parsed.error().message + ")");
+    std::string text;
+    if (Result<ParsedProject> parsed = LoadProjectFile(path, &text); !parsed) {
+        PrintError(parsed.error().message);
         return kExitFailure;
     }
     std::fwrite(text.data(), 1, text.size(), stdout);

@@ -2,6 +2,14 @@
 
 #include <array>
 
+// Carry-less multiplication folds sixteen bytes at a time, several times faster than the tables;
+// only the native 64-bit tools use it. The 32-bit installer runtime keeps the tables: it must stay
+// small and run on processors that lack the instruction.
+#if defined(__x86_64__) && !defined(_WIN32) && (defined(__GNUC__) || defined(__clang__))
+#define PELLIX_CRC32_CLMUL 1
+#include <immintrin.h>
+#endif
+
 namespace pellix {
 
 std::string ScrambleBytes(std::string_view Text, std::string_view Key, const ProgressFn& Gauge) {
@@ -83,34 +91,108 @@ std::string ReadableCompiledLine(std::string_view Line) {
 }
 
 namespace {
-// Four tables, so four bytes go through per step: the installer checks its whole package at
-// start-up, which for a large mod is a hundred megabytes or more.
-constexpr std::array<std::array<std::uint32_t, 256>, 4> MakeCrcTables() {
-    std::array<std::array<std::uint32_t, 256>, 4> t{};
+// Eight tables, so eight bytes go through per step: the builder sums every package it writes and
+// the installer checks its whole package at start-up, a hundred megabytes or more for a large mod.
+using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
+constexpr CrcTables MakeCrcTables() {
+    CrcTables t{};
     for (std::uint32_t i = 0; i < 256; ++i) {
         std::uint32_t c = i;
         for (int j = 0; j < 8; ++j) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
         t[0][i] = c;
     }
-    for (std::uint32_t i = 0; i < 256; ++i)
-        for (int k = 1; k < 4; ++k) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
+    for (std::size_t k = 1; k < 8; ++k)
+        for (std::size_t i = 0; i < 256; ++i) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
     return t;
 }
-constexpr auto kCrcTables = MakeCrcTables();
+constexpr CrcTables kCrcTables = MakeCrcTables();
+
+// Both take and give the running register, not the finished checksum: no inversion here.
+std::uint32_t Crc32Tables(const std::uint8_t* p, std::size_t n, std::uint32_t Crc) {
+    const auto& t = kCrcTables;
+    for (; n >= 8; p += 8, n -= 8) {
+        const std::uint32_t lo = Crc ^ (std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
+                                        std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
+        Crc = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^
+              t[3][p[4]] ^ t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
+    }
+    for (; n > 0; ++p, --n) Crc = t[0][(Crc ^ *p) & 0xFF] ^ (Crc >> 8);
+    return Crc;
+}
+
+#ifdef PELLIX_CRC32_CLMUL
+// The constants, for the bit-reflected polynomial P = 0x104C11DB7: each folding constant is
+// (x^d mod P) bit-reflected over 32 bits and shifted left by one, d being the fold distance in
+// bits plus or minus 32; kMu is floor(x^64 / P) and kPoly is P, both reflected over 33 bits.
+// tools/crc32_constants.py derives them.
+constexpr long long kFold512Lo = 0x154442BD4; // x^(4*128+32)
+constexpr long long kFold512Hi = 0x1C6E41596; // x^(4*128-32)
+constexpr long long kFold128Lo = 0x1751997D0; // x^(128+32)
+constexpr long long kFold128Hi = 0x0CCAA009E; // x^(128-32)
+constexpr long long kFold64 = 0x163CD6124;    // x^64
+constexpr long long kPoly = 0x1DB710641;
+constexpr long long kMu = 0x1F7011641;
+
+__attribute__((target("pclmul,sse4.1"))) inline __m128i Fold(__m128i X, __m128i K, __m128i Next) {
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(X, K, 0x00), _mm_clmulepi64_si128(X, K, 0x11)),
+                         Next);
+}
+
+__attribute__((target("pclmul,sse4.1"))) inline __m128i Load(const std::uint8_t* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+// N is at least 64 and a multiple of 16.
+__attribute__((target("pclmul,sse4.1"))) std::uint32_t Crc32Clmul(const std::uint8_t* p, std::size_t n,
+                                                                std::uint32_t Crc) {
+    const __m128i k512 = _mm_set_epi64x(kFold512Hi, kFold512Lo);
+    const __m128i k128 = _mm_set_epi64x(kFold128Hi, kFold128Lo);
+    __m128i x0 = _mm_xor_si128(Load(p), _mm_cvtsi32_si128(static_cast<int>(Crc)));
+    __m128i x1 = Load(p + 16), x2 = Load(p + 32), x3 = Load(p + 48);
+    for (p += 64, n -= 64; n >= 64; p += 64, n -= 64) {
+        x0 = Fold(x0, k512, Load(p));
+        x1 = Fold(x1, k512, Load(p + 16));
+        x2 = Fold(x2, k512, Load(p + 32));
+        x3 = Fold(x3, k512, Load(p + 48));
+    }
+    x0 = Fold(Fold(Fold(x0, k128, x1), k128, x2), k128, x3);
+    for (; n >= 16; p += 16, n -= 16) x0 = Fold(x0, k128, Load(p));
+
+    // 128 bits to 64, to 32, then a Barrett reduction to the remainder.
+    const __m128i mask32 = _mm_setr_epi32(-1, 0, 0, 0);
+    x0 = _mm_xor_si128(_mm_srli_si128(x0, 8), _mm_clmulepi64_si128(x0, k128, 0x10));
+    x0 = _mm_xor_si128(_mm_srli_si128(x0, 4),
+                       _mm_clmulepi64_si128(_mm_and_si128(x0, mask32), _mm_set_epi64x(0, kFold64), 0x00));
+    const __m128i barrett = _mm_set_epi64x(kMu, kPoly);
+    __m128i t = _mm_clmulepi64_si128(_mm_and_si128(x0, mask32), barrett, 0x10);
+    t = _mm_clmulepi64_si128(_mm_and_si128(t, mask32), barrett, 0x00);
+    return static_cast<std::uint32_t>(_mm_extract_epi32(_mm_xor_si128(x0, t), 1));
+}
+
+bool HaveClmul() {
+    static const bool have = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    return have;
+}
+#endif
 } // namespace
 
-std::uint32_t Crc32(std::string_view Data, std::uint32_t Crc) {
-    const auto& t = kCrcTables;
-    Crc = ~Crc;
-    const auto* p = reinterpret_cast<const unsigned char*>(Data.data());
+std::uint32_t Crc32(std::span<const std::uint8_t> Data, std::uint32_t Crc) {
+    const std::uint8_t* p = Data.data();
     std::size_t n = Data.size();
-    for (; n >= 4; n -= 4, p += 4) {
-        Crc ^= static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-               static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-        Crc = t[3][Crc & 0xFF] ^ t[2][(Crc >> 8) & 0xFF] ^ t[1][(Crc >> 16) & 0xFF] ^ t[0][Crc >> 24];
+    Crc = ~Crc;
+#ifdef PELLIX_CRC32_CLMUL
+    if (n >= 64 && HaveClmul()) {
+        const std::size_t bulk = n & ~std::size_t(15);
+        Crc = Crc32Clmul(p, bulk, Crc);
+        p += bulk;
+        n -= bulk;
     }
-    for (; n; --n, ++p) Crc = t[0][(Crc ^ *p) & 0xFF] ^ (Crc >> 8);
-    return ~Crc;
+#endif
+    return ~Crc32Tables(p, n, Crc);
+}
+
+std::uint32_t Crc32(std::string_view Data, std::uint32_t Crc) {
+    return Crc32(std::span(reinterpret_cast<const std::uint8_t*>(Data.data()), Data.size()), Crc);
 }
 
 std::string Crc32Text(std::uint32_t Crc) {

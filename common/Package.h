@@ -3,6 +3,7 @@
 // package, the installer runtime to read one back.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,6 +103,7 @@ std::string ReadableCompiledLine(std::string_view Line);
 
 // IEEE CRC-32 (the zip polynomial), for DATA06.
 std::uint32_t Crc32(std::string_view Data, std::uint32_t Crc = 0);
+std::uint32_t Crc32(std::span<const std::uint8_t> Data, std::uint32_t Crc = 0);
 // Eight upper-case hexadecimal digits.
 std::string Crc32Text(std::uint32_t Crc);
 

@@ -39,7 +39,7 @@ def main():
         ("admiral.txd", b"TXD admiral" * 500),
     ])
     text = {
-        os.path.join("data", "default.ide"): ["# Sunshine Autos", "IDE DATA\\VEHICLES.IDE",
+        os.path.join("data", "default.ide"): ["# object definitions", "IDE DATA\\VEHICLES.IDE",
                                               "IDE DATA\\OLDMOD.IDE", "IDE DATA\\PEDS.IDE"],
         os.path.join("data", "handling.cfg"): ["; handling data", "ADMIRAL 1650.0 4.0 0.8"],
         os.path.join("data", "oldmod.txt"): ["left behind by an old mod"],

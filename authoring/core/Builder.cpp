@@ -8,6 +8,10 @@
 #include <memory>
 #include <system_error>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include "authoring/core/DefaultIcon.h"
 #include "authoring/core/EmbeddedRuntime.h"
 #include "authoring/core/IconFile.h"
@@ -58,39 +62,47 @@ private:
     std::int64_t max_ = 0, position_ = 0, shown_ = 0, step_ = 1;
 };
 
-// The package's CRC-32 (the same as Crc32), eight bytes a step: a 100 MB package is summed in
-// a fraction of the time the byte-wise table needs. The installer keeps the small byte-wise form.
-using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
-constexpr CrcTables MakeCrcTables() {
-    CrcTables t{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-        std::uint32_t c = i;
-        for (int j = 0; j < 8; ++j) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        t[0][i] = c;
+// The block the package's files are read into: uninitialised, touched once by the reads and once
+// by the write. Filled page by page it costs a fault per 4 KB, 25,600 for a hundred megabytes; on
+// Linux it is mapped directly and asks for huge pages, so the same block takes some fifty.
+class ContentsBlock {
+public:
+    explicit ContentsBlock(std::size_t Size) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+        if (Size >= kHugePage) {
+            // Over-allocate by one huge page so the block can start on a huge-page boundary.
+            mapped_ = Size + kHugePage;
+            void* p = mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (p != MAP_FAILED) {
+                base_ = p;
+                const auto at = reinterpret_cast<std::uintptr_t>(p);
+                data_ = static_cast<std::uint8_t*>(p) + ((kHugePage - at % kHugePage) % kHugePage);
+                madvise(data_, Size, MADV_HUGEPAGE); // only a hint: plain pages work as well
+                return;
+            }
+            mapped_ = 0;
+        }
+#endif
+        owned_.reset(new std::uint8_t[Size]);
+        data_ = owned_.get();
     }
-    for (std::size_t k = 1; k < 8; ++k)
-        for (std::size_t i = 0; i < 256; ++i) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
-    return t;
-}
-constexpr CrcTables kCrcTables = MakeCrcTables();
+    ~ContentsBlock() {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+        if (base_) munmap(base_, mapped_);
+#endif
+    }
+    ContentsBlock(const ContentsBlock&) = delete;
+    ContentsBlock& operator=(const ContentsBlock&) = delete;
 
-std::uint32_t PackageCrc(std::span<const std::uint8_t> Data, std::uint32_t Crc) {
-    Crc = ~Crc;
-    const std::uint8_t* p = Data.data();
-    std::size_t n = Data.size();
-    for (; n >= 8; p += 8, n -= 8) {
-        const std::uint32_t lo = Crc ^ (std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
-                                         std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
-        Crc = kCrcTables[7][lo & 0xFF] ^ kCrcTables[6][(lo >> 8) & 0xFF] ^
-              kCrcTables[5][(lo >> 16) & 0xFF] ^ kCrcTables[4][lo >> 24] ^ kCrcTables[3][p[4]] ^
-              kCrcTables[2][p[5]] ^ kCrcTables[1][p[6]] ^ kCrcTables[0][p[7]];
-    }
-    for (; n > 0; ++p, --n) Crc = kCrcTables[0][(Crc ^ *p) & 0xFF] ^ (Crc >> 8);
-    return ~Crc;
-}
-std::uint32_t PackageCrc(std::string_view Text, std::uint32_t Crc) {
-    return PackageCrc(std::span(reinterpret_cast<const std::uint8_t*>(Text.data()), Text.size()), Crc);
-}
+    std::uint8_t* Data() const { return data_; }
+
+private:
+    static constexpr std::size_t kHugePage = std::size_t(2) << 20;
+    std::unique_ptr<std::uint8_t[]> owned_;
+    void* base_ = nullptr;
+    std::size_t mapped_ = 0;
+    std::uint8_t* data_ = nullptr;
+};
 
 std::shared_ptr<const Bytes> SharedBytes(std::string_view Text) {
     return std::make_shared<const Bytes>(Text.begin(), Text.end());
@@ -266,22 +278,23 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
     if (LinesToText(script).empty()) script = {std::string(kEmptyScriptLine)};
     const std::string data01 = MakeTextResource(script, PackageKey);
     const std::string data02 = MakeTextResource(LineList{sizeText}, PackageKey);
-    std::uint32_t crc = PackageCrc(data02, PackageCrc(data01, 0));
+    std::uint32_t crc = Crc32(data02, Crc32(data01, 0));
 
     // Step 3: exactly the recorded number of bytes of every file, in package order. A file that
     // grew is cut to its recorded size; one that shrank stops the build before any output exists.
     // Read straight into one uninitialised block: the bytes are touched once here and once when
     // the installer is written, never copied in between.
     const std::size_t contentsSize = total == 0 ? 1 : static_cast<std::size_t>(total);
-    std::unique_ptr<std::uint8_t[]> contents(new std::uint8_t[contentsSize]);
+    ContentsBlock block(contentsSize);
+    std::uint8_t* const contents = block.Data();
     std::size_t at = 0;
     for (std::size_t n = 0; n < Input.Files.size(); ++n) {
         Reporter.ProcessMessages();
         const BuildFile& file = Input.Files[n];
         const auto size = static_cast<std::uint32_t>(file.FileSize);
-        if (auto read = ReadExactly(file.FileName, contents.get() + at, size); !read)
+        if (auto read = ReadExactly(file.FileName, contents + at, size); !read)
             return read.error();
-        crc = PackageCrc(std::span<const std::uint8_t>(contents.get() + at, size), crc);
+        crc = Crc32(std::span<const std::uint8_t>(contents + at, size), crc);
         at += size;
         gauge.Set(static_cast<std::int64_t>(n));
     }
@@ -289,9 +302,9 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
     // installer needs DATA03 to exist; a byte past the last file is never read.
     if (total == 0) {
         contents[0] = 0;
-        crc = PackageCrc(std::span<const std::uint8_t>(contents.get(), 1), crc);
+        crc = Crc32(std::span<const std::uint8_t>(contents, 1), crc);
     }
-    const std::span<const std::uint8_t> contentsBytes(contents.get(), contentsSize);
+    const std::span<const std::uint8_t> contentsBytes(contents, contentsSize);
 
     // Step 4.
     Reporter.Pause(100);
@@ -390,7 +403,7 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
 
     // The checksum the installer verifies before it trusts the package.
     {
-        for (const std::string* part : {&data04, &data05}) crc = PackageCrc(*part, crc);
+        for (const std::string* part : {&data04, &data05}) crc = Crc32(*part, crc);
         if (auto s = session.Add(kRtRcData, kResChecksum, kLangNeutral, SharedBytes(Crc32Text(crc))); !s)
             return s.error();
     }

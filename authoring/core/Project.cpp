@@ -55,16 +55,12 @@ Bytes EncodeProjectFile(const TProject& Project, const LineList& CodeLines, std:
 
 ProjectFileContents DecodeProjectFile(ByteView File) {
     ProjectFileContents Out;
-    auto Decoded = DecodeProjectStream(File, PackageKey);
-    if (!Decoded || !Decoded->ok()) {
-        Out.State = ProjectFileState::Undecodable;
+    auto Parsed = ReadProjectFile(File);
+    if (!Parsed) {
+        if (Parsed.error().kind == ErrorKind::NumberConversion)
+            Out.State = ProjectFileState::Undecodable;
         return Out;
     }
-    std::string_view Text = Decoded->value();
-    if (const auto Zero = Text.find('\0'); Zero != std::string_view::npos) Text = Text.substr(0, Zero);
-    if (!HasProjectTrailer(Text)) return Out;
-    auto Parsed = ParseProjectText(Text);
-    if (!Parsed) return Out;
     Out.State = ProjectFileState::Loaded;
     Out.Parsed = std::move(Parsed.value());
     return Out;

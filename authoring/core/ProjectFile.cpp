@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "authoring/core/NumberText.h"
+#include "common/Package.h"
 
 namespace pellix {
 
@@ -246,6 +247,21 @@ std::optional<Result<std::string>> DecodeProjectStream(ByteView File, std::strin
         out += static_cast<char>(static_cast<std::uint32_t>(*whole) & 0xFF);
     }
     return Result<std::string>(std::move(out));
+}
+
+Result<std::string> DecodeProjectFileText(ByteView File) {
+    auto Decoded = DecodeProjectStream(File, PackageKey);
+    if (!Decoded->ok()) return Decoded->error();
+    std::string Text = std::move(Decoded->value());
+    if (const auto Zero = Text.find('\0'); Zero != std::string::npos) Text.resize(Zero);
+    if (!HasProjectTrailer(Text)) return MakeError(ErrorKind::Format, "the trailer is missing");
+    return Text;
+}
+
+Result<ParsedProject> ReadProjectFile(ByteView File) {
+    auto Text = DecodeProjectFileText(File);
+    if (!Text) return Text.error();
+    return ParseProjectText(*Text);
 }
 
 } // namespace pellix

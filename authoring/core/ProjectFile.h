@@ -55,4 +55,11 @@ std::optional<Bytes> EncodeProjectStream(std::string_view Text, std::string_view
 // Nothing when the key is empty; ErrorKind::NumberConversion on a malformed token.
 std::optional<Result<std::string>> DecodeProjectStream(ByteView File, std::string_view Key);
 
+// The project text of a project file's bytes, decoded with PackageKey and taken up to its first
+// zero byte. ErrorKind::NumberConversion when a token is no number (the tool restarts on it),
+// ErrorKind::Format when the trailer is missing.
+Result<std::string> DecodeProjectFileText(ByteView File);
+// DecodeProjectFileText, then ParseProjectText.
+Result<ParsedProject> ReadProjectFile(ByteView File);
+
 } // namespace pellix

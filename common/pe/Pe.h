@@ -203,5 +203,9 @@ Status UpdateResourcesInFile(const std::filesystem::path& path, std::span<const 
 Result<pellix::Bytes> ReadFileBytes(const std::filesystem::path& path);
 // Writes beside the path, then renames over it.
 Status WriteFileReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+// The same for bytes in several pieces, written in order. A target that exists and is not a
+// regular file (a device, a directory) is refused.
+Status WriteFileReplacing(const std::filesystem::path& path,
+                          std::span<const std::span<const std::uint8_t>> pieces);
 
 } // namespace pellix::pe

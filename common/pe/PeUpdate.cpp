@@ -490,31 +490,7 @@ Result<pellix::Bytes> ResourceUpdate::End() {
 Status ResourceUpdate::EndToFile(const std::filesystem::path& path) {
     auto out = Rebuild(*image_, tree_->types);
     if (!out) return out.error();
-    std::filesystem::path tmp = path;
-    tmp += ".pellix-tmp";
-    {
-        std::FILE* f = std::fopen(tmp.string().c_str(), "wb");
-        if (!f) return Io(tmp, "cannot create the file");
-        bool ok = true;
-        for (auto piece : out->pieces)
-            if (std::fwrite(piece.data(), 1, piece.size(), f) != piece.size()) {
-                ok = false;
-                break;
-            }
-        if (std::fclose(f) != 0) ok = false;
-        if (!ok) {
-            std::error_code ec;
-            std::filesystem::remove(tmp, ec);
-            return Io(tmp, "cannot write the file");
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
-        return Io(path, "cannot replace the file: " + ec.message());
-    }
-    return Success();
+    return WriteFileReplacing(path, out->pieces);
 }
 
 Result<pellix::Bytes> ReadFileBytes(const std::filesystem::path& path) {
@@ -540,24 +516,40 @@ Result<pellix::Bytes> ReadFileBytes(const std::filesystem::path& path) {
     return b;
 }
 
-Status WriteFileReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+Status WriteFileReplacing(const std::filesystem::path& path,
+                          std::span<const std::span<const std::uint8_t>> pieces) {
+    // Renaming over a device or a directory would replace it (as root, /dev/null included):
+    // only a regular file, or nothing yet, may be replaced.
+    std::error_code ec;
+    auto status = std::filesystem::symlink_status(path, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return Io(path, "is not a regular file; refusing to replace it");
     std::filesystem::path tmp = path;
     tmp += ".pellix-tmp";
     std::FILE* f = std::fopen(tmp.string().c_str(), "wb");
     if (!f) return Io(tmp, "cannot create the file");
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    bool ok = true;
+    for (auto piece : pieces)
+        if (std::fwrite(piece.data(), 1, piece.size(), f) != piece.size()) {
+            ok = false;
+            break;
+        }
     if (std::fclose(f) != 0) ok = false;
-    std::error_code ec;
     if (!ok) {
         std::filesystem::remove(tmp, ec);
         return Io(tmp, "cannot write the file");
     }
     std::filesystem::rename(tmp, path, ec);
     if (ec) {
-        std::filesystem::remove(tmp, ec);
+        std::error_code ignored;
+        std::filesystem::remove(tmp, ignored);
         return Io(path, "cannot replace the file: " + ec.message());
     }
     return Success();
+}
+
+Status WriteFileReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    return WriteFileReplacing(path, std::span<const std::span<const std::uint8_t>>(&bytes, 1));
 }
 
 Status UpdateResourcesInFile(const std::filesystem::path& path, std::span<const ResourceEdit> edits) {

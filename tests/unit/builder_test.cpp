@@ -268,6 +268,24 @@ TEST_F(BuilderTest, GrownFileIsCutAndLargestSizeFits) {
     EXPECT_EQ(Text(pkg.FileDataStream.subspan(0, 3)), "abc");
 }
 
+// Several megabytes go through a block of their own on some hosts; every byte must still land in
+// order and the installer's checksum must hold.
+TEST_F(BuilderTest, LargeContentsArriveWholeAndSummed) {
+    std::string one(1'500'001, '\0'), two(2'300'017, '\0');
+    std::uint32_t seed = 7;
+    for (std::string* s : {&one, &two})
+        for (char& c : *s) c = static_cast<char>((seed = seed * 1664525u + 1013904223u) >> 24);
+    BuildInput in = Input();
+    in.CodeLines = {"addFile dir rep \"mods\", 0", "addFile dir rep \"mods\", 1"};
+    in.Files = {File("one.bin", one), File("two.bin", two)};
+    Recorder rec;
+    auto built = BuildInstaller(in, rec);
+    ASSERT_TRUE(built.ok()) << built.error().message;
+    PackageState pkg = Load(Output());
+    ASSERT_EQ(pkg.FileDataStream.size(), one.size() + two.size());
+    EXPECT_TRUE(Text(pkg.FileDataStream) == one + two);
+}
+
 TEST_F(BuilderTest, AccentedTextRoundTripsThroughTheInstaller) {
     // "¹" (B9) plus the key's first byte scrambles to LF: the stored form must keep it decodable.
     BuildInput in = Input();

@@ -329,5 +329,17 @@ TEST(ResourceUpdate, FileSessionWritesBesideAndReplaces) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(ResourceUpdate, OnlyRegularFilesAreReplaced) {
+    // Renaming over a directory or a device (as root, /dev/null) would replace it.
+    auto dir = std::filesystem::temp_directory_path() / "pellix_pe_test_target";
+    std::filesystem::create_directories(dir / "keep");
+    auto refused = WriteFileReplacing(dir / "keep", MakePe());
+    ASSERT_FALSE(refused.ok());
+    EXPECT_NE(refused.error().message.find("not a regular file"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "keep"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "keep.pellix-tmp"));
+    std::filesystem::remove_all(dir);
+}
+
 } // namespace
 } // namespace pellix::pe
