@@ -63,7 +63,17 @@ bool IsTitleBitmap(ByteView Bmp) {
     auto width = Bmp.U32(18), height = Bmp.U32(22);
     if (!b || !m || *b != 'B' || *m != 'M' || !width || !height) return false;
     const auto h = static_cast<std::int32_t>(*height);
-    return *width == 314 && (h == 71 || h == -71);
+    if (*width != 314 || (h != 71 && h != -71)) return false;
+    // The installer hands the pixels to LoadBitmap as they stand: a file cut short, or one whose
+    // pixels lie elsewhere than its header says, would have the installer read past its resource.
+    auto offBits = Bmp.U32(10), infoSize = Bmp.U32(14);
+    auto planes = Bmp.U16(26), bpp = Bmp.U16(28);
+    auto compression = Bmp.U32(30);
+    if (!offBits || !infoSize || !planes || !bpp || !compression) return false;
+    if (*infoSize < 40 || *planes != 1 || (*compression != 0 && *compression != 3)) return false;
+    if (*bpp != 1 && *bpp != 4 && *bpp != 8 && *bpp != 16 && *bpp != 24 && *bpp != 32) return false;
+    const std::uint64_t stride = (314u * *bpp + 31) / 32 * 4;
+    return *offBits >= 14u + *infoSize && *offBits <= Bmp.size() && Bmp.size() - *offBits >= stride * 71;
 }
 
 int RunBuild(const std::vector<std::string>& args) {

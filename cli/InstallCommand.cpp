@@ -1,9 +1,11 @@
 // pellixc install: the installer's silent install without Windows, for players running the
 // game under Wine or Proton and for tests.
 #include <cstdio>
+#include <cstdlib>
 
 #include "authoring/core/PeResourceSource.h"
 #include "cli/Cli.h"
+#include "installer/core/ExitAfter.h"
 #include "installer/core/FileSystem.h"
 #include "installer/core/InstallFlow.h"
 
@@ -36,6 +38,8 @@ int RunInstall(const std::vector<std::string>& args) {
         return static_cast<int>(InstallExit::InvalidPackage);
     }
     auto fs = MakePosixFileSystem();
+    if (const char* n = std::getenv(std::string(kExitAfterVariable).c_str()))
+        fs = WrapExitAfter(std::move(fs), ParseExitAfter(n), [](int Code) { std::_Exit(Code); });
     InstallOutcome outcome = InstallFromSource(**source, gameDir, *fs);
     if (outcome.Exit == InstallExit::Installed) {
         std::printf("Installation done.\n");

@@ -190,13 +190,17 @@ private:
 
     Status Resources() {
         if (img_.resourceRva_ == 0) return Success();
-        for (std::size_t i = 0; i < img_.sections_.size(); ++i) {
-            const Section& s = img_.sections_[i];
-            if (img_.resourceRva_ >= s.virtualAddress && img_.resourceRva_ - s.virtualAddress < s.rawSize) {
+        // As in RvaToOffset: a section that maps the address wins over raw data past another's
+        // virtual size.
+        for (const bool mappedOnly : {true, false}) {
+            for (std::size_t i = 0; i < img_.sections_.size() && !img_.resourceSection_; ++i) {
+                const Section& s = img_.sections_[i];
+                if (img_.resourceRva_ < s.virtualAddress) continue;
+                const std::uint64_t rel = img_.resourceRva_ - s.virtualAddress;
+                if (rel >= s.rawSize || (mappedOnly && s.virtualSize && rel >= s.virtualSize)) continue;
                 img_.resourceSection_ = i;
                 std::size_t base = s.rawPointer + (img_.resourceRva_ - s.virtualAddress);
                 rsrc_ = *v_.Sub(base, s.rawPointer + s.rawSize - base);
-                break;
             }
         }
         if (!img_.resourceSection_)
@@ -274,13 +278,18 @@ private:
 Result<Image> Image::Parse(std::span<const std::uint8_t> bytes) { return ImageParser(bytes).Run(); }
 
 std::optional<std::size_t> Image::RvaToOffset(std::uint32_t rva, std::uint32_t size) const {
-    for (const Section& s : sections_) {
-        if (rva < s.virtualAddress) continue;
-        std::uint64_t rel = rva - s.virtualAddress;
-        if (rel + size > s.rawSize) continue;
-        std::uint64_t off = s.rawPointer + rel;
-        if (off + size > bytes_.size()) return std::nullopt;
-        return static_cast<std::size_t>(off);
+    // The loader maps a section's virtual size, not the raw data past it: an address there
+    // belongs to the next section. Raw data alone counts only when no section maps the address.
+    for (const bool mappedOnly : {true, false}) {
+        for (const Section& s : sections_) {
+            if (rva < s.virtualAddress) continue;
+            std::uint64_t rel = rva - s.virtualAddress;
+            if (rel + size > s.rawSize) continue;
+            if (mappedOnly && s.virtualSize && rel + size > s.virtualSize) continue;
+            std::uint64_t off = s.rawPointer + rel;
+            if (off + size > bytes_.size()) return std::nullopt;
+            return static_cast<std::size_t>(off);
+        }
     }
     return std::nullopt;
 }

@@ -315,6 +315,15 @@ Result<Output> Rebuild(const Image& img, const TypeMap& types) {
         return MakeError(ErrorKind::Unsupported, "the image has no resource data directory slot");
     const auto& secs = img.Sections();
     const std::uint32_t fa = img.FileAlignment(), sa = img.SectionAlignment();
+    // The new section is padded to these: an absurd alignment would pad a small image to
+    // gigabytes. The format allows powers of two up to 64 KB for the file alignment.
+    const auto powerOfTwo = [](std::uint32_t x) { return x != 0 && (x & (x - 1)) == 0; };
+    if (!powerOfTwo(fa) || fa > 0x10000)
+        return MakeError(ErrorKind::Format, "file alignment " + std::to_string(fa) +
+                                                " is not a power of two up to 65536");
+    if (!powerOfTwo(sa) || sa > 0x10000000)
+        return MakeError(ErrorKind::Format, "section alignment " + std::to_string(sa) +
+                                                " is not a power of two up to 256 MB");
 
     std::uint64_t rawEnd = img.SizeOfHeaders();
     std::uint64_t vaEnd = 0;
@@ -337,8 +346,20 @@ Result<Output> Rebuild(const Image& img, const TypeMap& types) {
     enum class Place { Last, Fits, Append };
     std::optional<std::size_t> rs = img.ResourceSection();
     bool last = rs && *rs == lastByVa && std::uint64_t(secs[*rs].rawPointer) + secs[*rs].rawSize == rawEnd;
-    for (std::size_t i = 0; last && i < secs.size(); ++i)
-        if (i != *rs && secs[i].rawSize && secs[i].rawPointer >= secs[*rs].rawPointer) last = false;
+    // Another section whose raw data or addresses reach into the resource section's (overlapping
+    // sections are malformed, but parse) would be cut off when the resource section shrinks, or
+    // overlaid when it grows.
+    for (std::size_t i = 0; last && i < secs.size(); ++i) {
+        if (i == *rs)
+            continue;
+        if (secs[i].rawSize &&
+            std::uint64_t(secs[i].rawPointer) + secs[i].rawSize > secs[*rs].rawPointer)
+            last = false;
+        const std::uint64_t vaEndOf = std::uint64_t(secs[i].virtualAddress) +
+                                      (secs[i].virtualSize ? secs[i].virtualSize : secs[i].rawSize);
+        if (vaEndOf > secs[*rs].virtualAddress)
+            last = false;
+    }
     Place place = Place::Append;
     std::optional<SectionBuild> built;
     if (rs && secs[*rs].virtualAddress == img.ResourceRva()) {

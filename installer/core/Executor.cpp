@@ -9,6 +9,7 @@
 #include "common/Package.h"
 #include "common/Text.h"
 #include "installer/core/IMG.h"
+#include "installer/core/Journal.h"
 
 namespace pellix {
 
@@ -75,27 +76,16 @@ Error Failed(std::string Message) {
     return MakeError(ErrorKind::Io, std::move(Message));
 }
 
-enum class JournalKind { ArchiveState, TextBytes, MovedAside, CreatedFile, CreatedDir, RemovedDir };
-
-// What one change needs for its undo.
-struct JournalEntry {
-    JournalKind Kind;
-    std::string Path;            // file, image file or directory
-    std::string Other;           // the moved-aside name, or the archive's directory file
-    std::string OldBytes;        // a text file's bytes, or an archive's old directory file
-    std::uint64_t OldLength = 0; // an archive's old image length
-};
-
 class TCommandExecutor {
 public:
     TCommandExecutor(const PackageState& Package, const std::string& GameDir, FileSystem& Fs)
-        : FPackage(Package), FGameDir(GameDir), FFs(Fs) {}
+        : FPackage(Package), FGameDir(GameDir), FFs(Fs), FJournal(Fs, GameDir) {}
 
     Status RunLine(const std::string& Field1, const std::string& Rest);
     // Puts back everything in reverse order; returns what could not be put back.
-    std::string Undo();
-    // After a successful run the moved-aside files are no longer needed.
-    void DropLeftovers();
+    std::string Undo() { return FJournal.Undo(); }
+    // After a successful run the files kept for the undo are no longer needed.
+    void DropLeftovers() { FJournal.Commit(); }
 
 private:
     Status InstallFile(const std::string& Path, int FileIndex, bool Replace, bool ToArchive);
@@ -106,14 +96,23 @@ private:
     Status MakeDirectory(const std::string& Path);
     Status RemoveEmptyDirectory(const std::string& Path);
 
-    Status JournalArchive(const std::string& ImageFile);
+    // The archive as it stands, taken before it is opened (it is then held without sharing)
+    // and journalled only when the command goes on to change it.
+    Result<JournalEntry> ArchiveSnapshot(const std::string& ImageFile);
     Status MoveAside(const std::string& Target);
     Status RewriteText(const std::string& File, const std::string& OldBytes, const LineList& Lines);
+    // Writes Data to a new file Temp beside its target and flushes it.
+    Status WriteNew(const std::string& Temp, std::span<const std::uint8_t> Data);
+    Status CopyFile(const std::string& From, const std::string& To);
 
     const PackageState& FPackage;
     const std::string& FGameDir;
     FileSystem& FFs;
-    std::vector<JournalEntry> FJournal;
+    TJournal FJournal;
+    // Archives whose state before the run is in the journal already. Putting back that first
+    // state undoes every later change to the same archive too, so one snapshot per archive and
+    // run is enough: a 6,000-entry directory is not copied into the journal for every command.
+    std::vector<std::string> FArchivesKept; // a vector: the runtime links no tree code
 };
 
 Status CheckPath(const std::string& Path) {
@@ -156,8 +155,7 @@ Status TCommandExecutor::RunLine(const std::string& Field1, const std::string& R
     }
 }
 
-Status TCommandExecutor::JournalArchive(const std::string& ImageFile) {
-    // Taken before the archive is opened: it holds both files without sharing.
+Result<JournalEntry> TCommandExecutor::ArchiveSnapshot(const std::string& ImageFile) {
     JournalEntry e{JournalKind::ArchiveState, ImageFile, DirectoryFileName(ImageFile), {}, 0};
     auto dir = FFs.ReadWholeFile(e.Other);
     if (!dir)
@@ -170,23 +168,56 @@ Status TCommandExecutor::JournalArchive(const std::string& ImageFile) {
     if (!length)
         return length.error();
     e.OldLength = *length;
-    FJournal.push_back(std::move(e));
-    return Success();
+    return e;
 }
 
 Status TCommandExecutor::MoveAside(const std::string& Target) {
-    // Renamed within its own directory rather than copied, so a big file costs nothing to keep.
+    // Renamed within its own directory rather than copied, so a big file costs nothing to keep;
+    // one rename takes the file away whole.
     const std::string aside = FFs.UnusedNameBeside(Target, "pellix-old");
-    if (auto s = FFs.Rename(Target, aside); !s)
+    if (auto s = FJournal.Add({JournalKind::MovedAside, Target, aside, {}, 0}); !s)
         return s;
-    FJournal.push_back({JournalKind::MovedAside, Target, aside, {}, 0});
-    return Success();
+    return FFs.Rename(Target, aside);
+}
+
+Status TCommandExecutor::WriteNew(const std::string& Temp, std::span<const std::uint8_t> Data) {
+    auto file = FFs.Open(Temp, OpenMode::CreateAlways);
+    if (!file)
+        return file.error();
+    if (auto s = (*file)->Write(Data); !s)
+        return s;
+    return (*file)->Flush();
+}
+
+Status TCommandExecutor::CopyFile(const std::string& From, const std::string& To) {
+    auto in = FFs.Open(From, OpenMode::Read);
+    if (!in)
+        return in.error();
+    auto out = FFs.Open(To, OpenMode::CreateAlways);
+    if (!out)
+        return out.error();
+    std::vector<std::uint8_t> buffer(1u << 20);
+    for (;;) {
+        auto got = (*in)->Read(buffer);
+        if (!got)
+            return got.error();
+        if (*got == 0)
+            break;
+        if (auto s = (*out)->Write(std::span(buffer).first(*got)); !s)
+            return s;
+    }
+    return (*out)->Flush();
 }
 
 Status TCommandExecutor::RewriteText(const std::string& File, const std::string& OldBytes,
                                      const LineList& Lines) {
-    FJournal.push_back({JournalKind::TextBytes, File, {}, OldBytes, 0});
-    return FFs.ReplaceFileContents(File, LinesToText(Lines));
+    // The new text goes beside the file and is renamed over it: the file is always whole.
+    const std::string temp = FFs.UnusedNameBeside(File, "pellix-new");
+    if (auto s = FJournal.Add({JournalKind::TextBytes, File, temp, OldBytes, 0}); !s)
+        return s;
+    if (auto s = WriteNew(temp, AsBytes(LinesToText(Lines))); !s)
+        return s;
+    return FFs.Rename(temp, File);
 }
 
 Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, bool Replace,
@@ -214,42 +245,59 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
         const std::string image = FGameDir + Path;
         if (!FFs.IsFile(image))
             return Success();
-        if (auto s = JournalArchive(image); !s)
-            return s;
+        const bool kept =
+            std::find(FArchivesKept.begin(), FArchivesKept.end(), image) != FArchivesKept.end();
+        Result<JournalEntry> before = JournalEntry{};
+        if (!kept)
+            before = ArchiveSnapshot(image);
+        if (!before)
+            return before.error();
         auto archive = TGTA3Archive::Create(FFs, image, false);
-        if (!archive) {
-            // Nothing was changed yet, and the undo could not open it either (the game holds it).
-            FJournal.pop_back();
+        if (!archive)
             return archive.error();
-        }
         const int i = (*archive)->IndexOf(rec->FileName);
-        if (i != -1) {
-            if (!Replace) {
-                FJournal.pop_back();
-                return Success();
-            }
-            if (auto s = (*archive)->MarkDeleted(i); !s)
+        if (i != -1 && !Replace)
+            return Success();
+        if (!kept) {
+            if (auto s = FJournal.Add(std::move(*before)); !s)
                 return s;
-            if (auto s = (*archive)->RewriteDirectory(); !s)
-                return s;
+            FArchivesKept.push_back(image);
         }
+        if (i != -1)
+            return (*archive)->ReplaceFile(i, rec->FileName, data);
         return (*archive)->AddFile(rec->FileName, data);
     }
 
     if (auto s = CheckPath(Path + rec->FileName); !s)
         return s;
     const std::string target = FGameDir + Path + rec->FileName;
-    if (FFs.IsFile(target)) {
-        if (!Replace)
-            return Success();
-        if (auto s = MoveAside(target); !s)
+    const bool exists = FFs.IsFile(target);
+    if (exists && !Replace)
+        return Success();
+    // The new file is written beside the target and renamed over it, so the target is at every
+    // moment either the old file or the whole new one.
+    const std::string temp = FFs.UnusedNameBeside(target, "pellix-new");
+    if (exists) {
+        // The old file is copied rather than renamed away: a rename would leave a moment with
+        // no file at all.
+        const std::string kept = FFs.UnusedNameBeside(target, "pellix-old");
+        if (auto s = FJournal.Add({JournalKind::Scratch, kept, {}, {}, 0}); !s)
+            return s;
+        if (auto s = CopyFile(target, kept); !s)
+            return s;
+        if (auto s = FJournal.Add({JournalKind::Scratch, temp, {}, {}, 0}); !s)
+            return s;
+        if (auto s = WriteNew(temp, data); !s)
+            return s;
+        if (auto s = FJournal.Add({JournalKind::Replaced, target, kept, {}, 0}); !s)
+            return s;
+    } else {
+        if (auto s = FJournal.Add({JournalKind::CreatedFile, target, temp, {}, 0}); !s)
+            return s;
+        if (auto s = WriteNew(temp, data); !s)
             return s;
     }
-    FJournal.push_back({JournalKind::CreatedFile, target, {}, {}, 0});
-    auto file = FFs.Open(target, OpenMode::CreateAlways);
-    if (!file)
-        return file.error();
-    return (*file)->Write(data);
+    return FFs.Rename(temp, target);
 }
 
 Status TCommandExecutor::RemoveFile(const std::string& Path, const std::string& Name,
@@ -260,18 +308,23 @@ Status TCommandExecutor::RemoveFile(const std::string& Path, const std::string& 
         const std::string image = FGameDir + Path;
         if (!FFs.IsFile(image))
             return Success();
-        if (auto s = JournalArchive(image); !s)
-            return s;
+        const bool kept =
+            std::find(FArchivesKept.begin(), FArchivesKept.end(), image) != FArchivesKept.end();
+        Result<JournalEntry> before = JournalEntry{};
+        if (!kept)
+            before = ArchiveSnapshot(image);
+        if (!before)
+            return before.error();
         auto archive = TGTA3Archive::Create(FFs, image, false);
-        if (!archive) {
-            // Nothing was changed yet, and the undo could not open it either (the game holds it).
-            FJournal.pop_back();
+        if (!archive)
             return archive.error();
-        }
         const int i = (*archive)->IndexOf(Name);
-        if (i == -1) {
-            FJournal.pop_back();
+        if (i == -1)
             return Success();
+        if (!kept) {
+            if (auto s = FJournal.Add(std::move(*before)); !s)
+                return s;
+            FArchivesKept.push_back(image);
         }
         if (auto s = (*archive)->MarkDeleted(i); !s)
             return s;
@@ -374,10 +427,9 @@ Status TCommandExecutor::MakeDirectory(const std::string& Path) {
         FGameDir + (cut == std::string::npos ? "" : trimmed.substr(0, cut + 1));
     if (!FFs.IsDirectory(parent))
         return Success();
-    if (auto s = FFs.MakeDir(dir); !s)
+    if (auto s = FJournal.Add({JournalKind::CreatedDir, dir, {}, {}, 0}); !s)
         return s;
-    FJournal.push_back({JournalKind::CreatedDir, dir, {}, {}, 0});
-    return Success();
+    return FFs.MakeDir(dir);
 }
 
 Status TCommandExecutor::RemoveEmptyDirectory(const std::string& Path) {
@@ -386,59 +438,9 @@ Status TCommandExecutor::RemoveEmptyDirectory(const std::string& Path) {
     const std::string dir = FGameDir + Path;
     if (!FFs.IsDirectory(dir) || !FFs.IsEmptyDirectory(dir))
         return Success();
-    if (auto s = FFs.RemoveDir(dir); !s)
+    if (auto s = FJournal.Add({JournalKind::RemovedDir, dir, {}, {}, 0}); !s)
         return s;
-    FJournal.push_back({JournalKind::RemovedDir, dir, {}, {}, 0});
-    return Success();
-}
-
-std::string TCommandExecutor::Undo() {
-    std::string problems;
-    auto note = [&](const Status& s) {
-        if (s)
-            return;
-        if (!problems.empty())
-            problems += "\r\n";
-        problems += s.error().message;
-    };
-    for (auto it = FJournal.rbegin(); it != FJournal.rend(); ++it) {
-        switch (it->Kind) {
-        case JournalKind::ArchiveState: {
-            auto img = FFs.Open(it->Path, OpenMode::ReadWriteExisting);
-            if (!img)
-                note(img.error());
-            else
-                note((*img)->Truncate(it->OldLength));
-            note(FFs.ReplaceFileContents(it->Other, it->OldBytes));
-            break;
-        }
-        case JournalKind::TextBytes:
-            note(FFs.ReplaceFileContents(it->Path, it->OldBytes));
-            break;
-        case JournalKind::MovedAside:
-            note(FFs.Rename(it->Other, it->Path));
-            break;
-        case JournalKind::CreatedFile:
-            if (FFs.IsFile(it->Path))
-                note(FFs.Unlink(it->Path));
-            break;
-        case JournalKind::CreatedDir:
-            note(FFs.RemoveDir(it->Path));
-            break;
-        case JournalKind::RemovedDir:
-            note(FFs.MakeDir(it->Path));
-            break;
-        }
-    }
-    FJournal.clear();
-    return problems;
-}
-
-void TCommandExecutor::DropLeftovers() {
-    for (const auto& e : FJournal)
-        if (e.Kind == JournalKind::MovedAside)
-            (void)FFs.Unlink(e.Other);
-    FJournal.clear();
+    return FFs.RemoveDir(dir);
 }
 
 } // namespace
@@ -473,6 +475,15 @@ std::string UnsafePathReason(const std::string& Path) {
 ExecResult RunCommands(const PackageState& Package, const std::string& GameDir, FileSystem& Fs,
                        const ExecProgressFn& Progress) {
     ExecResult result;
+    // A run that was killed half-way left its journal: put the game back as it was first.
+    const TJournal::Recovery recovery = TJournal::Recover(Fs, GameDir);
+    result.RecoveredInterruptedRun = recovery.Found;
+    if (!recovery.Problems.empty()) {
+        result.Ok = false;
+        result.Reason = "an earlier installation was interrupted and could not be undone";
+        result.UndoProblems = recovery.Problems;
+        return result;
+    }
     TCommandExecutor executor(Package, GameDir, Fs);
     const std::size_t count = Package.CommandList.size();
     for (std::size_t i = 0; i < count; ++i) {

@@ -20,6 +20,10 @@ struct ExecResult {
     std::string Reason;       // what went wrong, with the system's error text
     // Empty when the undo restored everything; else what could not be put back.
     std::string UndoProblems;
+    // An earlier run was interrupted (the process killed, the power cut) and was undone, or
+    // tidied up when it had finished, before this one began. With Ok false and LineNumber 0,
+    // that could not be done completely and nothing of this run was carried out.
+    bool RecoveredInterruptedRun = false;
 };
 
 // Called before each line (Done = lines finished so far) and once at the end (Done = Total).
@@ -29,6 +33,7 @@ using ExecProgressFn = std::function<void(std::size_t Done, std::size_t Total)>;
 int CommandKindOf(const std::string& Field1);
 
 // GameDir ends in a backslash; paths of the compiled lines are appended to it as they stand.
+// The journal of the run is kept in GameDir (see Journal.h) until the run ends.
 ExecResult RunCommands(const PackageState& Package, const std::string& GameDir, FileSystem& Fs,
                        const ExecProgressFn& Progress = {});
 

@@ -43,7 +43,11 @@ Status FileSystem::ReplaceFileContents(const std::string& Path,
         auto file = Open(temp, OpenMode::CreateAlways);
         if (!file)
             return file.error();
-        if (auto s = (*file)->Write(Data); !s) {
+        Status s = (*file)->Write(Data);
+        // On the disk before the rename, so a power cut cannot leave an empty file in its place.
+        if (s)
+            s = (*file)->Flush();
+        if (!s) {
             file->reset();
             (void)Unlink(temp);
             return s;

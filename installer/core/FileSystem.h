@@ -27,6 +27,9 @@ public:
     // Sets the file's length, cutting or extending it (an extension reads as zero bytes). The
     // position is left unspecified; seek afterwards.
     virtual Status Truncate(std::uint64_t Length) = 0;
+    // Puts what was written so far on the disk itself, for writes whose order must survive a
+    // power cut as well as a killed process (data before the entry that names it).
+    virtual Status Flush() { return Success(); }
 };
 
 enum class OpenMode {

@@ -97,56 +97,102 @@ int TGTA3Archive::IndexOf(std::string_view Name) const {
     return -1;
 }
 
-Status TGTA3Archive::AddFile(std::string_view Name, std::span<const std::uint8_t> Source) {
-    TDirEntry entry;
-    entry.Size = SectorsFor(Source.size());
-
+Status TGTA3Archive::AppendData(std::span<const std::uint8_t> Source, TDirEntry& Entry,
+                                std::uint64_t& OldLength) {
+    Entry.Size = SectorsFor(Source.size());
     auto oldLength = FImgStream->Size();
     if (!oldLength)
         return oldLength.error();
-    auto dirLength = FDirStream->Size();
-    if (!dirLength)
-        return dirLength.error();
-    entry.Offset = static_cast<std::uint32_t>(*oldLength / kImgSectorSize);
-
-    const std::uint64_t padded = std::uint64_t(entry.Size) * kImgSectorSize;
+    OldLength = *oldLength;
+    // Stray bytes after the last whole sector are no part of the archive: the data starts on the
+    // next sector boundary, so that Offset points at it.
+    Entry.Offset = SectorsFor(*oldLength);
+    const std::uint64_t dataStart = std::uint64_t(Entry.Offset) * kImgSectorSize;
+    const std::uint64_t padded = std::uint64_t(Entry.Size) * kImgSectorSize;
     // The image grows before any data goes in, so a full disk shows up here, not half-way.
-    if (auto s = FImgStream->Truncate(*oldLength + padded); !s) {
-        (void)FImgStream->Truncate(*oldLength);
-        return s;
-    }
-    entry.Deleted = false;
-    entry.Index = static_cast<std::int32_t>(*dirLength / kDirEntrySize);
-    const std::size_t nameLength = std::min(Name.size(), kDirNameSize);
-    std::memcpy(entry.Name.data(), Name.data(), nameLength);
-
-    auto copy = [&]() -> Status {
-        if (auto s = FImgStream->Seek(*oldLength); !s)
+    if (dataStart + padded > *oldLength) {
+        if (auto s = FImgStream->Truncate(dataStart + padded); !s) {
+            (void)FImgStream->Truncate(*oldLength);
             return s;
-        if (!Source.empty()) {
-            if (auto s = FImgStream->Write(Source); !s)
-                return s;
-            // The padding is written rather than left to the extension, so the sector's tail is
-            // zero whatever the file system does with extended files.
-            const std::vector<std::uint8_t> zeros(padded - Source.size(), 0);
-            if (!zeros.empty()) {
-                if (auto s = FImgStream->Write(zeros); !s)
-                    return s;
-            }
         }
-        if (auto s = FDirStream->Seek(*dirLength); !s)
+    }
+    auto copy = [&]() -> Status {
+        if (Source.empty())
+            return Success();
+        if (auto s = FImgStream->Seek(dataStart); !s)
             return s;
-        const auto bytes = entry.Encode();
-        if (auto s = FDirStream->Write(bytes); !s)
+        if (auto s = FImgStream->Write(Source); !s)
             return s;
-        return Success();
+        // The padding is written rather than left to the extension, so the sector's tail is
+        // zero whatever the file system does with extended files.
+        const std::vector<std::uint8_t> zeros(padded - Source.size(), 0);
+        if (!zeros.empty()) {
+            if (auto s = FImgStream->Write(zeros); !s)
+                return s;
+        }
+        // The data is on the disk before the entry that names it, so no crash or power cut
+        // leaves an entry pointing at sectors that never got their bytes.
+        return FImgStream->Flush();
     };
     if (auto s = copy(); !s) {
         (void)FImgStream->Truncate(*oldLength);
+        return s;
+    }
+    return Success();
+}
+
+Status TGTA3Archive::AddFile(std::string_view Name, std::span<const std::uint8_t> Source) {
+    auto dirLength = FDirStream->Size();
+    if (!dirLength)
+        return dirLength.error();
+    TDirEntry entry;
+    entry.Deleted = false;
+    entry.Index = static_cast<std::int32_t>(*dirLength / kDirEntrySize);
+    std::memcpy(entry.Name.data(), Name.data(), std::min(Name.size(), kDirNameSize));
+
+    std::uint64_t oldLength = 0;
+    if (auto s = AppendData(Source, entry, oldLength); !s)
+        return s;
+    // The entry goes where the next whole entry belongs, over any stray bytes, so the directory
+    // stays a whole number of entries. One aligned 32-byte write: a killed process leaves the
+    // entry there or not at all.
+    auto write = [&]() -> Status {
+        if (auto s = FDirStream->Seek(*dirLength / kDirEntrySize * kDirEntrySize); !s)
+            return s;
+        if (auto s = FDirStream->Write(entry.Encode()); !s)
+            return s;
+        return FDirStream->Flush();
+    };
+    if (auto s = write(); !s) {
+        (void)FImgStream->Truncate(oldLength);
         (void)FDirStream->Truncate(*dirLength);
         return s;
     }
     FEntries.push_back(entry);
+    return Success();
+}
+
+Status TGTA3Archive::ReplaceFile(int Index, std::string_view Name,
+                                 std::span<const std::uint8_t> Source) {
+    if (Index < 0 || static_cast<std::size_t>(Index) >= FEntries.size())
+        return MakeError(ErrorKind::Internal,
+                         "list index out of bounds (" + std::to_string(Index) + ")");
+    TDirEntry entry;
+    entry.Deleted = false;
+    std::memcpy(entry.Name.data(), Name.data(), std::min(Name.size(), kDirNameSize));
+    std::uint64_t oldLength = 0;
+    if (auto s = AppendData(Source, entry, oldLength); !s)
+        return s;
+    // One rewrite of the directory both drops the old entry and lists the new one, so the
+    // directory on disk holds either the old file or the new one, never neither.
+    const std::vector<TDirEntry> before = FEntries;
+    FEntries[static_cast<std::size_t>(Index)].Deleted = true;
+    FEntries.push_back(entry);
+    if (auto s = RewriteDirectory(); !s) {
+        FEntries = before;
+        (void)FImgStream->Truncate(oldLength);
+        return s;
+    }
     return Success();
 }
 
@@ -187,8 +233,18 @@ Status TGTA3Archive::RewriteDirectory() {
 }
 
 Result<std::vector<std::uint8_t>> TGTA3Archive::ReadEntryData(const TDirEntry& Entry) {
-    std::vector<std::uint8_t> data(std::size_t(Entry.Size) * kImgSectorSize);
-    if (auto s = FImgStream->Seek(std::uint64_t(Entry.Offset) * kImgSectorSize); !s)
+    // The directory is not validated: an entry may claim sectors past the image's end, up to
+    // 8 TB. Only what the image holds is read.
+    auto length = FImgStream->Size();
+    if (!length)
+        return length.error();
+    const std::uint64_t start = std::uint64_t(Entry.Offset) * kImgSectorSize;
+    const std::uint64_t wanted = std::uint64_t(Entry.Size) * kImgSectorSize;
+    const std::uint64_t there = start < *length ? std::min(wanted, *length - start) : 0;
+    std::vector<std::uint8_t> data(static_cast<std::size_t>(there));
+    if (data.empty())
+        return data;
+    if (auto s = FImgStream->Seek(start); !s)
         return s.error();
     std::size_t got = 0;
     while (got < data.size()) {

@@ -59,7 +59,12 @@ public:
     int IndexOf(std::string_view Name) const;
     // Appends Source to the image file, in whole sectors padded with zero bytes, and one entry
     // to the directory file. On failure the image file is cut back and no entry is written.
+    // Stray bytes after the last whole sector or entry are passed over: the data starts on the
+    // next sector boundary and the entry takes the place of the stray directory bytes.
     Status AddFile(std::string_view Name, std::span<const std::uint8_t> Source);
+    // The overwrite of the entry at list position Index: appends Source as AddFile does, then
+    // rewrites the directory without that entry and with the new one at the end, in one step.
+    Status ReplaceFile(int Index, std::string_view Name, std::span<const std::uint8_t> Source);
     // Marks the entry at list position Index; nothing is written.
     Status MarkDeleted(int Index);
     // Drops the marked entries and writes the whole directory file anew (beside, then renamed
@@ -74,6 +79,9 @@ public:
 
 private:
     TGTA3Archive(FileSystem& Fs, std::string FileName);
+    // Puts Source into the image file as a new entry's data; sets Entry's Offset and Size.
+    Status AppendData(std::span<const std::uint8_t> Source, TDirEntry& Entry,
+                      std::uint64_t& OldLength);
 
     FileSystem& FFs;
     std::string FFileName;

@@ -48,8 +48,11 @@ std::string InstallFailureMessage(const ExecResult& Result) {
     std::string text = Result.UndoProblems.empty()
                            ? "Installation failed. Nothing was changed."
                            : "Installation failed. Some changes could not be undone.";
-    text += "\r\n\r\nCommand " + std::to_string(Result.LineNumber) + ": " +
-            ReadableCompiledLine(Result.CompiledLine) + "\r\n" + Result.Reason;
+    if (Result.LineNumber == 0)
+        text += "\r\n\r\n" + Result.Reason; // before the first command: an earlier run's undo
+    else
+        text += "\r\n\r\nCommand " + std::to_string(Result.LineNumber) + ": " +
+                ReadableCompiledLine(Result.CompiledLine) + "\r\n" + Result.Reason;
     if (!Result.UndoProblems.empty())
         text += "\r\n\r\n" + Result.UndoProblems;
     return text;

@@ -68,6 +68,10 @@ public:
             return SystemError("cannot set the length of", path_, errno);
         return Success();
     }
+    Status Flush() override {
+        if (::fdatasync(fd_) != 0) return SystemError("cannot flush", path_, errno);
+        return Success();
+    }
 
 private:
     int fd_;

@@ -8,6 +8,7 @@
 
 #include "common/Package.h"
 #include "installer/core/Executor.h"
+#include "installer/core/ExitAfter.h"
 #include "installer/core/InstallFlow.h"
 #include "installer/core/PackageLoader.h"
 #include "installer/win32/Win32FileSystem.h"
@@ -35,10 +36,23 @@ HDC WindowDC;
 HDC TitleDC;
 HGDIOBJ TitleDCOldObject;
 
+// The file system an installation runs on; the crash tests can have it end the process after
+// a given number of operations.
+std::unique_ptr<FileSystem> InstallFileSystem() {
+    char text[24];
+    const DWORD n =
+        GetEnvironmentVariableA(std::string(kExitAfterVariable).c_str(), text, sizeof text);
+    const std::uint64_t after =
+        n > 0 && n < sizeof text ? ParseExitAfter(std::string_view(text, n)) : 0;
+    return WrapExitAfter(MakeWin32FileSystem(), after, [](int Code) {
+        TerminateProcess(GetCurrentProcess(), static_cast<UINT>(Code));
+    });
+}
+
 // Runs the package's script against GameDir. On failure the executor has already undone
 // everything it changed, and the report names the command and the reason.
 ExecResult RunPackage() {
-    auto fs = MakeWin32FileSystem();
+    auto fs = InstallFileSystem();
     return RunCommands(Package, GameDir, *fs);
 }
 
@@ -248,7 +262,7 @@ int RunWindow() {
 
 int RunSilent(const std::string& Dir) {
     Win32ResourceSource source(Instance);
-    auto fs = MakeWin32FileSystem();
+    auto fs = InstallFileSystem();
     return static_cast<int>(InstallFromSource(source, Dir, *fs).Exit);
 }
 

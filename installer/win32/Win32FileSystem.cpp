@@ -81,6 +81,10 @@ public:
             return SystemError("cannot set the length of", path_);
         return Success();
     }
+    Status Flush() override {
+        if (!FlushFileBuffers(h_)) return SystemError("cannot flush", path_);
+        return Success();
+    }
 
 private:
     HANDLE h_;

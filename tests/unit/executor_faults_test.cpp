@@ -45,8 +45,11 @@ std::vector<std::string> Script() {
     };
 }
 
+// Files kept for the undo, and the journal: what the clean-up after a finished run removes.
 bool IsLeftover(const std::string& Path) {
-    return Path.find(".pellix-old") != std::string::npos;
+    return Path.find(".pellix-old") != std::string::npos ||
+           Path.find(".pellix-new") != std::string::npos ||
+           Path.find("pellix-install.journal") != std::string::npos;
 }
 
 TEST(ExecutorFaults, EveryFailingOperationIsReportedAndUndone) {
@@ -86,8 +89,11 @@ TEST(ExecutorFaults, EveryFailingOperationIsReportedAndUndone) {
         ASSERT_FALSE(faulty.failedOperation().empty());
         Tree now = Snapshot(game.path());
         if (r.Ok) {
-            // Only the removal of a moved-aside file may fail without failing the run.
-            EXPECT_EQ(faulty.failedOperation().rfind("Unlink ", 0), 0u) << faulty.failedOperation();
+            // Only the clean-up after the last command (the journal's last mark, the removal of
+            // the kept files and of the journal) may fail without failing the run.
+            EXPECT_TRUE(faulty.failedOperation().rfind("Unlink ", 0) == 0 ||
+                        faulty.failedOperation().rfind("Write ", 0) == 0)
+                << faulty.failedOperation();
             EXPECT_TRUE(IsLeftover(faulty.failedOperation())) << faulty.failedOperation();
             std::erase_if(now, [](const auto& e) { return IsLeftover(e.first); });
             EXPECT_EQ(now, expected);

@@ -1,0 +1,81 @@
+#pragma once
+// The executor's journal: for every change to the game directory, what its undo needs, written
+// to a file in the game directory before the change is made. A run that fails undoes itself
+// from it; a run that was killed leaves it behind, and the next run undoes that run first.
+//
+// Every undo step tolerates the change having happened, having half-happened or not having
+// happened at all, and a mark is written after each step, so an undo that is itself killed can
+// be run again.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/Result.h"
+#include "installer/core/FileSystem.h"
+
+namespace pellix {
+
+// In the game directory, beside the game's own files.
+inline constexpr std::string_view kJournalFileName = "pellix-install.journal";
+
+enum class JournalKind : std::uint8_t {
+    ArchiveState = 'A', // Path: image file, Other: directory file; OldBytes, OldLength: both before
+    TextBytes = 'T',    // Path: text file, Other: its new contents beside it; OldBytes: before
+    MovedAside = 'M',   // Path: file, renamed to Other
+    Replaced = 'P',     // Path: file, replaced whole; Other: a copy of it as it was
+    CreatedFile = 'C',  // Path: new file, Other: its contents beside it
+    CreatedDir = 'D',   // Path: directory
+    RemovedDir = 'R',   // Path: directory
+    Scratch = 'S',      // Path: a file of our own that is removed wherever the run ends
+};
+
+struct JournalEntry {
+    JournalKind Kind = JournalKind::Scratch;
+    std::string Path;
+    std::string Other;
+    std::string OldBytes;
+    std::uint64_t OldLength = 0;
+};
+
+class TJournal {
+public:
+    // GameDir ends in a backslash; the journal file is GameDir + kJournalFileName.
+    TJournal(FileSystem& Fs, const std::string& GameDir);
+    ~TJournal();
+    TJournal(const TJournal&) = delete;
+    TJournal& operator=(const TJournal&) = delete;
+
+    // On disk (and flushed) when it returns; the first entry creates the file.
+    Status Add(JournalEntry Entry);
+    // Puts back everything in reverse order and removes the journal; returns what could not be
+    // put back, or empty.
+    std::string Undo();
+    // The run is complete: marks it so, removes the files kept for the undo and the journal.
+    void Commit();
+
+    struct Recovery {
+        bool Found = false;   // a journal was left by an earlier run
+        bool Undone = false;  // that run was undone (else it had finished and was only tidied)
+        std::string Problems; // what could not be put back
+    };
+    // Finishes whatever an earlier, interrupted run left in GameDir: undoes it when it had not
+    // finished, tidies up after it when it had. Nothing happens when there is no journal.
+    static Recovery Recover(FileSystem& Fs, const std::string& GameDir);
+
+private:
+    Status AppendRecord(const std::string& Record);
+    void UndoEntry(const JournalEntry& Entry, std::string& Problems);
+    void DropKeptFiles();
+    void Close();
+
+    FileSystem& FFs;
+    std::string FGameDir;
+    std::string FPath;
+    std::unique_ptr<FileHandle> FFile;
+    std::vector<JournalEntry> FEntries;
+    std::vector<bool> FUndone;
+};
+
+} // namespace pellix

@@ -1,0 +1,466 @@
+// Crash consistency of an installation: the installing process is ended at many points of a long
+// script that uses all six commands on directories and on two archives, by the exit hook after
+// the k-th file-system operation and by SIGKILL at random moments. After each kill every file of
+// the game directory is as it was before the run or as after one of its commands, and each
+// archive's directory lists a set of entries whose data is all there. The next run finds the
+// journal, puts everything back, and then installs as if nothing had happened.
+//
+// The same script runs three ways: the executor in a forked child, pellixc install, and the real
+// installer under Wine (CrashWine, run by the `wine` label with PELLIX_CRASH_WINE=1).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <set>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "InstallerFixtures.h"
+#include "authoring/core/EmbeddedRuntime.h"
+#include "common/pe/Pe.h"
+#include "installer/core/Executor.h"
+#include "installer/core/ExitAfter.h"
+#include "installer/core/Journal.h"
+
+namespace pellix {
+namespace {
+
+using namespace pellix::testing;
+
+Tree Before() {
+    Tree t = {{"gta-vc.exe", "MZ game"},
+              {"data/", ""},
+              {"data/default.ide", "objs\r\n100, car, car, 1, 50\r\nend\r\ncars\r\nend\r\n"},
+              {"data/handling.cfg", "; handling\r\nCAR 1500.0 4.0\r\nOLDCAR 1200.0 3.0\r\n"},
+              {"data/model.dff", "old model"},
+              {"data/gone.txt", "to be deleted"},
+              {"data/readme.txt", "kept as it is"},
+              {"mods/", ""},
+              {"mods/old/", ""},
+              {"mods/full/", ""},
+              {"mods/full/keep.txt", "not empty"},
+              {"anim/", ""}};
+    AddArchive(t, "models/gta3",
+               {{"car.dff", std::string(3000, 'c')},
+                {"old.dff", "old"},
+                {"b.txd", "b"},
+                {"wheel.dff", std::string(5000, 'w')}});
+    AddArchive(t, "anim/cuts", {{"intro.cut", "intro"}, {"outro.cut", std::string(2049, 'o')}});
+    return t;
+}
+
+std::vector<ImgFile> Packaged() {
+    return {{"model.dff", "new model"}, {"extra.txd", std::string(2500, 'x')},
+            {"car.dff", "new car"},     {"big.dff", std::string(300000, 'B')},
+            {"intro.cut", "new intro"}, {"readme.txt", "the mod's readme"}};
+}
+
+std::vector<std::string> Script() {
+    return {
+        Line("4", {"mods\\new\\"}),                  // createDir
+        Line("4", {"mods\\new\\sub\\"}),             // createDir inside the new one
+        Line("001", {"data\\", "0"}),                // addFile dir rep over an existing file
+        Line("000", {"data\\", "1"}),                // addFile dir nrep, a new file
+        Line("000", {"data\\", "5"}),                // addFile dir nrep, already there: skipped
+        Line("001", {"mods\\new\\", "3"}),           // a big new file
+        Line("011", {"models\\gta3.img", "2"}),      // addFile img rep over an entry
+        Line("010", {"models\\gta3.img", "1"}),      // addFile img nrep, new entry
+        Line("011", {"models\\gta3.img", "3"}),      // a big entry
+        Line("11", {"models\\gta3.img", "old.dff"}), // delFile img
+        Line("011", {"anim\\cuts.img", "4"}),        // the second archive
+        Line("11", {"anim\\cuts.img", "outro.cut"}),
+        Line("10", {"data\\", "gone.txt"}),                     // delFile dir
+        Line("22", {"data\\default.ide", "IDE DATA\\NEW.IDE"}), // addText end
+        Line("21", {"data\\default.ide", "# new mod"}),         // addText top
+        Line("24", {"data\\default.ide", "101, big, big, 1, 50", "100, car, car, 1, 50"}),
+        Line("23", {"data\\default.ide", "# before cars", "cars"}),
+        Line("20", {"data\\handling.cfg", "BIG 1700.0 4.0", "1"}), // addText index
+        Line("31", {"data\\handling.cfg", "OLDCAR 1200.0 3.0"}),   // delText find
+        Line("30", {"data\\default.ide", "0"}),                    // delText index
+        Line("31", {"data\\default.ide", "*\\*NEW.IDE"}),
+        Line("5", {"mods\\old\\"}),  // deleteDir, empty
+        Line("5", {"mods\\full\\"}), // deleteDir, not empty: skipped
+        Line("001", {"mods\\new\\sub\\", "0"}),
+        Line("10", {"mods\\new\\sub\\", "model.dff"}),
+        Line("5", {"mods\\new\\sub\\"}),
+    };
+}
+
+bool IsOurs(const std::string& Path) {
+    return Path.find(".pellix-new") != std::string::npos ||
+           Path.find(".pellix-old") != std::string::npos ||
+           Path.find(kJournalFileName) != std::string::npos;
+}
+
+Tree WithoutOurs(Tree T) {
+    std::erase_if(T, [](const auto& e) { return IsOurs(e.first); });
+    return T;
+}
+
+// Where two trees differ, in a line (the trees hold whole archives: too big to print).
+std::string Difference(const Tree& A, const Tree& B) {
+    if (A == B)
+        return "";
+    for (const auto& [p, v] : A) {
+        auto it = B.find(p);
+        if (it == B.end())
+            return p + " only on the left";
+        if (it->second != v)
+            return p + " differs";
+    }
+    for (const auto& [p, v] : B)
+        if (!A.count(p))
+            return p + " only on the right";
+    return "?";
+}
+
+const std::vector<std::string> kArchives = {"models/gta3", "anim/cuts"};
+
+// The game directory before the run and after each command of an uninterrupted run.
+struct States {
+    std::vector<Tree> trees;
+    Tree twice; // after a second run over the finished one
+
+    // Every file as before the run or as after one of its commands; an image file may carry
+    // data past its end that no entry names yet (it is cut off by the undo).
+    void ExpectConsistent(const Tree& RawNow, const std::string& Where) const {
+        const Tree now = WithoutOurs(RawNow);
+        std::set<std::string> paths;
+        for (const auto& t : trees)
+            for (const auto& [p, v] : t)
+                paths.insert(p);
+        for (const auto& [p, v] : now)
+            paths.insert(p);
+        for (const auto& p : paths) {
+            if (p.size() > 4 && p.compare(p.size() - 4, 4, ".img") == 0)
+                continue;
+            const auto it = now.find(p);
+            bool ok = false;
+            for (const auto& t : trees) {
+                const auto at = t.find(p);
+                if ((it == now.end()) == (at == t.end()) &&
+                    (it == now.end() || it->second == at->second))
+                    ok = true;
+            }
+            EXPECT_TRUE(ok) << Where << ": " << p << " is in none of the states of the run";
+        }
+        for (const auto& base : kArchives) {
+            const std::string& dir = now.at(base + ".dir");
+            const std::string& img = now.at(base + ".img");
+            EXPECT_EQ(dir.size() % kDirEntrySize, 0u) << Where << ": " << base;
+            bool ok = false;
+            for (const auto& t : trees) {
+                const std::string& old = t.at(base + ".img");
+                if (t.at(base + ".dir") == dir && img.compare(0, old.size(), old) == 0)
+                    ok = true;
+            }
+            EXPECT_TRUE(ok) << Where << ": " << base
+                            << " lists entries whose data is not all there";
+        }
+    }
+};
+
+States RecordStates(const TestPackage& Package) {
+    TempDir game;
+    MakeTree(game.path(), Before());
+    States s;
+    auto fs = MakePosixFileSystem();
+    const ExecResult r =
+        RunCommands(Package.state, game.GameDir(), *fs, [&](std::size_t, std::size_t) {
+            s.trees.push_back(WithoutOurs(Snapshot(game.path())));
+        });
+    EXPECT_TRUE(r.Ok) << r.LineNumber << ": " << r.Reason;
+    // Progress came before each command and once at the end.
+    EXPECT_EQ(Difference(Snapshot(game.path()), s.trees.back()), "")
+        << "a finished run leaves nothing behind";
+    EXPECT_TRUE(RunCommands(Package.state, game.GameDir(), *fs).Ok);
+    s.twice = Snapshot(game.path());
+    return s;
+}
+
+// Runs Body in a child process and returns its exit code (-signal when it was killed).
+template <typename F> int InChild(F Body) {
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        Body();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+void ExitNow(int Code) {
+    _exit(Code);
+}
+
+int ChildRun(const TestPackage& Package, const std::string& GameDir, std::uint64_t ExitAfter) {
+    return InChild([&] {
+        auto fs = WrapExitAfter(MakePosixFileSystem(), ExitAfter, ExitNow);
+        const ExecResult r = RunCommands(Package.state, GameDir, *fs);
+        _exit(r.Ok ? 0 : 3);
+    });
+}
+
+// After a kill: consistent now; the next run's recovery restores the state before the run
+// exactly, nothing of ours left; a full run then gives the final state.
+void CheckKilledRun(const States& S, const TempDir& Game, const std::string& Where, bool RunAgain,
+                    const TestPackage& Package) {
+    S.ExpectConsistent(Snapshot(Game.path()), Where);
+    auto fs = MakePosixFileSystem();
+    const TJournal::Recovery rec = TJournal::Recover(*fs, Game.GameDir());
+    EXPECT_EQ(rec.Problems, "") << Where;
+    // Undone when the run had not finished; when it had (the kill came during its clean-up),
+    // only tidied, and running it again installs the mod a second time.
+    // Without a journal the run was killed before its first change or after its last.
+    const bool finished = rec.Found ? !rec.Undone : Snapshot(Game.path()) == S.trees.back();
+    EXPECT_EQ(Difference(Snapshot(Game.path()), finished ? S.trees.back() : S.trees.front()), "")
+        << Where << ", recovery";
+    if (RunAgain) {
+        const ExecResult r = RunCommands(Package.state, Game.GameDir(), *fs);
+        EXPECT_TRUE(r.Ok) << Where << ": " << r.Reason;
+        EXPECT_EQ(Difference(Snapshot(Game.path()), finished ? S.twice : S.trees.back()), "")
+            << Where << ", run again";
+    }
+}
+
+class Crash : public ::testing::Test {
+protected:
+    TestPackage package{Packaged(), Script()};
+    States states = RecordStates(package);
+};
+
+TEST_F(Crash, ExitAfterEveryFileSystemOperation) {
+    ASSERT_EQ(states.trees.size(), Script().size() + 1);
+    int points = 0;
+    for (std::uint64_t k = 1;; ++k) {
+        TempDir game;
+        MakeTree(game.path(), Before());
+        const int code = ChildRun(package, game.GameDir(), k);
+        if (code == 0) {
+            EXPECT_EQ(Difference(Snapshot(game.path()), states.trees.back()), "");
+            break;
+        }
+        ASSERT_EQ(code, kExitAfterCode) << "operation " << k;
+        ++points;
+        CheckKilledRun(states, game, "killed after operation " + std::to_string(k), k % 16 == 0,
+                       package);
+        if (HasFatalFailure() || HasFailure())
+            break;
+    }
+    EXPECT_GE(points, 50);
+    std::printf("[ info ] %d kill points\n", points);
+}
+
+TEST_F(Crash, InterruptedRecoveryIsFinishedByTheNextRun) {
+    // Runs killed in an archive command and in a text command; the recovery killed at every
+    // other operation of its own.
+    for (std::uint64_t k : {150u, 260u}) {
+        for (std::uint64_t j = 1;; j += 2) {
+            TempDir game;
+            MakeTree(game.path(), Before());
+            if (ChildRun(package, game.GameDir(), k) == 0)
+                break;
+            const int code = InChild([&] {
+                auto fs = WrapExitAfter(MakePosixFileSystem(), j, ExitNow);
+                (void)TJournal::Recover(*fs, game.GameDir());
+            });
+            CheckKilledRun(states, game,
+                           "run killed at " + std::to_string(k) + ", recovery at " +
+                               std::to_string(j),
+                           false, package);
+            if (code == 0 || HasFailure())
+                break;
+        }
+    }
+}
+
+TEST_F(Crash, SigkillAtRandomMoments) {
+    std::mt19937 rng(20261213);
+    // How long an uninterrupted run takes here.
+    TempDir probe;
+    MakeTree(probe.path(), Before());
+    const auto t0 = std::chrono::steady_clock::now();
+    ASSERT_EQ(ChildRun(package, probe.GameDir(), 0), 0);
+    const auto full = std::chrono::steady_clock::now() - t0;
+    for (int i = 0; i < 12; ++i) {
+        TempDir game;
+        MakeTree(game.path(), Before());
+        const auto delay = full * std::uniform_real_distribution<double>(0.0, 1.0)(rng);
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            auto fs = MakePosixFileSystem();
+            (void)RunCommands(package.state, game.GameDir(), *fs);
+            _exit(0);
+        }
+        std::this_thread::sleep_for(delay);
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        CheckKilledRun(states, game, "SIGKILL " + std::to_string(i), true, package);
+    }
+}
+
+// The package as an installer file: the runtime with DATA01 to DATA05.
+Bytes MakeInstaller(const TestPackage& Package) {
+    const auto runtime = EmbeddedRuntime();
+    auto u = pe::ResourceUpdate::Begin(Bytes(runtime.begin(), runtime.end()));
+    EXPECT_TRUE(u.ok());
+    if (!u.ok())
+        return {};
+    std::string sizes, names;
+    for (const auto& r : Package.state.FileTable) {
+        std::string digits = std::to_string(r.FileSize);
+        sizes += std::string(kSizeDigits - digits.size(), '0') + digits;
+        names += r.FileName + "\r\n";
+    }
+    const std::string parts[5] = {
+        MakeTextResource(Package.state.CommandList, PackageKey),
+        MakeTextResourceFromText(sizes + "\r\n", PackageKey), Package.contents,
+        MakeTextResourceFromText("A test mod.\r\nCrash Test\r\nPellix\r\n", PackageKey),
+        MakeTextResourceFromText(names, PackageKey)};
+    const std::string_view ids[5] = {kResScript, kResSizes, kResContents, kResModInfo, kResNames};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(u->Update(kRtRcData, pe::ResName(ids[i]), 0, AsBytes(parts[i])).ok());
+    auto out = u->End();
+    EXPECT_TRUE(out.ok());
+    return out.ok() ? *out : Bytes{};
+}
+
+// Runs Argv with the exit hook set to ExitAfter (0: off), and returns its exit code.
+int RunProgram(const std::vector<std::string>& Argv, std::uint64_t ExitAfter) {
+    return InChild([&] {
+        if (ExitAfter)
+            setenv(std::string(kExitAfterVariable).c_str(), std::to_string(ExitAfter).c_str(), 1);
+        else
+            unsetenv(std::string(kExitAfterVariable).c_str());
+        std::vector<char*> args;
+        for (const auto& a : Argv)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        // Quiet: the children's messages are not what the test looks at.
+        if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr))
+            _exit(127);
+        execvp(args[0], args.data());
+        _exit(127);
+    });
+}
+
+// Kills an installing program at Points operations spread over its whole run.
+void KillProgramAtManyPoints(const States& S, int Points,
+                             const std::function<std::vector<std::string>(const TempDir&)>& Argv) {
+    // The number of operations of a whole run: the smallest k that lets it finish, less one.
+    std::uint64_t lo = 1, hi = 1;
+    for (;; hi *= 2) {
+        TempDir game;
+        MakeTree(game.path(), Before());
+        const int code = RunProgram(Argv(game), hi);
+        if (code == 0)
+            break;
+        ASSERT_EQ(code, kExitAfterCode) << "exit hook at " << hi;
+        lo = hi + 1;
+    }
+    while (lo < hi) {
+        const std::uint64_t mid = (lo + hi) / 2;
+        TempDir game;
+        MakeTree(game.path(), Before());
+        if (RunProgram(Argv(game), mid) == 0)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    const std::uint64_t total = lo - 1;
+    ASSERT_GE(total, std::uint64_t(Points));
+    std::printf("[ info ] %llu file-system operations; killing at %d of them\n",
+                static_cast<unsigned long long>(total), Points);
+    for (int i = 0; i < Points; ++i) {
+        const std::uint64_t k = 1 + (total - 1) * std::uint64_t(i) / std::uint64_t(Points - 1);
+        TempDir game;
+        MakeTree(game.path(), Before());
+        ASSERT_EQ(RunProgram(Argv(game), k), kExitAfterCode) << "operation " << k;
+        S.ExpectConsistent(Snapshot(game.path()), "killed after operation " + std::to_string(k));
+        // The next run of the program itself undoes the interrupted one and installs (a second
+        // time, when the kill came after the run had finished, during its clean-up).
+        ASSERT_EQ(RunProgram(Argv(game), 0), 0) << "operation " << k;
+        const Tree now = Snapshot(game.path());
+        EXPECT_TRUE(Difference(now, S.trees.back()).empty() || Difference(now, S.twice).empty())
+            << "operation " << k << ": " << Difference(now, S.trees.back());
+        if (::testing::Test::HasFailure())
+            return;
+    }
+}
+
+TEST_F(Crash, PellixcInstallKilledAtManyPoints) {
+    if (EmbeddedRuntime().empty())
+        GTEST_SKIP() << "built without the installer runtime";
+    TempDir work;
+    const std::string installer = (work.path() / "setup.exe").string();
+    const Bytes bytes = MakeInstaller(package);
+    WriteFileText(installer, std::string(bytes.begin(), bytes.end()));
+    const std::string pellixc = PELLIX_BINARY_DIR "/cli/pellixc";
+    const auto argv = [&](const TempDir& game) {
+        return std::vector<std::string>{pellixc, "install", installer, game.str()};
+    };
+    KillProgramAtManyPoints(states, 60, argv);
+
+    // And a real SIGKILL at random moments of the run.
+    std::mt19937 rng(1213);
+    TempDir probe;
+    MakeTree(probe.path(), Before());
+    const auto t0 = std::chrono::steady_clock::now();
+    ASSERT_EQ(RunProgram(argv(probe), 0), 0);
+    const auto full = std::chrono::steady_clock::now() - t0;
+    for (int i = 0; i < 8; ++i) {
+        TempDir game;
+        MakeTree(game.path(), Before());
+        const auto args = argv(game);
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            std::vector<char*> raw;
+            for (const auto& a : args)
+                raw.push_back(const_cast<char*>(a.c_str()));
+            raw.push_back(nullptr);
+            if (!freopen("/dev/null", "w", stdout))
+                _exit(127);
+            execv(raw[0], raw.data());
+            _exit(127);
+        }
+        std::this_thread::sleep_for(full * std::uniform_real_distribution<double>(0.0, 1.0)(rng));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        states.ExpectConsistent(Snapshot(game.path()), "SIGKILL " + std::to_string(i));
+        ASSERT_EQ(RunProgram(argv(game), 0), 0);
+        const Tree now = Snapshot(game.path());
+        EXPECT_TRUE(Difference(now, states.trees.back()).empty() ||
+                    Difference(now, states.twice).empty())
+            << "SIGKILL " << i << ": " << Difference(now, states.trees.back());
+    }
+}
+
+TEST_F(Crash, WineInstallerKilledAtManyPoints) {
+    if (!std::getenv("PELLIX_CRASH_WINE"))
+        GTEST_SKIP() << "runs under the wine label";
+    if (EmbeddedRuntime().empty())
+        GTEST_SKIP() << "built without the installer runtime";
+    TempDir work;
+    const std::string installer = (work.path() / "setup.exe").string();
+    const Bytes bytes = MakeInstaller(package);
+    WriteFileText(installer, std::string(bytes.begin(), bytes.end()));
+    KillProgramAtManyPoints(states, 100, [&](const TempDir& game) {
+        std::string dir = "Z:" + game.str();
+        for (char& c : dir)
+            if (c == '/')
+                c = '\\';
+        return std::vector<std::string>{"wine", installer, "/S", "/D=" + dir};
+    });
+}
+
+} // namespace
+} // namespace pellix
