@@ -1,5 +1,5 @@
 #!/bin/sh
-# Size of the stripped installer runtime, its sections (the resource section must be last, the
+# Size of the stripped installer runtime, its sections (a resource section must be last, the
 # builder grows it) and every function it imports.
 #   bench/runtime_size.sh [RUNTIME.exe]     (default: build/runtime/installer/win32/pellix-runtime.exe)
 set -eu
@@ -19,4 +19,9 @@ $objdump -p "$exe" | awk '
     dll != "" && /^\t[0-9a-f]+\t +[0-9]+ +[A-Za-z_]/ {fn[dll]=fn[dll] " " $3}
     END {for (d in fn) print "  " d ":" fn[d]}' | sort
 [ "$size" -le 65536 ] || { echo "over the 64 KB limit" >&2; exit 1; }
-[ "$last" = ".rsrc" ] || { echo "the resource section is not the last section" >&2; exit 1; }
+# The runtime carries no resources; where a .rsrc exists it must be last, so that the builder
+# grows it in place.
+if $objdump -h "$exe" | grep -q '\.rsrc' && [ "$last" != ".rsrc" ]; then
+    echo "the resource section is not the last section" >&2
+    exit 1
+fi

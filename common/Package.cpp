@@ -105,11 +105,33 @@ constexpr CrcTables MakeCrcTables() {
         for (std::size_t i = 0; i < 256; ++i) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
     return t;
 }
+#ifdef PELLIX_RUNTIME_BUILD
+// The installer counts its bytes and has one thread: it builds the 8 KB of tables on the heap at
+// first use instead of carrying them in the image (MinGW would store even zeroed statics there).
+const CrcTables& Tables() {
+    static CrcTables* t = nullptr;
+    if (!t) {
+        t = new CrcTables;
+        auto& u = *t;
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t c = i;
+            for (int j = 0; j < 8; ++j) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            u[0][i] = c;
+        }
+        for (std::size_t k = 1; k < 8; ++k)
+            for (std::size_t i = 0; i < 256; ++i)
+                u[k][i] = (u[k - 1][i] >> 8) ^ u[0][u[k - 1][i] & 0xFF];
+    }
+    return *t;
+}
+#else
 constexpr CrcTables kCrcTables = MakeCrcTables();
+const CrcTables& Tables() { return kCrcTables; }
+#endif
 
 // Both take and give the running register, not the finished checksum: no inversion here.
 std::uint32_t Crc32Tables(const std::uint8_t* p, std::size_t n, std::uint32_t Crc) {
-    const auto& t = kCrcTables;
+    const auto& t = Tables();
     for (; n >= 8; p += 8, n -= 8) {
         const std::uint32_t lo = Crc ^ (std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
                                         std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
