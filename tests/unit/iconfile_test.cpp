@@ -2,6 +2,7 @@
 
 #include "authoring/core/DefaultIcon.h"
 #include "authoring/core/IconFile.h"
+#include "tests/support/MinimalPe.h"
 
 namespace pellix {
 namespace {
@@ -89,30 +90,7 @@ TEST(DefaultIcon, IsOne32x32SixteenColourImageOf766Bytes) {
     EXPECT_EQ(e.BytesInRes, 744u);
 }
 
-// A small PE with no resources, the same as the reader's tests use.
-Bytes MakePe() {
-    Bytes b(0x400, 0);
-    b[0] = 'M';
-    b[1] = 'Z';
-    PutU32(&b[0x3C], 0x40);
-    PutU32(&b[0x40], 0x4550);
-    PutU16(&b[0x44], 0x14C);
-    PutU16(&b[0x46], 1);
-    PutU16(&b[0x54], 224);
-    const std::size_t opt = 0x58;
-    PutU16(&b[opt], 0x10B);
-    PutU32(&b[opt + 32], 0x1000);
-    PutU32(&b[opt + 36], 0x200);
-    PutU32(&b[opt + 56], 0x2000);
-    PutU32(&b[opt + 60], 0x200);
-    PutU32(&b[opt + 92], 16);
-    std::copy_n(".text", 5, &b[opt + 224]);
-    PutU32(&b[opt + 224 + 8], 0x10);
-    PutU32(&b[opt + 224 + 12], 0x1000);
-    PutU32(&b[opt + 224 + 16], 0x200);
-    PutU32(&b[opt + 224 + 20], 0x200);
-    return b;
-}
+Bytes MakePe() { return fixtures::MinimalPe(); }
 
 Bytes Group(std::vector<std::uint16_t> ids) {
     Bytes g;
