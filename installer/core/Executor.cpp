@@ -99,6 +99,16 @@ private:
     // The archive as it stands, taken before it is opened (it is then held without sharing)
     // and journalled only when the command goes on to change it.
     Result<JournalEntry> ArchiveSnapshot(const std::string& ImageFile);
+    // An archive a command may change: opened, with its state before the run taken unless the
+    // journal holds it already. No archive (a null pointer) when its image file is missing.
+    struct OpenedArchive {
+        std::string Image;
+        std::unique_ptr<TGTA3Archive> Archive;
+        std::optional<JournalEntry> Before;
+    };
+    Result<OpenedArchive> OpenArchive(const std::string& Path);
+    // Journals the archive's state before the run, right before its first change.
+    Status KeepArchive(OpenedArchive& Opened);
     Status MoveAside(const std::string& Target);
     Status RewriteText(const std::string& File, const std::string& OldBytes, const LineList& Lines);
     // Writes Data to a new file Temp beside its target and flushes it.
@@ -171,6 +181,38 @@ Result<JournalEntry> TCommandExecutor::ArchiveSnapshot(const std::string& ImageF
     return e;
 }
 
+Result<TCommandExecutor::OpenedArchive> TCommandExecutor::OpenArchive(const std::string& Path) {
+    if (auto s = CheckPath(Path); !s)
+        return s.error();
+    OpenedArchive opened;
+    opened.Image = FGameDir + Path;
+    if (!FFs.IsFile(opened.Image))
+        return opened;
+    const bool kept = std::find(FArchivesKept.begin(), FArchivesKept.end(), opened.Image) !=
+                      FArchivesKept.end();
+    if (!kept) {
+        auto before = ArchiveSnapshot(opened.Image);
+        if (!before)
+            return before.error();
+        opened.Before = std::move(*before);
+    }
+    auto archive = TGTA3Archive::Create(FFs, opened.Image, false);
+    if (!archive)
+        return archive.error();
+    opened.Archive = std::move(*archive);
+    return opened;
+}
+
+Status TCommandExecutor::KeepArchive(OpenedArchive& Opened) {
+    if (!Opened.Before)
+        return Success();
+    if (auto s = FJournal.Add(std::move(*Opened.Before)); !s)
+        return s;
+    Opened.Before.reset();
+    FArchivesKept.push_back(Opened.Image);
+    return Success();
+}
+
 Status TCommandExecutor::MoveAside(const std::string& Target) {
     // Renamed within its own directory rather than copied, so a big file costs nothing to keep;
     // one rename takes the file away whole.
@@ -240,32 +282,20 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
                                                       static_cast<std::size_t>(rec->FileSize));
 
     if (ToArchive) {
-        if (auto s = CheckPath(Path); !s)
-            return s;
-        const std::string image = FGameDir + Path;
-        if (!FFs.IsFile(image))
+        auto opened = OpenArchive(Path);
+        if (!opened)
+            return opened.error();
+        if (!opened->Archive)
             return Success();
-        const bool kept =
-            std::find(FArchivesKept.begin(), FArchivesKept.end(), image) != FArchivesKept.end();
-        Result<JournalEntry> before = JournalEntry{};
-        if (!kept)
-            before = ArchiveSnapshot(image);
-        if (!before)
-            return before.error();
-        auto archive = TGTA3Archive::Create(FFs, image, false);
-        if (!archive)
-            return archive.error();
-        const int i = (*archive)->IndexOf(rec->FileName);
+        TGTA3Archive& archive = *opened->Archive;
+        const int i = archive.IndexOf(rec->FileName);
         if (i != -1 && !Replace)
             return Success();
-        if (!kept) {
-            if (auto s = FJournal.Add(std::move(*before)); !s)
-                return s;
-            FArchivesKept.push_back(image);
-        }
+        if (auto s = KeepArchive(*opened); !s)
+            return s;
         if (i != -1)
-            return (*archive)->ReplaceFile(i, rec->FileName, data);
-        return (*archive)->AddFile(rec->FileName, data);
+            return archive.ReplaceFile(i, rec->FileName, data);
+        return archive.AddFile(rec->FileName, data);
     }
 
     if (auto s = CheckPath(Path + rec->FileName); !s)
@@ -303,32 +333,20 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
 Status TCommandExecutor::RemoveFile(const std::string& Path, const std::string& Name,
                                     bool FromArchive) {
     if (FromArchive) {
-        if (auto s = CheckPath(Path); !s)
-            return s;
-        const std::string image = FGameDir + Path;
-        if (!FFs.IsFile(image))
+        auto opened = OpenArchive(Path);
+        if (!opened)
+            return opened.error();
+        if (!opened->Archive)
             return Success();
-        const bool kept =
-            std::find(FArchivesKept.begin(), FArchivesKept.end(), image) != FArchivesKept.end();
-        Result<JournalEntry> before = JournalEntry{};
-        if (!kept)
-            before = ArchiveSnapshot(image);
-        if (!before)
-            return before.error();
-        auto archive = TGTA3Archive::Create(FFs, image, false);
-        if (!archive)
-            return archive.error();
-        const int i = (*archive)->IndexOf(Name);
+        TGTA3Archive& archive = *opened->Archive;
+        const int i = archive.IndexOf(Name);
         if (i == -1)
             return Success();
-        if (!kept) {
-            if (auto s = FJournal.Add(std::move(*before)); !s)
-                return s;
-            FArchivesKept.push_back(image);
-        }
-        if (auto s = (*archive)->MarkDeleted(i); !s)
+        if (auto s = KeepArchive(*opened); !s)
             return s;
-        return (*archive)->RewriteDirectory();
+        if (auto s = archive.MarkDeleted(i); !s)
+            return s;
+        return archive.RewriteDirectory();
     }
     if (auto s = CheckPath(Path + Name); !s)
         return s;
