@@ -1,5 +1,7 @@
 // pellixc img add: put files into an archive, the way an installer does.
+#include "cli/FileIo.h"
 #include "cli/ImgCommon.h"
+#include "common/Bytes.h"
 
 namespace pellix::cli {
 namespace {
@@ -20,7 +22,7 @@ int RunImgAdd(const std::vector<std::string>& args) {
 
     // Every file is read and every name checked before the archive changes, so a refusal leaves
     // it as it was.
-    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files;
+    std::vector<std::pair<std::string, std::string>> files;
     for (std::size_t i = 1; i < pos.size(); ++i) {
         const std::string name = BareName(pos[i]);
         if (name.empty() || name.size() > kDirNameSize) {
@@ -28,9 +30,9 @@ int RunImgAdd(const std::vector<std::string>& args) {
                        std::to_string(name.size()));
             return kExitFailure;
         }
-        auto data = ReadHostFile(pos[i]);
+        Result<std::string> data = ReadWholeFile(pos[i]);
         if (!data) {
-            PrintError(pos[i] + ": cannot read the file");
+            PrintError(data.error().message);
             return kExitFailure;
         }
         files.emplace_back(name, std::move(*data));
@@ -49,16 +51,9 @@ int RunImgAdd(const std::vector<std::string>& args) {
     }
     for (const auto& [name, data] : files) {
         const int i = archive->IndexOf(name);
-        if (i != -1) {
-            Status s = archive->MarkDeleted(i);
-            if (s)
-                s = archive->RewriteDirectory();
-            if (!s) {
-                PrintError(s.error().message);
-                return kExitFailure;
-            }
-        }
-        if (Status s = archive->AddFile(name, data); !s) {
+        const Status s = i != -1 ? archive->ReplaceFile(i, name, AsBytes(data))
+                                 : archive->AddFile(name, AsBytes(data));
+        if (!s) {
             PrintError(s.error().message);
             return kExitFailure;
         }

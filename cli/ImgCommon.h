@@ -1,10 +1,7 @@
 #pragma once
-// What the "img" commands share: opening an archive named on the command line, host files.
-#include <fstream>
+// What the "img" commands share: opening an archive named on the command line, archive names.
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "cli/Cli.h"
 #include "installer/core/FileSystem.h"
@@ -23,26 +20,6 @@ inline std::unique_ptr<TGTA3Archive> OpenArchiveOrReport(FileSystem& Fs, const s
         return nullptr;
     }
     return std::move(*archive);
-}
-
-inline std::optional<std::vector<std::uint8_t>> ReadHostFile(const std::string& Path) {
-    std::ifstream in(Path, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    const std::streamoff size = in.tellg();
-    if (size < 0) return std::nullopt;
-    std::vector<std::uint8_t> data(static_cast<std::size_t>(size));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(data.data()), size);
-    if (!in) return std::nullopt;
-    return data;
-}
-
-inline bool WriteHostFile(const std::string& Path, const std::vector<std::uint8_t>& Data) {
-    std::ofstream out(Path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(Data.data()),
-              static_cast<std::streamsize>(Data.size()));
-    out.close();
-    return static_cast<bool>(out);
 }
 
 // The name a file gets inside an archive: its name without the directory.

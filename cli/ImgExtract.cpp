@@ -1,5 +1,7 @@
 // pellixc img extract: copy entries out of an archive.
+#include "cli/FileIo.h"
 #include "cli/ImgCommon.h"
+#include "common/Bytes.h"
 
 namespace pellix::cli {
 namespace {
@@ -42,8 +44,8 @@ int RunImgExtract(const std::vector<std::string>& args) {
             PrintError(data.error().message);
             return kExitFailure;
         }
-        if (!WriteHostFile(dir + name, *data)) {
-            PrintError(dir + name + ": cannot write the file");
+        if (Status s = WriteWholeFile(dir + name, std::string(AsText(*data))); !s) {
+            PrintError(s.error().message);
             return kExitFailure;
         }
     }
