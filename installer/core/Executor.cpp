@@ -110,6 +110,14 @@ private:
     // Journals the archive's state before the run, right before its first change.
     Status KeepArchive(OpenedArchive& Opened);
     Status MoveAside(const std::string& Target);
+    // A text file a command edits: its bytes as they were and its lines. No file (an empty
+    // Path) when it does not exist, which the command skips.
+    struct TextFile {
+        std::string Path;
+        std::string OldBytes;
+        LineList Lines;
+    };
+    Result<TextFile> ReadText(const std::string& FileName);
     Status RewriteText(const std::string& File, const std::string& OldBytes, const LineList& Lines);
     // Writes Data to a new file Temp beside its target and flushes it.
     Status WriteNew(const std::string& Temp, std::span<const std::uint8_t> Data);
@@ -251,6 +259,22 @@ Status TCommandExecutor::CopyFile(const std::string& From, const std::string& To
     return (*out)->Flush();
 }
 
+Result<TCommandExecutor::TextFile> TCommandExecutor::ReadText(const std::string& FileName) {
+    if (auto s = CheckPath(FileName); !s)
+        return s.error();
+    TextFile text;
+    const std::string file = FGameDir + FileName;
+    if (!FFs.IsFile(file))
+        return text;
+    auto old = FFs.ReadWholeFile(file);
+    if (!old)
+        return old.error();
+    text.Path = file;
+    text.OldBytes = std::move(*old);
+    text.Lines = LinesFromText(text.OldBytes);
+    return text;
+}
+
 Status TCommandExecutor::RewriteText(const std::string& File, const std::string& OldBytes,
                                      const LineList& Lines) {
     // The new text goes beside the file and is renamed over it: the file is always whole.
@@ -358,15 +382,12 @@ Status TCommandExecutor::RemoveFile(const std::string& Path, const std::string& 
 
 Status TCommandExecutor::InsertTextLine(const std::string& FileName, const std::string& Text,
                                         const std::string& Argument, int Mode) {
-    if (auto s = CheckPath(FileName); !s)
-        return s;
-    const std::string file = FGameDir + FileName;
-    if (!FFs.IsFile(file))
+    auto text = ReadText(FileName);
+    if (!text)
+        return text.error();
+    if (text->Path.empty())
         return Success();
-    auto old = FFs.ReadWholeFile(file);
-    if (!old)
-        return old.error();
-    LineList lines = LinesFromText(*old);
+    LineList& lines = text->Lines;
     switch (Mode) {
     case 0: {
         const int n = ParseNumber(Argument).value_or(0);
@@ -390,20 +411,17 @@ Status TCommandExecutor::InsertTextLine(const std::string& FileName, const std::
         break;
     }
     }
-    return RewriteText(file, *old, lines);
+    return RewriteText(text->Path, text->OldBytes, lines);
 }
 
 Status TCommandExecutor::DeleteTextLines(const std::string& FileName, const std::string& Argument,
                                          bool ByIndex) {
-    if (auto s = CheckPath(FileName); !s)
-        return s;
-    const std::string file = FGameDir + FileName;
-    if (!FFs.IsFile(file))
+    auto text = ReadText(FileName);
+    if (!text)
+        return text.error();
+    if (text->Path.empty())
         return Success();
-    auto old = FFs.ReadWholeFile(file);
-    if (!old)
-        return old.error();
-    LineList lines = LinesFromText(*old);
+    LineList& lines = text->Lines;
     if (ByIndex) {
         int n = ParseNumber(Argument).value_or(0);
         if (n < 0)
@@ -427,7 +445,7 @@ Status TCommandExecutor::DeleteTextLines(const std::string& FileName, const std:
                 lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
-    return RewriteText(file, *old, lines);
+    return RewriteText(text->Path, text->OldBytes, lines);
 }
 
 Status TCommandExecutor::MakeDirectory(const std::string& Path) {
