@@ -39,6 +39,10 @@ inline constexpr std::uint16_t kLangNeutral = 0;
 inline constexpr std::uint32_t kMaxPackagedFileSize = 9'999'999;
 inline constexpr std::size_t kSizeDigits = 7;
 
+// The longest entry name the game reads from an archive directory (the directory holds 24
+// bytes, and the game wants a terminating zero).
+inline constexpr std::size_t kMaxArchiveNameLength = 23;
+
 using ProgressFn = std::function<void(std::size_t bytesDone)>;
 
 // Adds the key byte by byte (wrapping at 255, not 256); the key position runs on across line

@@ -30,8 +30,6 @@ inline constexpr std::string_view UnknownError = "Could not compile project. Unk
 inline constexpr std::string_view CompiledTo = "Compiled to: %s";
 } // namespace BuildText
 
-// The longest entry name the game reads from an archive directory.
-inline constexpr std::size_t kMaxArchiveNameLength = 23;
 
 // One mod file as the project records it.
 struct BuildFile {

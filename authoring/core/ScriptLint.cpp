@@ -5,6 +5,7 @@
 #include "authoring/core/ScriptCompiler.h"
 #include "common/Encoding.h"
 #include "common/Package.h"
+#include "installer/core/Executor.h"
 
 namespace pellix {
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr char kBlank = ' ';
 // Archive directory entries keep 24 bytes of name; the game reads them as zero-terminated text.
-constexpr std::size_t kArchiveNameLimit = 23;
 
 std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
@@ -180,10 +180,11 @@ std::vector<std::string> InstallProblems(std::string_view Compiled, const TLintP
         if (std::string why = PathLeavesGameDir(Path); !why.empty()) problems.push_back(why);
     };
     auto checkArchiveName = [&](const std::string& Name, const char* Role) {
-        if (Name.size() > kArchiveNameLimit)
+        if (Name.size() > kMaxArchiveNameLength)
             problems.push_back(std::string(Role) + " " + Quoted(Name) + " is " +
                                std::to_string(Name.size()) +
-                               " characters long; an IMG archive holds names of at most 23");
+                               " characters long; an IMG archive holds names of at most " +
+                               std::to_string(kMaxArchiveNameLength));
     };
 
     std::optional<std::size_t> count = Project.FileCount;
@@ -242,6 +243,10 @@ std::string PathLeavesGameDir(std::string_view Path) {
                    " leaves the game directory: a .. component leads upwards";
         begin = end + 1;
     }
+    // Whatever else the installer refuses (device names such as CON or NUL) is flagged in its
+    // own words, so that a clean lint never meets a refusal at install time.
+    if (std::string refused = UnsafePathReason(std::string(Path)); !refused.empty())
+        return "the installer refuses this line: " + refused;
     return {};
 }
 

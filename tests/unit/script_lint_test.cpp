@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         LintCase{"delText find \"data\\..\\..\\x.txt\", \"y\"", kFail, "a .. component"},
         LintCase{"deleteDir \"models\\.. \"", kFail, "a .. component"},
         LintCase{"delFile dir \"data\", \"..\\gta-vc.exe\"", kFail, "a .. component"},
+        LintCase{"addText end \"data\\CON\", \"x\"", kFail, "\"CON\" names a device"},
         LintCase{"createDir \"mods\\\u0436\"", kFail, "the build refuses this line"}));
 
 TEST(Lint, ValidLinesCommentsAndBlanksSayNothing) {
