@@ -203,6 +203,7 @@ void TFormCompileProject::BuildInstaller() {
     In.TitleImagePath = Main_.Project.TitleImagePath;
     In.TitleImageSize = Main_.Project.TitleImageSize;
     In.IconFile = IconData;
+    In.CodePage = Main_.Project.CodePage;
     In.OutputFileName = std::filesystem::path(OutputFileName.toStdString());
 
     connect(&Run->Reporter, &TBuildSignals::Status, this, &TFormCompileProject::AddStatus, Qt::QueuedConnection);
