@@ -1,6 +1,9 @@
 // The compile dialog driven like the author drives it, checked against `pellixc build` and a
 // reader of the written installer.
+#include <QDateTime>
 #include <QFile>
+#include <QLocale>
+#include <QTime>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -82,7 +85,8 @@ private:
 
     // A project with two files, a script, information and a title picture, opened in the main
     // window the way the author opens it.
-    void OpenProject(const std::string& ModName = "Sunshine Autos", const std::string& Author = "Pellix tests") {
+    void OpenProject(const std::string& ModName = "Sunshine Autos", const std::string& Author = "Pellix tests",
+                     int CodePage = kDefaultCodePage, const std::string& ModInfo = "A car for Vice City.\r\nSecond line.\r\n") {
         FileA = At(QStringLiteral("car.dff"));
         FileB = At(QStringLiteral("car.txd"));
         WriteBytes(FileA, Pattern(3000, 1));
@@ -97,7 +101,8 @@ private:
         In.AuthorName = Author;
         In.TitleImagePath = TitlePath.toStdString();
         In.FilePaths = {FileA.toStdString(), FileB.toStdString()};
-        In.ModInfo = "A car for Vice City.\r\nSecond line.\r\n";
+        In.ModInfo = ModInfo;
+        In.CodePage = CodePage;
         In.CodeLines = {"# install the car", "addFile img rep \"models\\gta3.img\", 0",
                         "addFile img rep \"models\\gta3.img\", 1", "addText end \"data\\default.ide\", \"cars\""};
         In.SavedStamp = "01.01.2026, 12:00:00";
@@ -198,6 +203,41 @@ private slots:
         QCOMPARE(Ui->SaveSpecs.back().Filter, QStringLiteral("Program (*.exe)|*.exe"));
         // The information box now ends with a line break; a compile leaves the project unsaved.
         QVERIFY(!Forms.FormMain->Project.Saved);
+    }
+
+    // An idle gauge reads 0 %, not a busy bar, and status times carry no time zone.
+    void IdleGaugeAndPlainTimes() {
+        TFormCompileProject* D = Forms.FormCompileProject;
+        QCOMPARE(D->ProgressBar->minimum(), 0);
+        QVERIFY(D->ProgressBar->maximum() > 0);
+        QCOMPARE(D->ProgressBar->text(), QStringLiteral("0%"));
+        const QTime Noon(12, 34, 56);
+        const QString Shown = StatusTime(Noon);
+        QVERIFY2(Shown.contains(QStringLiteral("34")) && Shown.contains(QStringLiteral("56")), qPrintable(Shown));
+        const QString Zone = QDateTime::currentDateTime().timeZoneAbbreviation();
+        QVERIFY(QLocale::system().toString(Noon, QLocale::LongFormat).contains(Zone));
+        QVERIFY2(!Shown.contains(Zone), qPrintable(Shown));
+        D->AddStatus(QStringLiteral("Hello"));
+        QVERIFY(D->MemoStatus->toPlainText().endsWith(QStringLiteral(": Hello")));
+        QVERIFY(!D->MemoStatus->toPlainText().contains(Zone));
+    }
+
+    // A Cyrillic project's texts reach the installer as Windows-1251 bytes, the same from the
+    // dialog as from pellixc.
+    void CyrillicTextArrivesInItsCodePage() {
+        // "Мой мод", "Иван", "Описание мода": Windows-1251 bytes in the project file.
+        OpenProject("\xCC\xEE\xE9 \xEC\xEE\xE4", "\xC8\xE2\xE0\xED", 1251, "\xCE\xEF\xE8\xF1\xE0\xED\xE8\xE5 \xEC\xEE\xE4\xE0\r\n");
+        QCOMPARE(Forms.FormMain->EditModName->text(), QString::fromUtf8("\xD0\x9C\xD0\xBE\xD0\xB9 \xD0\xBC\xD0\xBE\xD0\xB4"));
+        const QString Gui = At(QStringLiteral("ru-gui.exe")), Cli = At(QStringLiteral("ru-cli.exe"));
+        QVERIFY(Compile(Gui));
+        QCOMPARE(RunPellixcBuild(Cli), QString());
+        const ResourceMap FromDialog = ReadResources(Gui);
+        const auto Info = FromDialog.find({"RT_RCDATA", "DATA04", 0});
+        QVERIFY(Info != FromDialog.end());
+        const LineList Lines = UnscrambleText(std::string(Info->second.begin(), Info->second.end()), PackageKey);
+        QCOMPARE(Lines, (LineList{"\xCE\xEF\xE8\xF1\xE0\xED\xE8\xE5 \xEC\xEE\xE4\xE0", "\xCC\xEE\xE9 \xEC\xEE\xE4",
+                                  "\xC8\xE2\xE0\xED"}));
+        QVERIFY(ReadResources(Cli).at({"RT_RCDATA", "DATA04", 0}) == Info->second);
     }
 
     void EmptyNameAndAuthorBecomeOneBlank() {
