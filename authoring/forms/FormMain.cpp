@@ -478,7 +478,7 @@ void TFormMain::AddFilesFromDialog() {
     if (!TooLarge.isEmpty()) {
         QStringList Lines{QStringLiteral("These files are larger than an installer can carry"),
                           QStringLiteral("(%1 bytes at most); compiling will refuse them:")
-                              .arg(QLocale::c().toString(static_cast<qlonglong>(kMaxPackagedFileSize))),
+                              .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(static_cast<qlonglong>(kMaxPackagedFileSize))),
                           QString()};
         Lines << TooLarge;
         FormError_->ShowError(QStringLiteral("Warning"), QStringLiteral("Files too large"), Lines);
