@@ -887,45 +887,6 @@ private slots:
         QCOMPARE(Main->MemoModInfo->toPlainText(), QStringLiteral("Hello"));
         ExpectNoSurprises();
     }
-
-    // The picture of the main window in the README, taken from a real project.
-    void screenshot() {
-        const QByteArray Target = qgetenv("PELLIX_SCREENSHOT");
-        if (Target.isEmpty()) QSKIP("set PELLIX_SCREENSHOT to a .png path to take the screenshot");
-        const QString Title = MakeBitmap(Path("title.bmp"), 314, 71);
-        QImage Banner(Title);
-        {
-            QPainter Paint(&Banner);
-            Paint.setPen(Qt::white);
-            QFont F = Paint.font();
-            F.setPixelSize(28);
-            F.setBold(true);
-            Paint.setFont(F);
-            Paint.drawText(Banner.rect(), Qt::AlignCenter, QStringLiteral("Harbour Bridge"));
-        }
-        Banner.save(Title, "BMP");
-        TProject P;
-        P.ModName = "Harbour Bridge";
-        P.AuthorName = "Ana Varga";
-        P.TitleImagePath = Title.toStdString();
-        P.ModInfo = "A new bridge over the harbour.";
-        for (const char* Name : {"bridge.dff", "bridge.txd", "bridge.col", "bridge.ide", "bridge.ipl"})
-            P.Files.push_back({ModFile(QString::fromLatin1(Name), 1000 + static_cast<int>(qHash(QByteArray(Name)) % 90000)).toStdString(), 0});
-        WriteProjectBytes(Path("harbour_bridge.tbx"),
-                          EncodeProjectFile(P, {"# Harbour bridge", "addFile 0 \"models\\gta3.img\"", "addFile 1 \"models\\gta3.img\""}, "stamp").value());
-        Ui->OpenReplies << QStringList{Path("harbour_bridge.tbx")};
-        Main->ItmOpenProjectClick();
-        QVERIFY(Main->Project.Active);
-        Main->ListFiles->topLevelItem(0)->setSelected(true);
-        QTest::qWait(50);
-        const QString Files = QString::fromLocal8Bit(Target);
-        QVERIFY(Main->grab().save(Files, "PNG"));
-        Main->PageControl->setCurrentIndex(2);
-        QTest::qWait(50);
-        QString Information = Files;
-        Information.replace(QStringLiteral(".png"), QStringLiteral("-information.png"));
-        QVERIFY(Main->grab().save(Information, "PNG"));
-    }
 };
 
 QTEST_MAIN(TestForms)
