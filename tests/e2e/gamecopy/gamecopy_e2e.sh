@@ -46,7 +46,12 @@ PY
 manifest() { (cd "$1" && find . | LC_ALL=C sort && find . -type f | LC_ALL=C sort | xargs -d '\n' md5sum); }
 
 make_game native
+# Killed half-way, then run again: the player is told what happened to the first run.
+PELLIX_EXIT_AFTER_FS_OPS=12 "$pellixc" install setup.exe native > killed.log 2>&1 && fail "not killed" || true
+[ -f native/pellix-install.journal ] || fail "the killed run left no journal"
 "$pellixc" install setup.exe native > native.log 2>&1 || { cat native.log; fail "pellixc install failed"; }
+grep -qx "An earlier installation was interrupted; it has been undone." native.log ||
+    fail "no word of the interrupted run: $(cat native.log)"
 make_game wine
 timeout 120 wine setup.exe /S "/D=$(winepath -w "$work/wine" 2>/dev/null)" && rc=0 || rc=$?
 [ $rc = 0 ] || fail "the installer under Wine exited with $rc"
@@ -62,4 +67,13 @@ done
 printf 'IDE DATA\\VEHICLES.IDE\r\nIDE DATA\\SUNSHINE.IDE\r\n' | cmp - native/Data/Default.IDE ||
     fail "Data/Default.IDE was not edited"
 [ "$(stat -c %s native/Models/Gta3.dir)" = 64 ] || fail "the archive did not get its entry"
+# A link under the journal's name, pointing at a file of the player's: never emptied or deleted.
+make_game linked
+printf 'precious' > precious.txt
+ln -s "$work/precious.txt" linked/pellix-install.journal
+timeout 120 wine setup.exe /S "/D=$(winepath -w "$work/linked" 2>/dev/null)" && rc=0 || rc=$?
+[ $rc = 3 ] || fail "the installer under Wine exited with $rc over a linked journal"
+[ "$(cat precious.txt)" = precious ] && [ -L linked/pellix-install.journal ] ||
+    fail "the file behind the link was changed"
+[ ! -e linked/scriptloader.asi ] || fail "installed despite a journal that is not ours"
 echo "pellixc install and the installer under Wine agree"
