@@ -20,6 +20,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "ProjectFiles.h"
 #include "ScriptedUi.h"
 #include "authoring/core/Project.h"
 #include "authoring/core/ProjectFile.h"
@@ -30,32 +31,9 @@
 #include "common/Package.h"
 
 using namespace pellix;
+using namespace pellix::test;
 
 namespace {
-
-QByteArray ReadAll(const QString& Path) {
-    QFile F(Path);
-    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& Path, const QByteArray& Data) {
-    QFile F(Path);
-    QVERIFY(F.open(QIODevice::WriteOnly));
-    QCOMPARE(F.write(Data), Data.size());
-}
-
-void WriteProjectText(const QString& Path, const QByteArray& Text) {
-    const auto Encoded = EncodeProjectStream(std::string_view(Text.constData(), static_cast<std::size_t>(Text.size())),
-                                             PackageKey);
-    WriteAll(Path, QByteArray(reinterpret_cast<const char*>(Encoded->data()), static_cast<qsizetype>(Encoded->size())));
-}
-
-QByteArray ProjectTextOf(const QString& Path) {
-    const QByteArray Raw = ReadAll(Path);
-    auto Text = DecodeProjectFileText(ByteView(reinterpret_cast<const std::uint8_t*>(Raw.constData()),
-                                               static_cast<std::size_t>(Raw.size())));
-    return Text ? QByteArray::fromStdString(*Text) : QByteArray();
-}
 
 // The project text without its first two lines, which a save writes anew (title and date).
 QByteArray AfterStamp(const QByteArray& Text) {

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "ProjectFiles.h"
 #include "ScriptedUi.h"
 #include "authoring/core/Project.h"
 #include "authoring/core/ProjectFile.h"
@@ -23,33 +24,9 @@
 #include "common/Package.h"
 
 using namespace pellix;
+using namespace pellix::test;
 
 namespace {
-
-QByteArray ReadAll(const QString& Path) {
-    QFile F(Path);
-    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& Path, const QByteArray& Data) {
-    QFile F(Path);
-    QVERIFY(F.open(QIODevice::WriteOnly));
-    QCOMPARE(F.write(Data), Data.size());
-}
-
-// A project file made of this project text, byte for byte.
-void WriteProjectText(const QString& Path, const QByteArray& Text) {
-    const auto Encoded = EncodeProjectStream(std::string_view(Text.constData(), static_cast<std::size_t>(Text.size())),
-                                             PackageKey);
-    WriteAll(Path, QByteArray(reinterpret_cast<const char*>(Encoded->data()), static_cast<qsizetype>(Encoded->size())));
-}
-
-QByteArray ProjectTextOf(const QString& Path) {
-    const QByteArray Raw = ReadAll(Path);
-    auto Text = DecodeProjectFileText(ByteView(reinterpret_cast<const std::uint8_t*>(Raw.constData()),
-                                               static_cast<std::size_t>(Raw.size())));
-    return Text ? QByteArray::fromStdString(*Text) : QByteArray();
-}
 
 // The project text from line 4 on: the header's stamp and comment lines may change on a save.
 QByteArray Body(const QByteArray& Text) {
