@@ -931,40 +931,34 @@ void TFormMain::ShowCodePage() { ComboCodePage->setCurrentIndex(ComboCodePage->f
 void TFormMain::ComboCodePageChange() {
     const CodePageNumber Chosen = ComboCodePage->currentData().toInt();
     if (Chosen == Project.CodePage) return;
-    // The project is its bytes: the same bytes are now read in the other code page. This is what
-    // mends a project written on a system of another code page, whose text shows garbled.
-    auto Reread = [&](const QString& Text, QString& Out) {
-        auto Bytes = Utf8ToCodePage(Text.toStdString(), Project.CodePage);
-        if (!Bytes) return false;
-        Out = Q(CodePageToUtf8(*Bytes, Chosen));
+    // The file paths stay as they are: they name files found on this system.
+    QPlainTextEdit* const Editors[] = {MemoModInfo, RichCode};
+    QLineEdit* const Lines[] = {EditModName, EditAuthorName};
+    QStringList Texts;
+    for (QLineEdit* Line : Lines) Texts << Line->text();
+    for (QPlainTextEdit* Editor : Editors) Texts << Editor->toPlainText();
+    auto Fits = [&](CodePageNumber Page) {
+        for (const QString& Text : Texts)
+            if (!Utf8ToCodePage(Text.toStdString(), Page)) return false;
         return true;
     };
-    struct TField {
-        QString Now;
-        QString Then;
-        const char* Place;
-    };
-    TField Fields[] = {{EditModName->text(), {}, "Mod name"},
-                       {EditAuthorName->text(), {}, "Author name"},
-                       {MemoModInfo->toPlainText(), {}, "Mod information"},
-                       {RichCode->toPlainText(), {}, "Code"}};
-    QStringList Paths;
-    for (const TFile& File : Project.Files) Paths << Q(File.FileName);
-    QStringList NewPaths;
-    for (TField& Field : Fields) {
-        if (!Reread(Field.Now, Field.Then)) {
+    // Text the new code page can hold as it stands is kept, as the author typed it. Otherwise the
+    // project's bytes are read in the new code page: that mends a project written on a system of
+    // another code page, whose text shows garbled.
+    if (!Fits(Chosen)) {
+        if (!Fits(Project.CodePage)) {
             ShowCodePage();
-            Ui_.Message(this, QStringLiteral("The %1 holds characters that %2 cannot hold, so it cannot be read in "
-                                             "another code page.")
-                                  .arg(QString::fromLatin1(Field.Place).toLower(), Q(CodePageName(Project.CodePage))));
+            Ui_.Message(this, QStringLiteral("The project's texts hold characters that neither %1 nor %2 can hold.")
+                                  .arg(Q(CodePageName(Project.CodePage)), Q(CodePageName(Chosen))));
             return;
         }
+        for (QString& Text : Texts) Text = Q(CodePageToUtf8(*Utf8ToCodePage(Text.toStdString(), Project.CodePage), Chosen));
+        for (int i = 0; i < 2; ++i)
+            if (Lines[i]->text() != Texts[i]) Lines[i]->setText(Texts[i]);
+        for (int i = 0; i < 2; ++i)
+            if (Editors[i]->toPlainText() != Texts[2 + i]) Editors[i]->setPlainText(Texts[2 + i]);
     }
     Project.CodePage = Chosen;
-    if (Fields[0].Then != Fields[0].Now) EditModName->setText(Fields[0].Then);
-    if (Fields[1].Then != Fields[1].Now) EditAuthorName->setText(Fields[1].Then);
-    if (Fields[2].Then != Fields[2].Now) MemoModInfo->setPlainText(Fields[2].Then);
-    if (Fields[3].Then != Fields[3].Now) RichCode->setPlainText(Fields[3].Then);
     SetSaved(false);
 }
 

@@ -285,6 +285,26 @@ private slots:
         QVERIFY(!Main->Project.Saved);
         QVERIFY(Ui->Messages.back().Text.contains(QStringLiteral("Author name, column 1: the character U+03A9")));
         QVERIFY(Ui->Messages.back().Text.contains(QStringLiteral("Windows-1251")));
+        // Neither Windows-1251 nor Windows-1253 holds both the Cyrillic name and the Greek author.
+        Main->ComboCodePage->setCurrentIndex(Main->ComboCodePage->findData(1253));
+        emit Main->ComboCodePage->activated(Main->ComboCodePage->currentIndex());
+        QCOMPARE(Main->Project.CodePage, 1251);
+        QCOMPARE(Main->ComboCodePage->currentData().toInt(), 1251);
+        QCOMPARE(Ui->Messages.back().Text,
+                 QStringLiteral("The project's texts hold characters that neither Windows-1251 nor Windows-1253 can hold."));
+
+        // Text typed in a code page that cannot hold it is kept as typed when the new one can.
+        Ui->Answers.push_back(MsgAnswer::No);
+        NewProject(QString::fromUtf8("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD"));
+        QCOMPARE(Main->Project.CodePage, 1251);
+        Main->ComboCodePage->setCurrentIndex(Main->ComboCodePage->findData(1252));
+        emit Main->ComboCodePage->activated(Main->ComboCodePage->currentIndex());
+        QCOMPARE(Main->EditModName->text(), QString::fromUtf8("\xC3\x88\xC3\xA2\xC3\xA0\xC3\xAD"));
+        Main->EditModName->setText(QString::fromUtf8("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD"));
+        Main->ComboCodePage->setCurrentIndex(Main->ComboCodePage->findData(1251));
+        emit Main->ComboCodePage->activated(Main->ComboCodePage->currentIndex());
+        QCOMPARE(Main->Project.CodePage, 1251);
+        QCOMPARE(Main->EditModName->text(), QString::fromUtf8("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD"));
     }
 
     // Layouts: the pages stay usable however small or large the window is made.
