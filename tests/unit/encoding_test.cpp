@@ -1,6 +1,7 @@
 // The code pages a project's text may be written in.
 #include <gtest/gtest.h>
 
+#include "authoring/core/ScriptLint.h"
 #include "common/Encoding.h"
 
 namespace pellix {
@@ -55,6 +56,17 @@ TEST(Encoding, RefusalsNameTheCharacterAndTheCodePage) {
         ASSERT_FALSE(R.ok()) << B.Text;
         EXPECT_NE(R.error().message.find(B.Message), std::string::npos) << R.error().message;
     }
+}
+
+// The linter refuses what the build would refuse: a line the project's code page cannot hold.
+TEST(Encoding, LintChecksTheProjectsCodePage) {
+    const std::string Line = "createDir \"mods\\\xD0\x9C\xD0\xBE\xD0\xB9\""; // Мой
+    TLintProject Cyrillic;
+    Cyrillic.CodePage = 1251;
+    EXPECT_TRUE(LintLine(Line, 1, Cyrillic).empty());
+    const auto Found = LintLine(Line, 1);
+    ASSERT_EQ(Found.size(), 1u);
+    EXPECT_NE(Found[0].Message.find("has no Windows-1252 form"), std::string::npos) << Found[0].Message;
 }
 
 } // namespace
