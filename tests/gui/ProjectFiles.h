@@ -23,16 +23,18 @@ inline void WriteAll(const QString& Path, const QByteArray& Data) {
 
 // A project file made of this project text, byte for byte.
 inline void WriteProjectText(const QString& Path, const QByteArray& Text) {
-    const auto Encoded = EncodeProjectStream(std::string_view(Text.constData(), static_cast<std::size_t>(Text.size())),
-                                             PackageKey);
-    WriteAll(Path, QByteArray(reinterpret_cast<const char*>(Encoded->data()), static_cast<qsizetype>(Encoded->size())));
+    const auto Encoded = EncodeProjectStream(
+        std::string_view(Text.constData(), static_cast<std::size_t>(Text.size())), PackageKey);
+    WriteAll(Path, QByteArray(reinterpret_cast<const char*>(Encoded->data()),
+                              static_cast<qsizetype>(Encoded->size())));
 }
 
 // The project text a project file holds; empty when it holds none.
 inline QByteArray ProjectTextOf(const QString& Path) {
     const QByteArray Raw = ReadAll(Path);
-    auto Text = DecodeProjectFileText(ByteView(reinterpret_cast<const std::uint8_t*>(Raw.constData()),
-                                               static_cast<std::size_t>(Raw.size())));
+    auto Text =
+        DecodeProjectFileText(ByteView(reinterpret_cast<const std::uint8_t*>(Raw.constData()),
+                                       static_cast<std::size_t>(Raw.size())));
     return Text ? QByteArray::fromStdString(*Text) : QByteArray();
 }
 

@@ -41,18 +41,21 @@ QByteArray AfterStamp(const QByteArray& Text) {
     return Text.mid(Second + 2);
 }
 
-QByteArray ProjectTextFor(const QByteArray& CodePageLine, const QByteArray& Name, const QByteArray& Info,
-                       const QByteArray& FilePath) {
+QByteArray ProjectTextFor(const QByteArray& CodePageLine, const QByteArray& Name,
+                          const QByteArray& Info, const QByteArray& FilePath) {
     return "# Pellix Project File\r\n# Saved 1/1/26, 10:00:00\r\n" + CodePageLine +
-           "\r\n# Made with Pellix, the Vice City mod installer maker\r\n" + Name + "\r\nAuthor\r\n(none)\r\n.files\r\n" +
-           FilePath + "\r\n.code\r\naddFile dir rep \"data\", 0\r\n\r\n.modinfo\r\n" + Info + "\r\ntamborix01\r\n";
+           "\r\n# Made with Pellix, the Vice City mod installer maker\r\n" + Name +
+           "\r\nAuthor\r\n(none)\r\n.files\r\n" + FilePath +
+           "\r\n.code\r\naddFile dir rep \"data\", 0\r\n\r\n.modinfo\r\n" + Info +
+           "\r\ntamborix01\r\n";
 }
 
 // A drop of these local files, as a file manager sends it.
 void DropFiles(QWidget* Target, const QStringList& Paths) {
     QMimeData Data;
     QList<QUrl> Urls;
-    for (const QString& P : Paths) Urls << QUrl::fromLocalFile(P);
+    for (const QString& P : Paths)
+        Urls << QUrl::fromLocalFile(P);
     Data.setUrls(Urls);
     const QPointF At(Target->width() / 2.0, Target->height() / 2.0);
     QDragEnterEvent Enter(At.toPoint(), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
@@ -71,14 +74,15 @@ class DesktopTest : public QObject {
     std::unique_ptr<test::TScriptedUi> Ui;
     TForms Forms;
     TFormMain* Main = nullptr;
-    QStringList Dialogs;       // the titles of the modal dialogs shown
-    QStringList ErrorReports;  // each error report's lines, joined
+    QStringList Dialogs;      // the titles of the modal dialogs shown
+    QStringList ErrorReports; // each error report's lines, joined
     int NewProjectCodePage = kDefaultCodePage;
 
     QString Path(const QString& Name) const { return Dir->filePath(Name); }
     QString ModFile(const QString& Name, qint64 Size) {
         QFile F(Path(Name));
-        if (F.open(QIODevice::WriteOnly)) F.resize(Size);
+        if (F.open(QIODevice::WriteOnly))
+            F.resize(Size);
         return Path(Name);
     }
     void Activate() {
@@ -91,7 +95,8 @@ class DesktopTest : public QObject {
             Dialog.FormShow();
             Dialog.EditModName->setText(Name);
             Dialog.MemoModInfo->setPlainText(QStringLiteral("Info"));
-            Dialog.ComboCodePage->setCurrentIndex(Dialog.ComboCodePage->findData(NewProjectCodePage));
+            Dialog.ComboCodePage->setCurrentIndex(
+                Dialog.ComboCodePage->findData(NewProjectCodePage));
             return int(QDialog::Accepted);
         };
         Main->ItmNewProjectClick();
@@ -101,7 +106,8 @@ class DesktopTest : public QObject {
     void ScriptDialogs() {
         Ui->Modal = [this](QDialog& D) {
             Dialogs << D.windowTitle();
-            if (&D == Forms.FormError) ErrorReports << Forms.FormError->MemoError->toPlainText();
+            if (&D == Forms.FormError)
+                ErrorReports << Forms.FormError->MemoError->toPlainText();
             return int(QDialog::Rejected);
         };
     }
@@ -114,7 +120,8 @@ private slots:
         Ui = std::make_unique<test::TScriptedUi>();
         Forms = CreateForms(*Ui);
         Main = Forms.FormMain;
-        QSettings(QStringLiteral("Pellix"), QStringLiteral("Pellix")).remove(QStringLiteral("RecentProjects"));
+        QSettings(QStringLiteral("Pellix"), QStringLiteral("Pellix"))
+            .remove(QStringLiteral("RecentProjects"));
         Dialogs.clear();
         ErrorReports.clear();
         NewProjectCodePage = kDefaultCodePage;
@@ -136,12 +143,14 @@ private slots:
         QTest::addColumn<QByteArray>("Name");
         QTest::addColumn<QByteArray>("Info");
         QTest::addColumn<QString>("NameShown");
-        QTest::newRow("Windows-1252") << QByteArray("# Code page: Windows-1252") << QByteArray("Caf\xE9 \x80 5")
-                                      << QByteArray("na\xEFve \x93quoted\x94\r\n\x81\x8D\x8F\x90\x9D kept")
-                                      << QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC 5");
-        QTest::newRow("Windows-1251") << QByteArray("# Code page: Windows-1251") << QByteArray("\xCC\xEE\xE9 \xEC\xEE\xE4")
-                                      << QByteArray("\xCE\xEF\xE8\xF1\xE0\xED\xE8\xE5 \xB9 5\r\n\x98 kept")
-                                      << QString::fromUtf8("\xD0\x9C\xD0\xBE\xD0\xB9 \xD0\xBC\xD0\xBE\xD0\xB4");
+        QTest::newRow("Windows-1252")
+            << QByteArray("# Code page: Windows-1252") << QByteArray("Caf\xE9 \x80 5")
+            << QByteArray("na\xEFve \x93quoted\x94\r\n\x81\x8D\x8F\x90\x9D kept")
+            << QString::fromUtf8("Caf\xC3\xA9 \xE2\x82\xAC 5");
+        QTest::newRow("Windows-1251")
+            << QByteArray("# Code page: Windows-1251") << QByteArray("\xCC\xEE\xE9 \xEC\xEE\xE4")
+            << QByteArray("\xCE\xEF\xE8\xF1\xE0\xED\xE8\xE5 \xB9 5\r\n\x98 kept")
+            << QString::fromUtf8("\xD0\x9C\xD0\xBE\xD0\xB9 \xD0\xBC\xD0\xBE\xD0\xB4");
     }
     void openFromCommandLineSaveAndReopen() {
         QFETCH(QByteArray, CodePageLine);
@@ -179,12 +188,14 @@ private slots:
         Help.start(QStringLiteral(PELLIX_PATH), {QStringLiteral("--help")});
         QVERIFY(Help.waitForFinished(30000));
         QCOMPARE(Help.exitCode(), 0);
-        QVERIFY(QString::fromUtf8(Help.readAllStandardOutput()).contains(QStringLiteral("[PROJECT.tbx]")));
+        QVERIFY(QString::fromUtf8(Help.readAllStandardOutput())
+                    .contains(QStringLiteral("[PROJECT.tbx]")));
         QProcess Two;
         Two.start(QStringLiteral(PELLIX_PATH), {Path("a.tbx"), Path("b.tbx")});
         QVERIFY(Two.waitForFinished(30000));
         QCOMPARE(Two.exitCode(), 2);
-        QVERIFY(QString::fromUtf8(Two.readAllStandardError()).contains(QStringLiteral("one project at a time")));
+        QVERIFY(QString::fromUtf8(Two.readAllStandardError())
+                    .contains(QStringLiteral("one project at a time")));
     }
 
     void keyboardShortcuts() {
@@ -219,21 +230,26 @@ private slots:
         QCOMPARE(Main->RecentProjects().constFirst(), Path("two.tbx"));
     }
 
-    // A project dropped anywhere opens; files dropped on the Files page are added with the add-files
-    // dialog's checks; too large a file is flagged as it is added.
+    // A project dropped anywhere opens; files dropped on the Files page are added with the
+    // add-files dialog's checks; too large a file is flagged as it is added.
     void droppedFiles() {
         NewProject(QStringLiteral("Dropped"));
         Ui->SaveAnswers.push_back(Path("dropped.tbx"));
         QVERIFY(Main->SaveProject());
-        const QString A = ModFile(QStringLiteral("a.dff"), 10), B = ModFile(QStringLiteral("b.txd"), 20);
+        const QString A = ModFile(QStringLiteral("a.dff"), 10),
+                      B = ModFile(QStringLiteral("b.txd"), 20);
         const QString Huge = ModFile(QStringLiteral("huge.img"), qint64(kMaxPackagedFileSize) + 1);
         DropFiles(Main->ListFiles->viewport(), {A});
         DropFiles(Main->ListFiles->viewport(), {A, B, Huge});
         QCOMPARE(Main->ListFiles->topLevelItemCount(), 3);
         QCOMPARE(Main->ListFiles->topLevelItem(2)->text(1), Huge);
         QCOMPARE(ErrorReports.size(), 2);
-        QVERIFY(ErrorReports[0].startsWith(QStringLiteral("The following files were not added beacuse\nthey already exists in the list:\n\n") + A));
-        QVERIFY2(ErrorReports[1].contains(QStringLiteral("9,999,999 bytes at most")), qPrintable(ErrorReports.join("|")));
+        QVERIFY(ErrorReports[0].startsWith(
+            QStringLiteral("The following files were not added beacuse\nthey already exists in the "
+                           "list:\n\n") +
+            A));
+        QVERIFY2(ErrorReports[1].contains(QStringLiteral("9,999,999 bytes at most")),
+                 qPrintable(ErrorReports.join("|")));
         QVERIFY(ErrorReports[1].endsWith(Huge));
         QVERIFY(!Main->Project.Saved);
 
@@ -258,7 +274,8 @@ private slots:
         NewProject(QString::fromUtf8("\xD0\x9C\xD0\xBE\xD0\xB9"));
         QCOMPARE(Main->Project.CodePage, 1251);
         QCOMPARE(Main->ComboCodePage->currentData().toInt(), 1251);
-        QVERIFY(Main->LabelCodePageHint->text().contains(QStringLiteral("player's Windows code page")));
+        QVERIFY(
+            Main->LabelCodePageHint->text().contains(QStringLiteral("player's Windows code page")));
         Ui->SaveAnswers.push_back(Path("ru.tbx"));
         QVERIFY(Main->SaveProject());
         QVERIFY(ProjectTextOf(Path("ru.tbx")).contains("\r\n# Code page: Windows-1251\r\n"));
@@ -266,7 +283,8 @@ private slots:
 
         // Garbled because it was read in the wrong code page: choosing the right one mends it.
         const QString Mod = ModFile(QStringLiteral("a.dff"), 3);
-        WriteProjectText(Path("old.tbx"), ProjectTextFor("#", "\xCC\xEE\xE9", "\xCE\xEF", Mod.toUtf8()));
+        WriteProjectText(Path("old.tbx"),
+                         ProjectTextFor("#", "\xCC\xEE\xE9", "\xCE\xEF", Mod.toUtf8()));
         Main->OpenProjectFile(Path("old.tbx"));
         QCOMPARE(Main->EditModName->text(), QString::fromUtf8("\xC3\x8C\xC3\xAE\xC3\xA9"));
         Main->PageControl->setCurrentIndex(2);
@@ -277,13 +295,15 @@ private slots:
         QVERIFY(!Main->Project.Saved);
         QVERIFY(Main->SaveProject());
         QCOMPARE(AfterStamp(ProjectTextOf(Path("old.tbx"))),
-                 AfterStamp(ProjectTextFor("# Code page: Windows-1251", "\xCC\xEE\xE9", "\xCE\xEF", Mod.toUtf8())));
+                 AfterStamp(ProjectTextFor("# Code page: Windows-1251", "\xCC\xEE\xE9", "\xCE\xEF",
+                                           Mod.toUtf8())));
 
         // A Greek letter has no Windows-1251 form: the save is refused, naming the place.
         Main->EditAuthorName->setText(QString::fromUtf8("\xCE\xA9"));
         QVERIFY(!Main->SaveProject());
         QVERIFY(!Main->Project.Saved);
-        QVERIFY(Ui->Messages.back().Text.contains(QStringLiteral("Author name, column 1: the character U+03A9")));
+        QVERIFY(Ui->Messages.back().Text.contains(
+            QStringLiteral("Author name, column 1: the character U+03A9")));
         QVERIFY(Ui->Messages.back().Text.contains(QStringLiteral("Windows-1251")));
         // Neither Windows-1251 nor Windows-1253 holds both the Cyrillic name and the Greek author.
         Main->ComboCodePage->setCurrentIndex(Main->ComboCodePage->findData(1253));
@@ -291,7 +311,8 @@ private slots:
         QCOMPARE(Main->Project.CodePage, 1251);
         QCOMPARE(Main->ComboCodePage->currentData().toInt(), 1251);
         QCOMPARE(Ui->Messages.back().Text,
-                 QStringLiteral("The project's texts hold characters that neither Windows-1251 nor Windows-1253 can hold."));
+                 QStringLiteral("The project's texts hold characters that neither Windows-1251 nor "
+                                "Windows-1253 can hold."));
 
         // Text typed in a code page that cannot hold it is kept as typed when the new one can.
         Ui->Answers.push_back(MsgAnswer::No);
@@ -319,9 +340,10 @@ private slots:
         Main->resize(100, 100);
         QTest::qWait(20);
         // Never smaller than what the pages need: every field stays whole on its page.
-        for (QWidget* W : {static_cast<QWidget*>(Main->EditModName), static_cast<QWidget*>(Main->EditAuthorName),
-                           static_cast<QWidget*>(Main->MemoModInfo), static_cast<QWidget*>(Main->ComboCodePage),
-                           static_cast<QWidget*>(Main->PanelTitleImg)}) {
+        for (QWidget* W :
+             {static_cast<QWidget*>(Main->EditModName), static_cast<QWidget*>(Main->EditAuthorName),
+              static_cast<QWidget*>(Main->MemoModInfo), static_cast<QWidget*>(Main->ComboCodePage),
+              static_cast<QWidget*>(Main->PanelTitleImg)}) {
             const QRect InPage(W->mapTo(Main->PageInfo, QPoint(0, 0)), W->size());
             QVERIFY2(Main->PageInfo->rect().contains(InPage), qPrintable(W->objectName()));
             QVERIFY(W->width() >= 313);

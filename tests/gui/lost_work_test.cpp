@@ -31,7 +31,8 @@ namespace {
 // The project text from line 4 on: the header's stamp and comment lines may change on a save.
 QByteArray Body(const QByteArray& Text) {
     qsizetype At = 0;
-    for (int Line = 0; Line < 4 && At >= 0; ++Line) At = Text.indexOf("\r\n", At) + 2;
+    for (int Line = 0; Line < 4 && At >= 0; ++Line)
+        At = Text.indexOf("\r\n", At) + 2;
     return Text.mid(At);
 }
 
@@ -49,7 +50,8 @@ class LostWorkTest : public QObject {
 
     void NewProject(bool Ok) {
         Ui->Modal = [Ok](QDialog& D) {
-            if (!Ok) return int(QDialog::Rejected);
+            if (!Ok)
+                return int(QDialog::Rejected);
             auto& Dialog = static_cast<TFormNewProject&>(D);
             Dialog.EditModName->setText(QStringLiteral("Bridge"));
             Dialog.MemoModInfo->setPlainText(QStringLiteral("Info"));
@@ -119,7 +121,8 @@ private slots:
             WriteProjectText(Broken, "no trailer here\r\n");
             Ui->OpenAnswers.push_back({Broken});
             Main->ItmOpenProjectClick();
-            QCOMPARE(Ui->Messages.back().Text, QStringLiteral("The project file you tried to load is not a valid format."));
+            QCOMPARE(Ui->Messages.back().Text,
+                     QStringLiteral("The project file you tried to load is not a valid format."));
         } else {
             NewProject(false);
         }
@@ -144,10 +147,12 @@ private slots:
         const QString Mod = Dir->filePath(QString::fromUtf8("\xC3\xA9t\xC3\xA9.dff"));
         WriteAll(Mod, "12345");
         QByteArray ModAnsi = Dir->path().toUtf8() + "/\xE9t\xE9.dff";
-        const QByteArray Text = "# Pellix Project File\r\n# Saved 1/1/26, 10:00:00\r\n#\r\n# by hand\r\n"
-                                "Caf\xE9 cr\xE8me\r\nJos\xE9 M\x80ller\r\n(none)\r\n.files\r\n" + ModAnsi +
-                                "\r\n.code\r\n# \xAB na\xEFve \xBB\r\naddFile dir rep \"data\", 0\r\n\r\n.modinfo\r\n"
-                                "\xC0 la carte \x93quoted\x94\r\n\x81 kept\r\ntamborix01\r\n";
+        const QByteArray Text =
+            "# Pellix Project File\r\n# Saved 1/1/26, 10:00:00\r\n#\r\n# by hand\r\n"
+            "Caf\xE9 cr\xE8me\r\nJos\xE9 M\x80ller\r\n(none)\r\n.files\r\n" +
+            ModAnsi +
+            "\r\n.code\r\n# \xAB na\xEFve \xBB\r\naddFile dir rep \"data\", 0\r\n\r\n.modinfo\r\n"
+            "\xC0 la carte \x93quoted\x94\r\n\x81 kept\r\ntamborix01\r\n";
         const QString File = Path("accents.tbx");
         WriteProjectText(File, Text);
 
@@ -156,8 +161,9 @@ private slots:
         QVERIFY(Main->Project.Active);
         QCOMPARE(Main->EditModName->text(), QString::fromUtf8("Caf\xC3\xA9 cr\xC3\xA8me"));
         QCOMPARE(Main->EditAuthorName->text(), QString::fromUtf8("Jos\xC3\xA9 M\xE2\x82\xACller"));
-        QCOMPARE(Main->MemoModInfo->toPlainText(),
-                 QString::fromUtf8("\xC3\x80 la carte \xE2\x80\x9Cquoted\xE2\x80\x9D\n\xC2\x81 kept"));
+        QCOMPARE(
+            Main->MemoModInfo->toPlainText(),
+            QString::fromUtf8("\xC3\x80 la carte \xE2\x80\x9Cquoted\xE2\x80\x9D\n\xC2\x81 kept"));
         QCOMPARE(Main->ListFiles->topLevelItemCount(), 1);
         QCOMPARE(Main->ListFiles->topLevelItem(0)->text(1), Mod);
         QCOMPARE(Main->ListFiles->topLevelItem(0)->text(3), QStringLiteral("5"));
