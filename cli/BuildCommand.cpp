@@ -113,9 +113,7 @@ int RunBuild(const std::vector<std::string>& args) {
             missing += "\n  " + path;
             continue;
         }
-        // Sizes past the 32-bit field are refused by the builder as too large all the same.
-        in.Files.push_back({path, size > 0x7FFFFFFF ? std::int32_t{0x7FFFFFFF}
-                                                    : static_cast<std::int32_t>(size)});
+        in.Files.push_back({path, static_cast<std::int64_t>(size)});
     }
     if (!missing.empty()) {
         PrintError(projectPath + ": these files of the project do not exist; nothing was built:" +

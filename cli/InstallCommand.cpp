@@ -27,14 +27,10 @@ int RunInstall(const std::vector<std::string>& args) {
     const std::string& installer = parser.Positionals()[0];
     const std::string& gameDir = parser.Positionals()[1];
 
-    auto image = pe::ReadFileBytes(installer);
-    if (!image) {
-        PrintError(image.error().message);
-        return static_cast<int>(InstallExit::InvalidPackage);
-    }
-    auto source = PeResourceSource::FromBytes(std::move(*image));
+    auto source = PeResourceSource::FromFile(installer);
     if (!source) {
-        PrintError(installer + ": " + source.error().message);
+        PrintError(source.error().kind == ErrorKind::Io ? source.error().message
+                                                        : installer + ": " + source.error().message);
         return static_cast<int>(InstallExit::InvalidPackage);
     }
     auto fs = MakePosixFileSystem();

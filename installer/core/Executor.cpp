@@ -295,11 +295,11 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
             rec = &r;
             break;
         }
-        start += static_cast<std::uint64_t>(std::max(r.FileSize, 0));
+        start += r.FileSize;
     }
     if (!rec)
         return Failed("file index " + std::to_string(FileIndex) + " names no packaged file");
-    if (rec->FileSize < 0 || start + std::uint64_t(rec->FileSize) > FPackage.FileDataStream.size())
+    if (start + std::uint64_t(rec->FileSize) > FPackage.FileDataStream.size())
         return Failed("packaged file " + std::to_string(FileIndex) +
                       " lies outside the package's contents");
     const auto data = FPackage.FileDataStream.subspan(static_cast<std::size_t>(start),
