@@ -6,7 +6,6 @@
 #include "authoring/core/PeResourceSource.h"
 #include "cli/Cli.h"
 #include "cli/ProgressBar.h"
-#include "common/Package.h"
 #include "installer/core/PackageLoader.h"
 #include "installer/core/ProgressFileSystem.h"
 #include "installer/core/ExitAfter.h"
@@ -28,22 +27,6 @@ public:
 private:
     ProgressBar bar_;
 };
-
-std::uint64_t BytesToCopy(const ResourceSource& Source) {
-    auto package = LoadPackage(Source);
-    if (!package)
-        return 0;
-    std::uint64_t total = 0;
-    for (const auto& line : package->CommandList) {
-        CompiledLineParts parts = SplitCompiledLine(line);
-        if (parts.opcode.empty() || parts.opcode[0] != '0' || parts.fields.size() < 2)
-            continue;
-        for (const auto& rec : package->FileTable)
-            if (std::to_string(rec.FileIndex) == parts.fields[1])
-                total += rec.FileSize;
-    }
-    return total;
-}
 
 int RunInstall(const std::vector<std::string>& args) {
     ArgParser parser("pellixc install INSTALLER.exe GAMEDIR",
@@ -69,7 +52,8 @@ int RunInstall(const std::vector<std::string>& args) {
     auto fs = MakePosixFileSystem();
     if (const char* n = std::getenv(std::string(kExitAfterVariable).c_str()))
         fs = WrapExitAfter(std::move(fs), ParseExitAfter(n), [](int Code) { std::_Exit(Code); });
-    TerminalProgress progress(BytesToCopy(**source));
+    auto package = LoadPackage(**source);
+    TerminalProgress progress(package ? BytesToCopy(*package) : 0);
     fs = WrapProgress(std::move(fs), progress);
     InstallOutcome outcome = InstallFromSource(**source, gameDir, *fs);
     progress.Done();

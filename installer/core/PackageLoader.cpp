@@ -225,4 +225,17 @@ Status ReadPackagedFile(const PackageState& State, const TSizeRec& File,
     return Success();
 }
 
+std::uint64_t BytesToCopy(const PackageState& State) {
+    std::uint64_t total = 0;
+    for (const auto& line : State.CommandList) {
+        CompiledLineParts parts = SplitCompiledLine(line);
+        if (parts.opcode.empty() || parts.opcode[0] != '0' || parts.fields.size() < 2)
+            continue;
+        for (const auto& rec : State.FileTable)
+            if (std::to_string(rec.FileIndex) == parts.fields[1])
+                total += rec.FileSize;
+    }
+    return total;
+}
+
 } // namespace pellix

@@ -11,6 +11,9 @@ namespace pellix {
 // result point into Source's bytes.
 Result<PackageState> LoadPackage(const ResourceSource& Source);
 
+// The bytes the script's addFile lines copy out of the package: what a progress display counts.
+std::uint64_t BytesToCopy(const PackageState& State);
+
 // Where the blocks of a packaged file go.
 class BlockSink {
 public:
