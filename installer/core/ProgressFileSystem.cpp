@@ -23,6 +23,16 @@ public:
     Status Rename(const std::string& From, const std::string& To) override {
         return FInner->Rename(From, To);
     }
+    Status Link(const std::string& Existing, const std::string& NewName) override {
+        return FInner->Link(Existing, NewName);
+    }
+    Status CopyMode(const std::string& From, const std::string& To) override {
+        return FInner->CopyMode(From, To);
+    }
+    bool IsReadOnly(const std::string& Path) override { return FInner->IsReadOnly(Path); }
+    Result<std::unique_ptr<DirectoryLock>> LockDirectory(const std::string& Dir) override {
+        return FInner->LockDirectory(Dir);
+    }
 
 private:
     class Handle final : public FileHandle {

@@ -59,6 +59,13 @@ inline void WriteFileText(const fs::path& p, const std::string& data) {
     out.write(data.data(), static_cast<std::streamsize>(data.size()));
 }
 
+// A name Pellix keeps for itself in a game directory (journal, kept originals, temporaries):
+// each starts with "pellix".
+inline bool IsOurs(const std::string& Path) {
+    const std::size_t cut = Path.find_last_of("/\\");
+    return Path.compare(cut == std::string::npos ? 0 : cut + 1, 6, "pellix") == 0;
+}
+
 inline Tree Snapshot(const fs::path& root) {
     Tree t;
     for (const auto& e : fs::recursive_directory_iterator(root)) {
@@ -116,9 +123,10 @@ struct TestPackage {
     TestPackage(const std::vector<ImgFile>& Files, const std::vector<std::string>& Lines) {
         for (const auto& f : Files) {
             TSizeRec r;
-            r.FileSize = static_cast<std::int32_t>(f.data.size());
+            r.FileSize = static_cast<std::uint32_t>(f.data.size());
             r.FileIndex = static_cast<std::int32_t>(state.FileTable.size());
             r.FileName = f.name;
+            r.Offset = contents.size();
             state.FileTable.push_back(r);
             contents += f.data;
         }
@@ -182,6 +190,22 @@ public:
         if (auto s = Step("Rename " + From + " " + To); !s)
             return s;
         return inner_.Rename(From, To);
+    }
+    Status Link(const std::string& Existing, const std::string& NewName) override {
+        if (auto s = Step("Link " + Existing + " " + NewName); !s)
+            return s;
+        return inner_.Link(Existing, NewName);
+    }
+    Status CopyMode(const std::string& From, const std::string& To) override {
+        if (auto s = Step("CopyMode " + From + " " + To); !s)
+            return s;
+        return inner_.CopyMode(From, To);
+    }
+    bool IsReadOnly(const std::string& Path) override { return inner_.IsReadOnly(Path); }
+    Result<std::unique_ptr<DirectoryLock>> LockDirectory(const std::string& Dir) override {
+        if (auto s = Step("LockDirectory " + Dir); !s)
+            return s.error();
+        return inner_.LockDirectory(Dir);
     }
 
 private:
