@@ -71,7 +71,7 @@ check_game() { # dir what
     cmp -s mid.dff "$1/models/mid.dff" || fail "$2: models/mid.dff differs"
     cmp -s radio.adf "$1/audio/radio.adf" || fail "$2: audio/radio.adf differs"
     "$pellixc" img list "$1/models/gta3.img" | grep -q "mid.dff" || fail "$2: no mid.dff in the archive"
-    rm -rf x && "$pellixc" img extract "$1/models/gta3.img" mid.dff -o x > /dev/null
+    rm -rf x && mkdir x && "$pellixc" img extract "$1/models/gta3.img" mid.dff -o x > /dev/null
     cmp -n $mid_size mid.dff x/mid.dff || fail "$2: the archive's mid.dff differs"
 }
 check_untouched() { # dir what
