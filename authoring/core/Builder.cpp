@@ -118,40 +118,33 @@ public:
         }
         return got;
     }
-    // Appends Size bytes from the start of the file to Out, by the kernel where it can.
-    Status CopyTo(std::FILE* Out, std::uint64_t Size, const std::function<void(std::uint64_t)>& Done) {
+    // Appends up to Size bytes from the start of the file to Out inside the kernel (no copy
+    // through this process); returns how many. Fewer where the kernel cannot, or the file shrank:
+    // the plain copy takes over from there.
+    Result<std::uint64_t> KernelCopy(std::FILE* Out, std::uint64_t Size,
+                                     const std::function<void(std::uint64_t)>& Done) {
+        std::uint64_t copied = 0;
 #if defined(__linux__)
         if (std::fflush(Out) != 0) return MakeError(ErrorKind::Io, "cannot write the installer");
         const int out = fileno(Out);
-        std::uint64_t copied = 0;
         loff_t from = 0;
         while (copied < Size) {
             const std::size_t chunk = static_cast<std::size_t>(std::min<std::uint64_t>(Size - copied, 64 * kBlockSize));
             const ssize_t n = ::copy_file_range(fd_, &from, out, nullptr, chunk, 0);
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break; // not supported here, or the file shrank: the plain copy decides
+            if (n <= 0) break;
             copied += static_cast<std::uint64_t>(n);
             Done(copied);
         }
         if (std::fseek(Out, 0, SEEK_END) != 0) return MakeError(ErrorKind::Io, "cannot write the installer");
-        if (copied == Size) return Success();
-        if (::lseek(fd_, static_cast<off_t>(copied), SEEK_SET) < 0)
+        if (copied != Size && ::lseek(fd_, static_cast<off_t>(copied), SEEK_SET) < 0)
             return MakeError(ErrorKind::Io, "Cannot read file \"" + path_ + "\"");
 #else
-        std::uint64_t copied = 0;
+        (void)Out, (void)Size, (void)Done;
 #endif
-        std::vector<std::uint8_t> block(kBlockSize);
-        while (copied < Size) {
-            auto got = Read(block.data(), static_cast<std::size_t>(std::min<std::uint64_t>(Size - copied, block.size())));
-            if (!got) return got.error();
-            if (*got == 0) break;
-            if (std::fwrite(block.data(), 1, *got, Out) != *got) return MakeError(ErrorKind::Io, "cannot write the installer");
-            copied += *got;
-            Done(copied);
-        }
-        if (copied != Size) return MakeError(ErrorKind::Io, "File \"" + path_ + "\" became shorter while it was copied");
-        return Success();
+        return copied;
     }
+    const std::string& Path() const { return path_; }
 
 private:
     int fd_ = -1;
@@ -181,26 +174,35 @@ public:
         if (std::ferror(f_)) return MakeError(ErrorKind::Io, "Cannot read file \"" + path_ + "\"");
         return got;
     }
-    Status CopyTo(std::FILE* Out, std::uint64_t Size, const std::function<void(std::uint64_t)>& Done) {
-        std::vector<std::uint8_t> block(kBlockSize);
-        std::uint64_t copied = 0;
-        while (copied < Size) {
-            auto got = Read(block.data(), static_cast<std::size_t>(std::min<std::uint64_t>(Size - copied, block.size())));
-            if (!got) return got.error();
-            if (*got == 0) break;
-            if (std::fwrite(block.data(), 1, *got, Out) != *got) return MakeError(ErrorKind::Io, "cannot write the installer");
-            copied += *got;
-            Done(copied);
-        }
-        if (copied != Size) return MakeError(ErrorKind::Io, "File \"" + path_ + "\" became shorter while it was copied");
-        return Success();
+    Result<std::uint64_t> KernelCopy(std::FILE*, std::uint64_t, const std::function<void(std::uint64_t)>&) {
+        return std::uint64_t{0};
     }
+    const std::string& Path() const { return path_; }
 
 private:
     std::FILE* f_ = nullptr;
     std::string path_;
 };
 #endif
+
+// Appends Size bytes from the start of Source to Out: by the kernel where it can, else in blocks.
+Status CopyTo(SourceFile& Source, std::FILE* Out, std::uint64_t Size,
+              const std::function<void(std::uint64_t)>& Done) {
+    auto byKernel = Source.KernelCopy(Out, Size, Done);
+    if (!byKernel) return byKernel.error();
+    std::uint64_t copied = *byKernel;
+    std::vector<std::uint8_t> block(copied < Size ? kBlockSize : 0);
+    while (copied < Size) {
+        auto got = Source.Read(block.data(), static_cast<std::size_t>(std::min<std::uint64_t>(Size - copied, block.size())));
+        if (!got) return got.error();
+        if (*got == 0) break;
+        if (std::fwrite(block.data(), 1, *got, Out) != *got) return MakeError(ErrorKind::Io, "cannot write the installer");
+        copied += *got;
+        Done(copied);
+    }
+    if (copied != Size) return MakeError(ErrorKind::Io, "File \"" + Source.Path() + "\" became shorter while it was copied");
+    return Success();
+}
 
 std::string ChangedWhileBuilding(std::size_t N, const std::string& Path) {
     return "File " + std::to_string(N) + " \"" + Path +
@@ -230,7 +232,7 @@ public:
             if (auto s = source.Open(file.Path); !s) return s;
             auto stamp = source.Stamp();
             if (!stamp || !(*stamp == file.Stamp)) return MakeError(ErrorKind::Io, ChangedWhileBuilding(n, file.Path));
-            if (auto s = source.CopyTo(Out, file.Stamp.Size, [&](std::uint64_t Done) { progress_(before + Done); }); !s)
+            if (auto s = CopyTo(source, Out, file.Stamp.Size, [&](std::uint64_t Done) { progress_(before + Done); }); !s)
                 return MakeError(ErrorKind::Io, s.error().message + "; " + ChangedWhileBuilding(n, file.Path));
             stamp = source.Stamp();
             if (!stamp || !(*stamp == file.Stamp)) return MakeError(ErrorKind::Io, ChangedWhileBuilding(n, file.Path));
