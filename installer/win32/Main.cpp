@@ -169,6 +169,9 @@ void InstallClick() {
     EnableWindow(ButtonBrowse, TRUE);
     EnableWindow(ButtonQuit, TRUE);
     SetWindowTextA(EditInfo, ModInfoText().c_str());
+    if (result.InterruptedRunUndone)
+        MessageBoxA(MainWindow, kInterruptedRunUndone.data(), "Information",
+                    MB_OK | MB_ICONASTERISK);
     if (result.Ok) {
         MessageBoxA(MainWindow, "Installation done.", "Information", MB_OK | MB_ICONASTERISK);
         return;

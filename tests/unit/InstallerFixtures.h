@@ -1,6 +1,7 @@
 #pragma once
 // Game directories, archives and packages made on the spot for the installer core's tests, and a
 // file system that fails one chosen operation.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -66,12 +67,15 @@ inline bool IsOurs(const std::string& Path) {
     return Path.compare(cut == std::string::npos ? 0 : cut + 1, 6, "pellix") == 0;
 }
 
-inline Tree Snapshot(const fs::path& root) {
+// Every file's contents; a file listed in SizeOnly (a huge sparse one) by its size alone.
+inline Tree Snapshot(const fs::path& root, const std::vector<std::string>& SizeOnly = {}) {
     Tree t;
     for (const auto& e : fs::recursive_directory_iterator(root)) {
         std::string rel = fs::relative(e.path(), root).generic_string();
         if (e.is_directory())
             t[rel + "/"] = "<dir>";
+        else if (std::find(SizeOnly.begin(), SizeOnly.end(), rel) != SizeOnly.end())
+            t[rel] = "<" + std::to_string(fs::file_size(e.path())) + " bytes>";
         else
             t[rel] = ReadFileText(e.path());
     }
