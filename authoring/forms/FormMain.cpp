@@ -36,6 +36,7 @@
 #include <limits>
 
 #include "authoring/forms/FormAbout.h"
+#include "common/Package.h"
 #include "authoring/forms/FormAddCommand.h"
 #include "authoring/forms/FormAddFile.h"
 #include "authoring/forms/FormCompileProject.h"
@@ -43,7 +44,6 @@
 #include "authoring/forms/FormError.h"
 #include "authoring/forms/FormNewProject.h"
 #include "common/Encoding.h"
-#include "common/Package.h"
 
 namespace pellix {
 
@@ -453,20 +453,18 @@ void TFormMain::RemoveSelectedFiles() {
 void TFormMain::AddFilesFromDialog() {
     const QStringList Paths = FormAddFile_->Paths();
     if (Paths.isEmpty()) return;
-    QStringList TooLarge;
     for (const QString& Path : Paths) {
         QFile File(Path);
         if (!File.open(QIODevice::ReadOnly)) {
             Ui_.GeneralError(this, QStringLiteral("Cannot open file \"%1\". %2").arg(Path, File.errorString()));
             break;
         }
-        // The package records sizes as 32-bit numbers; a larger file cannot be carried.
-        if (File.size() > std::numeric_limits<std::int32_t>::max()) {
-            Ui_.GeneralError(this, QStringLiteral("The file \"%1\" is too large (2 GB or more).").arg(Path));
+        // The installer counts a file's bytes in 32 bits; a larger file cannot be carried.
+        if (static_cast<std::uint64_t>(File.size()) > kMaxBigFileSize) {
+            Ui_.GeneralError(this, QStringLiteral("The file \"%1\" is too large (4 GiB or more).").arg(Path));
             break;
         }
-        if (File.size() > kMaxPackagedFileSize) TooLarge << Path;
-        TFile Record{Path.toStdString(), static_cast<std::int32_t>(File.size())};
+        TFile Record{Path.toStdString(), File.size()};
         AddFileRow(Record, QString::number(Project.Files.size()));
         Project.Files.push_back(std::move(Record));
     }
@@ -474,15 +472,6 @@ void TFormMain::AddFilesFromDialog() {
     FitFileColumns();
     SetSaved(false);
     SetStatusText(ProjectSummaryText());
-    // Said now rather than at the end of a compile: the author can still split or drop the file.
-    if (!TooLarge.isEmpty()) {
-        QStringList Lines{QStringLiteral("These files are larger than an installer can carry"),
-                          QStringLiteral("(%1 bytes at most); compiling will refuse them:")
-                              .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(static_cast<qlonglong>(kMaxPackagedFileSize))),
-                          QString()};
-        Lines << TooLarge;
-        FormError_->ShowError(QStringLiteral("Warning"), QStringLiteral("Files too large"), Lines);
-    }
 }
 
 void TFormMain::AddDroppedFiles(const QStringList& Paths) {
@@ -628,11 +617,11 @@ void TFormMain::OpenProjectFile(const QString& Path) {
             continue;
         }
         const qint64 Size = QFileInfo(ModFilePath).size();
-        if (Size > std::numeric_limits<std::int32_t>::max()) {
+        if (static_cast<std::uint64_t>(Size) > kMaxBigFileSize) {
             Missing << ModFilePath;
             continue;
         }
-        TFile Record{FilePath, static_cast<std::int32_t>(Size)};
+        TFile Record{FilePath, Size};
         AddFileRow(Record, QStringLiteral("n/a"));
         Project.Files.push_back(std::move(Record));
     }

@@ -190,7 +190,7 @@ private slots:
 
         TFormCompileProject* D = Forms.FormCompileProject;
         QCOMPARE(StatusMessages(D->MemoStatus),
-                 (QStringList{"Compilation started.", "Building output file..", "Compiling code..",
+                 (QStringList{"Compilation started.", "Measuring files..", "Building output file..", "Compiling code..",
                               "Verifying file sizes..", "Verifying filenames..", "Building files..",
                               "Compilation done."}));
         QVERIFY(D->ProgressBar->maximum() > 0);
@@ -251,10 +251,19 @@ private slots:
         QVERIFY(!Forms.FormMain->Project.Saved);
     }
 
-    void ShortenedFileStopsBeforeAnyOutput() {
+    void ShortenedFileIsMeasuredAnew() {
         OpenProject();
         WriteBytes(FileB, Pattern(10, 7));
-        const QString Out = At(QStringLiteral("short.exe"));
+        QVERIFY(Compile(At(QStringLiteral("short.exe"))));
+        const QStringList Status = StatusMessages(Forms.FormCompileProject->MemoStatus);
+        QVERIFY(Status.size() > 2);
+        QVERIFY2(Status[2].contains(QStringLiteral("\" is now 10 bytes (")), qPrintable(Status[2]));
+    }
+
+    void MissingFileStopsBeforeAnyOutput() {
+        OpenProject();
+        QFile::remove(FileB);
+        const QString Out = At(QStringLiteral("missing.exe"));
         QVERIFY(!Compile(Out));
         QVERIFY(!QFile::exists(Out));
         QVERIFY(Forms.FormCompileProject->ButtonCompile->isEnabled());
@@ -262,6 +271,48 @@ private slots:
         const QStringList Status = StatusMessages(Forms.FormCompileProject->MemoStatus);
         QCOMPARE(Status.first(), QStringLiteral("Compilation started."));
         QVERIFY(!Status.contains(QStringLiteral("Building output file..")));
+    }
+
+    // A project file that changed on disk since it was added is measured again: the status list
+    // says so and the installer carries the file as it is now; one that is gone or now too large
+    // stops the build with an error naming it, before anything is written.
+    void ChangedFilesAreMeasuredAnew_data() {
+        QTest::addColumn<qint64>("NewSize");
+        QTest::addColumn<QString>("Reported");
+        QTest::newRow("grown") << qint64(8000) << "\" is now 8000 bytes (5000 when it was added)";
+        QTest::newRow("gone") << qint64(-1) << "\" no longer exists; nothing was built.";
+        QTest::newRow("too large") << qint64(0x100000000) << "\" is 4294967296 bytes; an installer can carry";
+    }
+    void ChangedFilesAreMeasuredAnew() {
+        QFETCH(qint64, NewSize);
+        QFETCH(QString, Reported);
+        OpenProject();
+        if (NewSize < 0) {
+            QVERIFY(QFile::remove(FileB));
+        } else if (NewSize == 8000) {
+            WriteBytes(FileB, Pattern(8000, 7));
+        } else {
+            QFile Huge(FileB);
+            QVERIFY(Huge.open(QIODevice::ReadWrite));
+            QVERIFY(Huge.resize(NewSize));
+        }
+        const QString Out = At(QStringLiteral("changed-%1.exe").arg(QString::fromLatin1(QTest::currentDataTag())));
+        const bool Built = Compile(Out);
+        const QString Named = QStringLiteral("File 1 \"") + FileB + Reported;
+        if (NewSize == 8000) {
+            QVERIFY(Built);
+            const QStringList Status = StatusMessages(Forms.FormCompileProject->MemoStatus);
+            QVERIFY2(Status.filter(Named).size() == 1, qPrintable(Status.join('\n')));
+            const ResourceMap Package = ReadResources(Out);
+            const pellix::Bytes& Sizes = Package.at({"RT_RCDATA", "DATA02", 0});
+            QCOMPARE(UnscrambleText(std::string(Sizes.begin(), Sizes.end()), PackageKey),
+                     LineList{"00030000008000"});
+        } else {
+            QVERIFY(!Built);
+            QVERIFY(!QFile::exists(Out));
+            QCOMPARE(Ui->Messages.back().Icon, MsgIcon::Error);
+            QVERIFY2(Ui->Messages.back().Text.startsWith(Named), qPrintable(Ui->Messages.back().Text));
+        }
     }
 
     void CancellingTheSaveDialogChangesNothing() {

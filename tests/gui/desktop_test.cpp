@@ -231,30 +231,29 @@ private slots:
     }
 
     // A project dropped anywhere opens; files dropped on the Files page are added with the
-    // add-files dialog's checks; too large a file is flagged as it is added.
+    // add-files dialog's checks, a file too large for an installer refused as it is added.
     void droppedFiles() {
         NewProject(QStringLiteral("Dropped"));
         Ui->SaveAnswers.push_back(Path("dropped.tbx"));
         QVERIFY(Main->SaveProject());
         const QString A = ModFile(QStringLiteral("a.dff"), 10),
                       B = ModFile(QStringLiteral("b.txd"), 20);
-        const QString Huge = ModFile(QStringLiteral("huge.img"), qint64(kMaxPackagedFileSize) + 1);
+        const QString Huge = ModFile(QStringLiteral("huge.img"), qint64(kMaxBigFileSize) + 1);
         DropFiles(Main->ListFiles->viewport(), {A});
         DropFiles(Main->ListFiles->viewport(), {A, B, Huge});
-        QCOMPARE(Main->ListFiles->topLevelItemCount(), 3);
-        QCOMPARE(Main->ListFiles->topLevelItem(2)->text(1), Huge);
-        QCOMPARE(ErrorReports.size(), 2);
+        QCOMPARE(Main->ListFiles->topLevelItemCount(), 2);
+        QCOMPARE(Main->ListFiles->topLevelItem(1)->text(1), B);
+        QCOMPARE(ErrorReports.size(), 1);
         QVERIFY(ErrorReports[0].startsWith(
             QStringLiteral("The following files were not added beacuse\nthey already exists in the "
                            "list:\n\n") +
             A));
-        QVERIFY2(ErrorReports[1].contains(QStringLiteral("9,999,999 bytes at most")),
-                 qPrintable(ErrorReports.join("|")));
-        QVERIFY(ErrorReports[1].endsWith(Huge));
+        QCOMPARE(Ui->Messages.back().Text,
+                 QStringLiteral("The file \"%1\" is too large (4 GiB or more).").arg(Huge));
         QVERIFY(!Main->Project.Saved);
 
         // Columns fit what they show.
-        const int PathWidth = Main->ListFiles->fontMetrics().horizontalAdvance(Huge);
+        const int PathWidth = Main->ListFiles->fontMetrics().horizontalAdvance(B);
         QVERIFY(Main->ListFiles->columnWidth(1) >= PathWidth);
 
         // Over the code editor a project file opens instead of becoming text.
