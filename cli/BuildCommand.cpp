@@ -74,6 +74,7 @@ int RunBuild(const std::vector<std::string>& args) {
     in.ModName = project->ModName;
     in.AuthorName = project->AuthorName;
     in.OutputFileName = *p.Get("output");
+    in.CodePage = project->CodePage;
 
     std::string missing;
     for (const auto& path : project->FilePaths) {

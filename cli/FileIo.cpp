@@ -42,7 +42,7 @@ Result<ParsedProject> LoadProjectFile(const std::string& Path, std::string* Text
     Result<ParsedProject> parsed = ParseProjectText(*text);
     if (!parsed) return invalid(parsed.error());
     if (Text) *Text = std::move(*text);
-    return parsed;
+    return ProjectTextToHost(std::move(*parsed));
 }
 
 } // namespace pellix::cli

@@ -15,7 +15,8 @@ Result<std::string> ReadWholeFile(const std::string& Path);
 Status WriteWholeFile(const std::string& Path, const std::string& Data);
 
 // A project file read, decoded and parsed. Errors name the file: "P.tbx: not a valid project
-// file (why)". Text, when given, receives the decoded project text.
+// file (why)". The parsed texts are host text (read in the project's code page); Text, when given,
+// receives the decoded project text, byte for byte.
 Result<ParsedProject> LoadProjectFile(const std::string& Path, std::string* Text = nullptr);
 
 } // namespace pellix::cli

@@ -10,13 +10,6 @@
 namespace pellix::cli {
 namespace {
 
-// The file list of a project file, for the index and archive-name checks.
-Result<std::vector<std::string>> ProjectFileNames(const std::string& Path) {
-    Result<ParsedProject> parsed = LoadProjectFile(Path);
-    if (!parsed) return parsed.error();
-    return parsed->FilePaths;
-}
-
 int RunLint(const std::vector<std::string>& args) {
     ArgParser p("pellixc lint SCRIPT [--files N | --project PROJECT.tbx]",
                 "Checks an install script and prints \"line N: message\" for every line that the\n"
@@ -38,12 +31,13 @@ int RunLint(const std::vector<std::string>& args) {
         project.FileCount = static_cast<std::size_t>(std::stoul(*n));
     }
     if (std::optional<std::string> tbx = p.Get("project")) {
-        Result<std::vector<std::string>> names = ProjectFileNames(*tbx);
-        if (!names) {
-            PrintError(names.error().message);
+        Result<ParsedProject> parsed = LoadProjectFile(*tbx);
+        if (!parsed) {
+            PrintError(parsed.error().message);
             return kExitFailure;
         }
-        project.FileNames = std::move(*names);
+        project.FileNames = std::move(parsed->FilePaths);
+        project.CodePage = parsed->CodePage;
     }
 
     const std::string& path = p.Positionals()[0];

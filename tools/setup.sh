@@ -11,6 +11,7 @@ packages=(
     wine wine32 xvfb xauth xdotool
     python3 python3-pefile icoutils imagemagick bc time
     nsis clang libclang-rt-14-dev
+    locales
 )
 
 sudo_cmd=()
@@ -32,4 +33,11 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "setup: installing ${missing[*]}"
     "${sudo_cmd[@]}" apt-get update -q
     DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q "${missing[@]}"
+fi
+
+# The code page test runs an installer on a Russian system (Wine takes its ANSI code page from the
+# locale).
+if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
+    echo "setup: making the ru_RU.UTF-8 locale"
+    "${sudo_cmd[@]}" localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
 fi

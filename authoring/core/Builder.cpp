@@ -249,9 +249,9 @@ private:
 
 Error Refuse(std::string Message) { return MakeError(ErrorKind::Refused, std::move(Message)); }
 
-// The Windows-1252 form of a host text, or an error naming the place.
-Result<std::string> ToPackageText(std::string_view Text, const std::string& Place) {
-    auto ansi = Utf8ToWindows1252(Text);
+// The form of a host text in the project's code page, or an error naming the place.
+Result<std::string> ToPackageText(std::string_view Text, const std::string& Place, CodePageNumber Page) {
+    auto ansi = Utf8ToCodePage(Text, Page);
     if (!ansi) return Refuse(Place + ", " + ansi.error().message);
     return ansi;
 }
@@ -266,14 +266,14 @@ Result<CompiledScript> CompileScript(const BuildInput& Input, const std::vector<
     const std::size_t fileCount = Input.Files.size();
     for (std::size_t i = 0; i < Input.CodeLines.size(); ++i) {
         const std::string& line = Input.CodeLines[i];
-        // Compiling the host text gives the same fields as compiling its Windows-1252 form: the
+        // Compiling the host text gives the same fields as compiling its 8-bit form: the
         // compiler looks only at ASCII bytes (blanks, quotes, commas, digits, command words).
         LineOutcome outcome = CompileLine(line);
         if (!outcome.compiled) continue;
         const std::string place = "Script line " + std::to_string(i + 1);
-        auto ansi = Utf8ToWindows1252(*outcome.compiled);
+        auto ansi = Utf8ToCodePage(*outcome.compiled, Input.CodePage);
         if (!ansi) {
-            auto whole = Utf8ToWindows1252(line);
+            auto whole = Utf8ToCodePage(line, Input.CodePage);
             return Refuse(place + ", " + (whole ? ansi.error() : whole.error()).message);
         }
         CompiledLineParts parts = SplitCompiledLine(*ansi);
@@ -289,7 +289,7 @@ Result<CompiledScript> CompileScript(const BuildInput& Input, const std::vector<
             } else if (parts.opcode.size() >= 2 && parts.opcode[1] == '1' &&
                        Names[static_cast<std::size_t>(index)].size() > kMaxArchiveNameLength) {
                 out.Warnings.push_back("Warning: " + place + " puts \"" +
-                                       Windows1252ToUtf8(Names[static_cast<std::size_t>(index)]) +
+                                       CodePageToUtf8(Names[static_cast<std::size_t>(index)], Input.CodePage) +
                                        "\" into an archive; the name is longer than " +
                                        std::to_string(kMaxArchiveNameLength) +
                                        " characters, and the game reads only the first " +
@@ -415,7 +415,8 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
     std::string sizeText;
     for (std::size_t n = 0; n < Input.Files.size(); ++n) {
         auto name = ToPackageText(BareFileName(Input.Files[n].FileName),
-                                  "File " + std::to_string(n) + " \"" + Input.Files[n].FileName + "\"");
+                                  "File " + std::to_string(n) + " \"" + Input.Files[n].FileName + "\"",
+                                  Input.CodePage);
         if (!name) return name.error();
         names.push_back(std::move(*name));
         if (firstForm) sizeText += SizeGroup(static_cast<std::uint32_t>(sizes[n]));
@@ -508,15 +509,17 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
     {
         LineList infoLines = LinesFromText(Input.ModInfo);
         for (std::size_t i = 0; i < infoLines.size(); ++i) {
-            if (auto ok = ToPackageText(infoLines[i], "Mod information line " + std::to_string(i + 1)); !ok)
+            if (auto ok = ToPackageText(infoLines[i], "Mod information line " + std::to_string(i + 1),
+                                        Input.CodePage);
+                !ok)
                 return ok.error();
         }
         for (auto [text, place] : {std::pair{&output.ModName, "Mod name"},
                                    std::pair{&output.AuthorName, "Author name"}}) {
-            if (auto ok = ToPackageText(*text, place); !ok) return ok.error();
+            if (auto ok = ToPackageText(*text, place, Input.CodePage); !ok) return ok.error();
         }
     }
-    auto infoAnsi = Utf8ToWindows1252(infoText);
+    auto infoAnsi = Utf8ToCodePage(infoText, Input.CodePage);
     if (!infoAnsi) return Refuse("Mod information, " + infoAnsi.error().message);
     const std::string data04 = MakeTextResourceFromText(*infoAnsi, PackageKey, gauge.ByteCounter());
     gauge.Flush();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/Bytes.h"
+#include "common/Encoding.h"
 #include "common/Result.h"
 #include "common/Text.h"
 
@@ -41,7 +42,7 @@ struct BuildFile {
 };
 
 // What the compile dialog reads from the project. Texts are in the host's 8-bit text; the
-// builder converts them to Windows-1252 for the package.
+// builder converts them to the project's code page for the package.
 struct BuildInput {
     LineList CodeLines;        // the code editor's lines
     std::vector<BuildFile> Files;
@@ -51,6 +52,7 @@ struct BuildInput {
     std::string TitleImagePath; // "(none)" when there is none
     std::int32_t TitleImageSize = 0;
     Bytes IconFile;            // the icon chosen, the .ico file's bytes as loaded
+    CodePageNumber CodePage = kDefaultCodePage; // the project's, for every text resource
     std::filesystem::path OutputFileName;
     // The runtime image to build on; nothing means the one carried inside the program.
     std::optional<std::span<const std::uint8_t>> RuntimeImage;

@@ -40,15 +40,36 @@ std::optional<std::string_view> CompileRefusal(const TProject& Project, bool Cod
     return std::nullopt;
 }
 
-Bytes EncodeProjectFile(const TProject& Project, const LineList& CodeLines, std::string SavedStamp) {
+Result<Bytes> EncodeProjectFile(const TProject& Project, const LineList& CodeLines, std::string SavedStamp) {
+    const CodePageNumber Page = Project.CodePage;
+    std::optional<Error> Failed;
+    auto Ansi = [&](std::string_view Text, const std::string& Place) {
+        auto Converted = Utf8ToCodePage(Text, Page);
+        if (Converted) return std::move(*Converted);
+        if (!Failed) Failed = MakeError(ErrorKind::Refused, Place + ", " + Converted.error().message);
+        return std::string();
+    };
     ProjectTextInput In;
-    In.ModName = Project.ModName;
-    In.AuthorName = Project.AuthorName;
-    In.TitleImagePath = Project.TitleImagePath;
-    for (const TFile& F : Project.Files) In.FilePaths.push_back(F.FileName);
-    In.ModInfo = Project.ModInfo;
-    In.CodeLines = CodeLines;
-    In.SavedStamp = std::move(SavedStamp);
+    In.CodePage = Page;
+    In.ModName = Ansi(Project.ModName, "Mod name");
+    In.AuthorName = Ansi(Project.AuthorName, "Author name");
+    In.TitleImagePath = Ansi(Project.TitleImagePath, "Title image path");
+    for (std::size_t i = 0; i < Project.Files.size(); ++i)
+        In.FilePaths.push_back(Ansi(Project.Files[i].FileName, "File " + std::to_string(i)));
+    const LineList InfoLines = LinesFromText(Project.ModInfo);
+    for (std::size_t i = 0; i < InfoLines.size(); ++i) Ansi(InfoLines[i], "Mod information line " + std::to_string(i + 1));
+    In.ModInfo = Ansi(Project.ModInfo, "Mod information");
+    for (std::size_t i = 0; i < CodeLines.size(); ++i)
+        In.CodeLines.push_back(Ansi(CodeLines[i], "Code line " + std::to_string(i + 1)));
+    if (Failed) return *Failed;
+    // The stamp is never read back: a character of the user's date format that the code page
+    // lacks is left out rather than failing the save.
+    if (auto Stamp = Utf8ToCodePage(SavedStamp, Page)) {
+        In.SavedStamp = std::move(*Stamp);
+    } else {
+        for (char C : SavedStamp)
+            if (static_cast<unsigned char>(C) < 0x80) In.SavedStamp += C;
+    }
     auto Encoded = EncodeProjectStream(BuildProjectText(In), PackageKey);
     return Encoded ? std::move(*Encoded) : Bytes{};
 }
@@ -62,7 +83,7 @@ ProjectFileContents DecodeProjectFile(ByteView File) {
         return Out;
     }
     Out.State = ProjectFileState::Loaded;
-    Out.Parsed = std::move(Parsed.value());
+    Out.Parsed = ProjectTextToHost(std::move(Parsed.value()));
     return Out;
 }
 

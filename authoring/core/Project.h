@@ -58,6 +58,8 @@ struct TProject {
     std::string ModInfo;
     std::string TitleImagePath;
     std::int32_t TitleImageSize = 0;
+    // The code page the project's texts are written in, in its file and in the installer.
+    CodePageNumber CodePage = kDefaultCodePage;
 };
 
 // "Pellix v0.1 - " and what the project is called: "(no project)", "untitled" or its path.
@@ -75,8 +77,10 @@ std::string FileTypeOf(std::string_view Path);
 // The first check that stops a compile, or nothing when the compile dialog may open.
 std::optional<std::string_view> CompileRefusal(const TProject& Project, bool CodeEmpty, bool ModInfoEmpty);
 
-// The bytes of the project file: the project text, encoded with the package key.
-Bytes EncodeProjectFile(const TProject& Project, const LineList& CodeLines, std::string SavedStamp);
+// The bytes of the project file: the project text in the project's code page, encoded with the
+// package key. The fields are host text; one the code page cannot hold fails, the message naming
+// the place ("Mod name, column 3: ...").
+Result<Bytes> EncodeProjectFile(const TProject& Project, const LineList& CodeLines, std::string SavedStamp);
 
 enum class ProjectFileState {
     Undecodable, // a token is no number: the tool restarts
@@ -86,7 +90,7 @@ enum class ProjectFileState {
 
 struct ProjectFileContents {
     ProjectFileState State = ProjectFileState::NotValid;
-    ParsedProject Parsed;
+    ParsedProject Parsed; // in host text
 };
 
 ProjectFileContents DecodeProjectFile(ByteView File);

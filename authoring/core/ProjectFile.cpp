@@ -20,6 +20,7 @@ namespace {
 constexpr std::string_view kHeaderTitle = "# Pellix Project File";
 constexpr std::string_view kHeaderSaved = "# Saved ";
 constexpr std::string_view kHeaderCredit = "# Made with Pellix, the Vice City mod installer maker";
+constexpr std::string_view kHeaderCodePage = "# Code page: Windows-";
 constexpr std::string_view kMarkerFiles = ".files";
 constexpr std::string_view kMarkerCode = ".code";
 constexpr std::string_view kMarkerModInfo = ".modinfo";
@@ -61,7 +62,7 @@ std::string BuildProjectText(const ProjectTextInput& In) {
     LineList entries;
     entries.emplace_back(kHeaderTitle);
     entries.push_back(std::string(kHeaderSaved) + In.SavedStamp);
-    entries.emplace_back("#");
+    entries.push_back(std::string(kHeaderCodePage) + std::to_string(In.CodePage));
     entries.emplace_back(kHeaderCredit);
     entries.push_back(In.ModName);
     entries.push_back(In.AuthorName);
@@ -101,6 +102,15 @@ Result<ParsedProject> ParseProjectText(std::string_view Text) {
     if (lines.size() < 7) return MakeError(ErrorKind::Format, "no project header");
 
     ParsedProject out;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::string_view line = lines[i];
+        if (!line.starts_with(kHeaderCodePage)) continue;
+        const std::string_view digits = line.substr(kHeaderCodePage.size());
+        if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+            continue;
+        const int page = std::stoi(std::string(digits));
+        if (IsSupportedCodePage(page)) out.CodePage = page;
+    }
     if (lines[4].starts_with('#') || lines[5].starts_with('#') || lines[6].starts_with('#')) {
         out.TitleImagePath = std::string(kNoTitleImage);
     } else {
@@ -119,6 +129,18 @@ Result<ParsedProject> ParseProjectText(std::string_view Text) {
     // The last line is the trailer's.
     for (std::size_t i = modInfo + 1; i + 1 < lines.size(); ++i) out.ModInfoLines.push_back(lines[i]);
     return out;
+}
+
+ParsedProject ProjectTextToHost(ParsedProject Raw) {
+    const CodePageNumber page = Raw.CodePage;
+    auto host = [page](std::string& Text) { Text = CodePageToUtf8(Text, page); };
+    host(Raw.ModName);
+    host(Raw.AuthorName);
+    host(Raw.TitleImagePath);
+    for (std::string& path : Raw.FilePaths) host(path);
+    host(Raw.CodeText);
+    for (std::string& line : Raw.ModInfoLines) host(line);
+    return Raw;
 }
 
 long double KeyNumber(std::string_view Key) {

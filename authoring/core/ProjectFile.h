@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/Bytes.h"
+#include "common/Encoding.h"
 #include "common/Result.h"
 #include "common/Text.h"
 
@@ -23,9 +24,11 @@ struct ProjectTextInput {
     std::string ModInfo;        // as the information box holds it
     LineList CodeLines;         // the code editor's lines
     std::string SavedStamp;     // short date ", " long time, in the user's formats
+    CodePageNumber CodePage = kDefaultCodePage; // the code page the texts are written in
 };
 
-// The project text, every line ending with CR LF.
+// The project text, every line ending with CR LF. The code page is named on the third comment
+// line of the header, which readers that know nothing of it skip like every comment line.
 std::string BuildProjectText(const ProjectTextInput& In);
 
 // True when the last 12 characters begin with the trailer (see the format notes).
@@ -38,11 +41,18 @@ struct ParsedProject {
     std::vector<std::string> FilePaths;
     std::string CodeText;
     LineList ModInfoLines;
+    // From the header; Windows-1252 when the file names none or one this program does not know.
+    CodePageNumber CodePage = kDefaultCodePage;
 };
 
 // Fails with ErrorKind::Format ("no sections") when a marker is missing, or when the text has
 // the markers but fewer than seven lines.
 Result<ParsedProject> ParseProjectText(std::string_view Text);
+
+// The parsed project's texts (names, paths, code, information) turned from its code page into
+// host text (UTF-8). Every byte has a host form, so writing them back in the same code page gives
+// the same bytes.
+ParsedProject ProjectTextToHost(ParsedProject Raw);
 
 // -1 for an empty key.
 long double KeyNumber(std::string_view Key);

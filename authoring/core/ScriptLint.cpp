@@ -274,8 +274,8 @@ std::vector<TDiagnostic> LintLine(std::string_view Line, int Number, const TLint
         add(LintSeverity::Dropped, DropMessage(outcome, SplitLine(Line.substr(start))));
         return out;
     }
-    // The package holds Windows-1252 text; the build refuses a line it cannot convert.
-    if (auto ansi = Utf8ToWindows1252(*outcome.compiled); !ansi)
+    // The package holds text in the project's code page; the build refuses a line it cannot convert.
+    if (auto ansi = Utf8ToCodePage(*outcome.compiled, Project.CodePage); !ansi)
         add(LintSeverity::FailsOnInstall, "the build refuses this line: " + ansi.error().message);
     for (std::string& p : InstallProblems(*outcome.compiled, Project))
         add(LintSeverity::FailsOnInstall, std::move(p));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Encoding.h"
 #include "common/Text.h"
 
 namespace pellix {
@@ -31,6 +32,8 @@ struct TLintProject {
     std::optional<std::size_t> FileCount;
     // The project's files in order (full paths or bare names); sets the count when given.
     std::optional<std::vector<std::string>> FileNames;
+    // The code page the package's text is written in.
+    CodePageNumber CodePage = kDefaultCodePage;
 };
 
 std::vector<TDiagnostic> LintScript(const LineList& Lines, const TLintProject& Project = {});

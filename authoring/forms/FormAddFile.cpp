@@ -86,6 +86,10 @@ QStringList TFormAddFile::Paths() const {
 void TFormAddFile::ButtonAddClick() {
     const QStringList Chosen = Ui_.OpenFiles(this, OpenDialog);
     if (Chosen.isEmpty()) return;
+    AddChosen(Chosen);
+}
+
+void TFormAddFile::AddChosen(const QStringList& Chosen) {
     QStringList KeptAside;
     for (const QString& Path : Chosen) {
         if (IsFileListed(Path))

@@ -28,6 +28,9 @@ public:
     // The rows' captions in list order.
     QStringList Paths() const;
 
+    // "Add.." with these files chosen: listed ones are reported, the others become rows.
+    void AddChosen(const QStringList& Chosen);
+
     void FormShow();
     void ButtonAddClick();
     void ButtonRemoveClick();

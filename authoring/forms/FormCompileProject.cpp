@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -156,16 +157,24 @@ void TFormCompileProject::ButtonCancelClick() {
     done(8);
 }
 
+QString StatusTime(const QTime& Time) {
+    // The long time format without its time zone, which says nothing to an author watching a build.
+    QString Format = QLocale::system().timeFormat(QLocale::LongFormat);
+    Format.remove(QRegularExpression(QStringLiteral("\\s*\\(?t+\\)?")));
+    return QLocale::system().toString(Time, Format.trimmed());
+}
+
 void TFormCompileProject::AddStatus(const QString& Message) {
-    const QString Time = QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat);
+    const QString Time = StatusTime(QTime::currentTime());
     MemoStatus->appendPlainText(Time + QStringLiteral(": ") + Message);
     MemoStatus->verticalScrollBar()->setValue(MemoStatus->verticalScrollBar()->maximum());
 }
 
 void TFormCompileProject::SetMaximum(qint64 Max) {
     Maximum_ = Max;
-    // The bar counts in ints; a larger build is shown in proportion.
-    ProgressBar->setRange(0, static_cast<int>(std::min<qint64>(std::max<qint64>(Max, 0), INT_MAX)));
+    // The bar counts in ints; a larger build is shown in proportion. A range of 0 would make it a
+    // busy bar, so an idle or empty gauge counts to 1 and shows 0 %.
+    ProgressBar->setRange(0, static_cast<int>(std::clamp<qint64>(Max, 1, INT_MAX)));
 }
 
 void TFormCompileProject::SetProgress(qint64 Position) {
@@ -203,6 +212,7 @@ void TFormCompileProject::BuildInstaller() {
     In.TitleImagePath = Main_.Project.TitleImagePath;
     In.TitleImageSize = Main_.Project.TitleImageSize;
     In.IconFile = IconData;
+    In.CodePage = Main_.Project.CodePage;
     In.OutputFileName = std::filesystem::path(OutputFileName.toStdString());
 
     connect(&Run->Reporter, &TBuildSignals::Status, this, &TFormCompileProject::AddStatus, Qt::QueuedConnection);

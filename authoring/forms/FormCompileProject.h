@@ -16,10 +16,14 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QThread;
+class QTime;
 
 namespace pellix {
 
 class TFormMain;
+
+// A status line's time: the system's long time format, without a time zone.
+QString StatusTime(const QTime& Time);
 
 // Carries the builder's reports from the worker thread to the dialog.
 class TBuildSignals : public QObject, public BuildReporter {

@@ -3,6 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGridLayout>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QFile>
@@ -20,12 +24,14 @@
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTreeWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <limits>
 
@@ -37,6 +43,7 @@
 #include "authoring/forms/ScriptChecker.h"
 #include "authoring/forms/FormError.h"
 #include "authoring/forms/FormNewProject.h"
+#include "common/Encoding.h"
 
 namespace pellix {
 
@@ -59,6 +66,17 @@ std::string FromEditorText(const QString& Text) {
     QString Out = Text;
     Out.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     return Out.toStdString();
+}
+
+void FillCodePageCombo(QComboBox* Combo) {
+    for (const CodePageNumber Page : SupportedCodePages())
+        Combo->addItem(Q(CodePageTitle(Page)), Page);
+    Combo->setCurrentIndex(Combo->findData(kDefaultCodePage));
+}
+
+QString CodePageHint() {
+    return QStringLiteral("The installer shows these texts in the player's Windows code page: choose the one "
+                          "your players use.");
 }
 
 void TImage::mouseDoubleClickEvent(QMouseEvent* Event) {
@@ -124,6 +142,7 @@ void TFormMain::CreateControls() {
     ListFiles->setColumnCount(4);
     ListFiles->setHeaderLabels({QStringLiteral("Index"), QStringLiteral("Filename"), QStringLiteral("Type"),
                                 QStringLiteral("Size")});
+    ListFiles->setObjectName(QStringLiteral("ListFiles"));
     ListFiles->setColumnWidth(1, 443);
     ListFiles->setColumnWidth(2, 80);
     ListFiles->setColumnWidth(3, 80);
@@ -165,38 +184,67 @@ void TFormMain::CreateControls() {
         std::vector<std::string> Names;
         for (const TFile& File : Project.Files) Names.push_back(File.FileName);
         Known.FileNames = std::move(Names);
+        Known.CodePage = Project.CodePage;
         return Known;
     });
     PageControl->addTab(PageCode, QStringLiteral("   Code   "));
 
     PageInfo = new QWidget;
+    auto* InfoLayout = new QGridLayout(PageInfo);
+    InfoLayout->setContentsMargins(8, 8, 8, 8);
+    InfoLayout->setVerticalSpacing(2);
+    // The fields keep their first width at the first window size and share any extra width with
+    // the empty column beside them; only the information box grows downwards.
+    InfoLayout->setColumnStretch(0, 1);
+    InfoLayout->setColumnStretch(1, 1);
+    int InfoRow = 0;
+    auto InfoGap = [&](int Height) { InfoLayout->setRowMinimumHeight(InfoRow++, Height); };
+    auto InfoRowOf = [&](QWidget* Widget) { InfoLayout->addWidget(Widget, InfoRow++, 0); };
+    InfoGap(16);
     Label4 = new QLabel(QStringLiteral("Title image (314 * 71 pixels), doubleclick to change:"), PageInfo);
-    Label4->move(8, 32);
-    Label4->adjustSize();
+    InfoRowOf(Label4);
     PanelTitleImg = new QFrame(PageInfo);
     PanelTitleImg->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    PanelTitleImg->setGeometry(8, 48, 316, 73);
+    PanelTitleImg->setFixedSize(316, 73);
+    InfoRowOf(PanelTitleImg);
     ImageTitleImg = new TImage(PanelTitleImg);
     ImageTitleImg->setObjectName(QStringLiteral("ImageTitleImg"));
     ImageTitleImg->setGeometry(1, 1, 314, 71);
+    InfoGap(6);
     Label1 = new QLabel(QStringLiteral("Mod name:"), PageInfo);
-    Label1->move(8, 128);
+    InfoRowOf(Label1);
     EditModName = new QLineEdit(PageInfo);
     EditModName->setObjectName(QStringLiteral("EditModName"));
-    EditModName->setGeometry(8, 144, 313, 21);
+    EditModName->setMinimumWidth(313);
+    InfoRowOf(EditModName);
+    InfoGap(10);
     Label2 = new QLabel(QStringLiteral("Author name:"), PageInfo);
-    Label2->move(8, 176);
+    InfoRowOf(Label2);
     EditAuthorName = new QLineEdit(PageInfo);
     EditAuthorName->setObjectName(QStringLiteral("EditAuthorName"));
-    EditAuthorName->setGeometry(8, 192, 313, 21);
+    EditAuthorName->setMinimumWidth(313);
+    InfoRowOf(EditAuthorName);
+    InfoGap(10);
     Label3 = new QLabel(QStringLiteral("Mod information:"), PageInfo);
-    Label3->move(8, 224);
+    InfoRowOf(Label3);
     MemoModInfo = new QPlainTextEdit(PageInfo);
     MemoModInfo->setObjectName(QStringLiteral("MemoModInfo"));
-    MemoModInfo->setGeometry(8, 240, 313, 129);
+    MemoModInfo->setMinimumSize(313, 60);
     MemoModInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoModInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoModInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    InfoLayout->setRowStretch(InfoRow, 1);
+    InfoRowOf(MemoModInfo);
+    InfoGap(6);
+    LabelCodePage = new QLabel(QStringLiteral("Code page of the texts:"), PageInfo);
+    InfoRowOf(LabelCodePage);
+    ComboCodePage = new QComboBox(PageInfo);
+    ComboCodePage->setObjectName(QStringLiteral("ComboCodePage"));
+    FillCodePageCombo(ComboCodePage);
+    InfoRowOf(ComboCodePage);
+    LabelCodePageHint = new QLabel(CodePageHint(), PageInfo);
+    LabelCodePageHint->setWordWrap(true);
+    InfoLayout->addWidget(LabelCodePageHint, InfoRow++, 0, 1, 2);
     PageControl->addTab(PageInfo, QStringLiteral("   Information   "));
     PageControl->setCurrentIndex(0);
 
@@ -211,6 +259,16 @@ void TFormMain::CreateControls() {
     connect(EditAuthorName, &QLineEdit::textChanged, this, &TFormMain::EditAuthorNameChange);
     connect(MemoModInfo, &QPlainTextEdit::textChanged, this, &TFormMain::MemoModInfoChange);
     connect(ImageTitleImg, &TImage::DoubleClicked, this, &TFormMain::ImageTitleImgDblClick);
+    connect(ComboCodePage, &QComboBox::activated, this, &TFormMain::ComboCodePageChange);
+    // The editor's own history decides: refilling it (New, Open) leaves nothing to undo.
+    connect(RichCode, &QPlainTextEdit::undoAvailable, this, [this](bool Available) { ItmUndo->setEnabled(Available); });
+
+    // Files dropped anywhere on the window reach the window, also over the editors, which would
+    // otherwise take a dropped file as text.
+    setAcceptDrops(true);
+    for (QWidget* Target : {static_cast<QWidget*>(RichCode->viewport()), static_cast<QWidget*>(MemoModInfo->viewport()),
+                            static_cast<QWidget*>(EditModName), static_cast<QWidget*>(EditAuthorName)})
+        Target->installEventFilter(this);
 }
 
 void TFormMain::CreateMenus() {
@@ -226,15 +284,20 @@ void TFormMain::CreateMenus() {
     QStyle* Style = style();
 
     ItmFile = MainMenu->addMenu(QStringLiteral("&File"));
-    ItmNewProject = Item(ItmFile, "New project", &TFormMain::ItmNewProjectClick);
+    ItmNewProject = Item(ItmFile, "New project", &TFormMain::ItmNewProjectClick, QKeySequence::New);
     ItmNewProject->setIcon(Style->standardIcon(QStyle::SP_FileIcon));
-    ItmOpenProject = Item(ItmFile, "Open project..", &TFormMain::ItmOpenProjectClick);
+    ItmOpenProject = Item(ItmFile, "Open project..", &TFormMain::ItmOpenProjectClick, QKeySequence::Open);
     ItmOpenProject->setIcon(Style->standardIcon(QStyle::SP_DialogOpenButton));
     ItmFile->addSeparator();
-    ItmSaveProject = Item(ItmFile, "Save project", &TFormMain::ItmSaveProjectClick);
+    ItmSaveProject = Item(ItmFile, "Save project", &TFormMain::ItmSaveProjectClick, QKeySequence::Save);
     ItmSaveProject->setIcon(Style->standardIcon(QStyle::SP_DialogSaveButton));
-    ItmSaveProjectAs = Item(ItmFile, "Save project as..", &TFormMain::ItmSaveProjectAsClick);
+    ItmSaveProjectAs = Item(ItmFile, "Save project as..", &TFormMain::ItmSaveProjectAsClick,
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     ItmSaveProjectAs->setIcon(Style->standardIcon(QStyle::SP_DriveFDIcon));
+    ItmFile->addSeparator();
+    ItmRecentProjects = ItmFile->addMenu(QStringLiteral("Recent projects"));
+    ItmRecentProjects->setObjectName(QStringLiteral("ItmRecentProjects"));
+    FillRecentMenu();
     ItmFile->addSeparator();
     ItmCompileProject = Item(ItmFile, "Compile project..", &TFormMain::ItmCompileProjectClick);
     ItmCompileProject->setIcon(Style->standardIcon(QStyle::SP_MediaPlay));
@@ -282,6 +345,7 @@ void TFormMain::FormCreate() {
     PageControl->hide();
     PanelNone->show();
     centralWidget()->layout()->addWidget(PanelNone);
+    ApplyPageRule();
     SetCaption();
 }
 
@@ -289,7 +353,17 @@ void TFormMain::FormCreate() {
 
 void TFormMain::SetStatusText(const QString& Text) { StatusPanel->setText(Text); }
 
-void TFormMain::SetCaption() { setWindowTitle(Q(WindowCaption(Project.Active, Project.ProjectPath))); }
+void TFormMain::SetCaption() {
+    QString Caption = Q(WindowCaption(Project.Active, Project.ProjectPath));
+    // The usual mark of unsaved changes.
+    if (Project.Active && !Project.Saved) Caption += QStringLiteral(" *");
+    setWindowTitle(Caption);
+}
+
+void TFormMain::SetSaved(bool Saved) {
+    Project.Saved = Saved;
+    SetCaption();
+}
 
 QString TFormMain::ProjectSummaryText() const {
     return Q(ProjectSummary(Project.Files.size(), CountLines(FromEditorText(RichCode->toPlainText())),
@@ -305,12 +379,38 @@ void TFormMain::ClearTitleImage() { ImageTitleImg->clear(); }
 void TFormMain::ShowPages() {
     PanelNone->hide();
     PageControl->show();
-    PageShown(PageControl->currentIndex());
+    ApplyPageRule();
 }
 
 void TFormMain::ShowNoProject() {
     PageControl->hide();
     PanelNone->show();
+    ApplyPageRule();
+}
+
+void TFormMain::ApplyPageRule() {
+    if (!PageControl->isHidden()) {
+        PageShown(PageControl->currentIndex());
+        return;
+    }
+    // No page is shown: no "Edit" menu, and the page's shortcuts must find no page to act on.
+    CurrentPage = 0;
+    ItmEdit1->menuAction()->setVisible(false);
+    ItmEdit2->menuAction()->setVisible(false);
+}
+
+bool TFormMain::OnPage(int Page) const {
+    return Project.Active && !PageControl->isHidden() && CurrentPage == Page;
+}
+
+void TFormMain::FitFileColumns() {
+    // Each column as wide as its widest text, the first widths being the least.
+    static constexpr int kStartWidths[] = {0, 443, 80, 80};
+    for (int Column = 0; Column < 4; ++Column) {
+        ListFiles->resizeColumnToContents(Column);
+        if (ListFiles->columnWidth(Column) < kStartWidths[Column])
+            ListFiles->setColumnWidth(Column, kStartWidths[Column]);
+    }
 }
 
 void TFormMain::AddFileRow(const TFile& File, const QString& Index) {
@@ -319,6 +419,7 @@ void TFormMain::AddFileRow(const TFile& File, const QString& Index) {
     Row->setText(1, QString::fromStdString(File.FileName));
     Row->setText(2, Q(FileTypeOf(File.FileName)));
     Row->setText(3, QString::number(File.FileSize));
+    Row->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void TFormMain::RenumberFiles() {
@@ -332,7 +433,7 @@ void TFormMain::ClearFileList() {
         Project.Files.pop_back();
     }
     ItmRemoveAllFiles->setEnabled(false);
-    Project.Saved = false;
+    SetSaved(false);
     SetStatusText(ProjectSummaryText());
 }
 
@@ -344,7 +445,8 @@ void TFormMain::RemoveSelectedFiles() {
     }
     ItmRemoveAllFiles->setEnabled(!Project.Files.empty());
     RenumberFiles();
-    Project.Saved = false;
+    FitFileColumns();
+    SetSaved(false);
     SetStatusText(ProjectSummaryText());
 }
 
@@ -367,20 +469,25 @@ void TFormMain::AddFilesFromDialog() {
         Project.Files.push_back(std::move(Record));
     }
     ItmRemoveAllFiles->setEnabled(!Project.Files.empty());
-    Project.Saved = false;
+    FitFileColumns();
+    SetSaved(false);
     SetStatusText(ProjectSummaryText());
+}
+
+void TFormMain::AddDroppedFiles(const QStringList& Paths) {
+    if (!OnPage(0)) return;
+    FormAddFile_->FormShow();
+    FormAddFile_->AddChosen(Paths);
+    AddFilesFromDialog();
 }
 
 void TFormMain::NewProject() {
     ClearFileList();
     RichCode->setPlainText(ToEditorText(Project.DefaultCode));
-    ShowNoProject();
-    PageControl->setCurrentIndex(0);
-    ItmEdit1->menuAction()->setVisible(false);
-    ItmEdit2->menuAction()->setVisible(false);
     Project.Active = false;
-    SetCaption();
-    Project.Saved = true;
+    PageControl->setCurrentIndex(0);
+    ShowNoProject();
+    SetSaved(true);
     SetStatusText(QString());
     ClearTitleImage();
     Project.TitleImagePath = kNoTitleImage;
@@ -388,11 +495,10 @@ void TFormMain::NewProject() {
 
     if (Ui_.ShowModal(*FormNewProject_) != QDialog::Accepted) return;
 
-    PanelNone->hide();
-    PageControl->show();
-    PageShown(PageControl->currentIndex());
-    ItmEdit1->menuAction()->setVisible(true);
-    ItmEdit2->menuAction()->setVisible(false);
+    Project.CodePage = FormNewProject_->CodePage();
+    ShowCodePage();
+    Project.Active = true;
+    ShowPages();
 
     Project.ModName = FormNewProject_->EditModName->text().toStdString();
     Project.AuthorName = FormNewProject_->EditAuthorName->text().toStdString();
@@ -408,7 +514,6 @@ void TFormMain::NewProject() {
     if (MemoModInfo->toPlainText() != Info) MemoModInfo->setPlainText(Info);
     Project.ModInfo = ModInfo;
 
-    Project.Active = true;
     Project.ProjectPath = kUntitled;
     SetCaption();
     SetStatusText(Q(ProjectText::NewProjectStatus));
@@ -417,20 +522,19 @@ void TFormMain::NewProject() {
 void TFormMain::LeaveFailedOpen() {
     // Work goes on as with no project: the file that failed can never be saved over by accident.
     Project.Active = false;
-    Project.Saved = true;
     Project.ProjectPath.clear();
     ShowNoProject();
     PanelNone->setText(Q(kNoProjectCaption));
-    ItmEdit1->menuAction()->setVisible(false);
-    ItmEdit2->menuAction()->setVisible(false);
-    SetCaption();
+    SetSaved(true);
 }
 
 void TFormMain::OpenProject() {
     const QStringList Chosen = Ui_.OpenFiles(this, OpenDialog);
     if (Chosen.isEmpty()) return;
-    const QString Path = Chosen.constFirst();
+    OpenProjectFile(Chosen.constFirst());
+}
 
+void TFormMain::OpenProjectFile(const QString& Path) {
     ClearFileList();
     ShowNoProject();
     Project.ProjectPath = Path.toStdString();
@@ -460,7 +564,7 @@ void TFormMain::OpenProject() {
         return;
     }
     if (Contents.State == ProjectFileState::NotValid) {
-        Project.Saved = true;
+        SetSaved(true);
         Ui_.Message(this, Q(ProjectText::NotValid));
         LeaveFailedOpen();
         return;
@@ -473,6 +577,8 @@ void TFormMain::OpenProject() {
     Project.AuthorName = Parsed.AuthorName;
     Project.TitleImagePath = Parsed.TitleImagePath;
     Project.TitleImageSize = 0;
+    Project.CodePage = Parsed.CodePage;
+    ShowCodePage();
     EditModName->setText(QString::fromStdString(Project.ModName));
     EditAuthorName->setText(QString::fromStdString(Project.AuthorName));
 
@@ -530,15 +636,16 @@ void TFormMain::OpenProject() {
     Project.ModInfo = FromEditorText(MemoModInfo->toPlainText());
 
     RenumberFiles();
+    FitFileColumns();
     ItmRemoveAllFiles->setEnabled(!Project.Files.empty());
-    ShowPages();
-    Project.Saved = true;
     Project.Active = true;
-    SetCaption();
+    PageControl->setCurrentIndex(0);
+    ShowPages();
+    SetSaved(true);
     SetStatusText(ProjectSummaryText());
     PanelNone->setText(Q(kNoProjectCaption));
-    PageControl->setCurrentIndex(0);
     ListFiles->setFocus();
+    RememberProject(Path);
 
     if (!Missing.isEmpty()) {
         QStringList Lines{QStringLiteral("The following files were not added beacuse"),
@@ -553,7 +660,14 @@ bool TFormMain::WriteProject(const QString& Path) {
     const QDateTime Now = QDateTime::currentDateTime();
     const QString Stamp = Locale.toString(Now.date(), QLocale::ShortFormat) + QStringLiteral(", ") +
                           Locale.toString(Now.time(), QLocale::LongFormat);
-    const Bytes Encoded = EncodeProjectFile(Project, CodeLines(), Stamp.toStdString());
+    const Result<Bytes> Text = EncodeProjectFile(Project, CodeLines(), Stamp.toStdString());
+    if (!Text) {
+        Ui_.Message(this, QStringLiteral("The project cannot be saved in %1:\r%2.\r\rChange the text or choose "
+                                         "another code page on the Information page.")
+                              .arg(Q(CodePageName(Project.CodePage)), Q(Text.error().message)));
+        return false;
+    }
+    const Bytes& Encoded = *Text;
     // Written beside and renamed over, so a failed save never leaves half a project file.
     QSaveFile File(Path);
     if (!File.open(QIODevice::WriteOnly) ||
@@ -569,7 +683,7 @@ bool TFormMain::WriteProject(const QString& Path) {
 bool TFormMain::SaveProject() {
     if (Project.ProjectPath == kUntitled) return SaveProjectAs();
     if (!WriteProject(QString::fromStdString(Project.ProjectPath))) return false;
-    Project.Saved = true;
+    SetSaved(true);
     SetStatusText(ProjectSummaryText());
     return true;
 }
@@ -579,14 +693,15 @@ bool TFormMain::SaveProjectAs() {
     if (Path.isEmpty()) return false;
     if (!WriteProject(Path)) return false;
     Project.ProjectPath = Path.toStdString();
-    SetCaption();
-    Project.Saved = true;
+    SetSaved(true);
     SetStatusText(ProjectSummaryText());
+    RememberProject(Path);
     return true;
 }
 
 bool TFormMain::AskToSave() {
-    if (Project.Saved) return true;
+    // Without a project there is nothing of the author's to keep.
+    if (Project.Saved || !Project.Active) return true;
     switch (Ui_.Message(this, Q(ProjectText::NotSavedQuestion), MsgIcon::Warning, MsgButtons::YesNoCancel)) {
     case MsgAnswer::Yes: return SaveProject();
     case MsgAnswer::No: return true;
@@ -639,14 +754,16 @@ void TFormMain::ItmCompileProjectClick() {
 void TFormMain::ItmExitClick() { close(); }
 
 void TFormMain::ItmAddFileClick() {
+    if (!Project.Active) return;
     if (Ui_.ShowModal(*FormAddFile_) == QDialog::Accepted) AddFilesFromDialog();
 }
 
 void TFormMain::ItmRemoveFileClick() {
-    if (CurrentPage == 0) RemoveSelectedFiles();
+    if (OnPage(0)) RemoveSelectedFiles();
 }
 
 void TFormMain::ItmRemoveAllFilesClick() {
+    if (!Project.Active) return;
     if (Ui_.Message(this, Q(ProjectText::RemoveAllQuestion), MsgIcon::Warning, MsgButtons::YesNo) == MsgAnswer::Yes)
         ClearFileList();
 }
@@ -661,71 +778,77 @@ void TFormMain::ItmEdit2Click() {
 }
 
 void TFormMain::ItmUndoClick() {
-    if (CurrentPage == 1) RichCode->undo();
+    if (OnPage(1)) RichCode->undo();
 }
 
 void TFormMain::ItmCutClick() {
-    if (CurrentPage == 1) RichCode->cut();
+    if (OnPage(1)) RichCode->cut();
 }
 
 void TFormMain::ItmCopyClick() {
-    if (CurrentPage == 1) RichCode->copy();
+    if (OnPage(1)) RichCode->copy();
 }
 
 void TFormMain::ItmPasteClick() {
-    if (CurrentPage == 1) RichCode->paste();
+    if (OnPage(1)) RichCode->paste();
 }
 
 void TFormMain::ItmFindClick() {
-    if (CurrentPage != 1) return;
+    if (!OnPage(1)) return;
     QString Text = FindText_;
-    if (!Ui_.AskText(this, QStringLiteral("Find"), QStringLiteral("Find what:"), Text) || Text.isEmpty()) return;
+    bool MatchCase = FindMatchCase_;
+    if (!Ui_.AskFind(this, Text, MatchCase) || Text.isEmpty()) return;
     FindText_ = Text;
+    FindMatchCase_ = MatchCase;
     ItmFindNextClick();
 }
 
 void TFormMain::ItmFindNextClick() {
-    if (CurrentPage != 1) return;
+    if (!OnPage(1)) return;
     if (FindText_.isEmpty()) {
         ItmFindClick();
         return;
     }
-    if (RichCode->find(FindText_)) return;
+    const QTextDocument::FindFlags Flags(FindMatchCase_ ? QTextDocument::FindCaseSensitively : 0);
+    if (RichCode->find(FindText_, Flags)) return;
     // Search on from the top once the end is reached.
     const QTextCursor Before = RichCode->textCursor();
     RichCode->moveCursor(QTextCursor::Start);
-    if (RichCode->find(FindText_)) return;
+    if (RichCode->find(FindText_, Flags)) return;
     RichCode->setTextCursor(Before);
     Ui_.Message(this, QStringLiteral("Cannot find \"%1\".").arg(FindText_), MsgIcon::Information);
 }
 
 void TFormMain::ItmReplaceClick() {
-    if (CurrentPage != 1) return;
+    if (!OnPage(1)) return;
     QString Find = FindText_;
     QString With;
-    if (!Ui_.AskReplace(this, Find, With) || Find.isEmpty()) return;
+    bool MatchCase = FindMatchCase_;
+    if (!Ui_.AskReplace(this, Find, With, MatchCase) || Find.isEmpty()) return;
     FindText_ = Find;
+    FindMatchCase_ = MatchCase;
+    const QTextDocument::FindFlags Flags(MatchCase ? QTextDocument::FindCaseSensitively : 0);
     int Count = 0;
     QTextCursor Edit(RichCode->document());
     Edit.beginEditBlock();
-    QTextCursor Hit = RichCode->document()->find(Find, 0, QTextDocument::FindCaseSensitively);
+    QTextCursor Hit = RichCode->document()->find(Find, 0, Flags);
     while (!Hit.isNull()) {
         Hit.insertText(With);
         ++Count;
-        Hit = RichCode->document()->find(Find, Hit.position(), QTextDocument::FindCaseSensitively);
+        Hit = RichCode->document()->find(Find, Hit.position(), Flags);
     }
     Edit.endEditBlock();
     Ui_.Message(this, QStringLiteral("%1 occurrence(s) replaced.").arg(Count), MsgIcon::Information);
 }
 
 void TFormMain::ItmSelectAllClick() {
-    if (CurrentPage != 1) return;
+    if (!OnPage(1)) return;
     RichCode->setFocus();
     RichCode->selectAll();
 }
 
 void TFormMain::ItmAddCommandClick() {
-    if (CurrentPage != 1) return;
+    if (!OnPage(1)) return;
     if (Ui_.ShowModal(*FormAddCommand_) != QDialog::Accepted) return;
     QTextCursor At = RichCode->textCursor();
     At.movePosition(QTextCursor::StartOfBlock);
@@ -768,26 +891,139 @@ void TFormMain::PageInfoShow() {
 void TFormMain::ListFilesSelectItem(bool Selected) { ItmRemoveFile->setEnabled(Selected); }
 
 void TFormMain::RichCodeChange() {
-    Project.Saved = false;
-    ItmUndo->setEnabled(true);
+    SetSaved(false);
     if (Project.Active) SetStatusText(ProjectSummaryText());
 }
 
 void TFormMain::EditModNameChange() {
     Project.ModName = EditModName->text().toStdString();
-    Project.Saved = false;
+    SetSaved(false);
 }
 
 void TFormMain::EditAuthorNameChange() {
     Project.AuthorName = EditAuthorName->text().toStdString();
-    Project.Saved = false;
+    SetSaved(false);
 }
 
 void TFormMain::MemoModInfoChange() {
     Project.ModInfo = FromEditorText(MemoModInfo->toPlainText());
-    Project.Saved = false;
+    SetSaved(false);
 }
 
-void TFormMain::ImageTitleImgDblClick() { FormNewProject_->LoadTitleImage(true); }
+void TFormMain::ImageTitleImgDblClick() {
+    // A new picture is written with the next save, so it counts as a change like any edit.
+    if (FormNewProject_->LoadTitleImage(true)) SetSaved(false);
+}
+
+void TFormMain::ShowCodePage() { ComboCodePage->setCurrentIndex(ComboCodePage->findData(Project.CodePage)); }
+
+void TFormMain::ComboCodePageChange() {
+    const CodePageNumber Chosen = ComboCodePage->currentData().toInt();
+    if (Chosen == Project.CodePage) return;
+    // The file paths stay as they are: they name files found on this system.
+    QPlainTextEdit* const Editors[] = {MemoModInfo, RichCode};
+    QLineEdit* const Lines[] = {EditModName, EditAuthorName};
+    QStringList Texts;
+    for (QLineEdit* Line : Lines) Texts << Line->text();
+    for (QPlainTextEdit* Editor : Editors) Texts << Editor->toPlainText();
+    auto Fits = [&](CodePageNumber Page) {
+        for (const QString& Text : Texts)
+            if (!Utf8ToCodePage(Text.toStdString(), Page)) return false;
+        return true;
+    };
+    // Text the new code page can hold as it stands is kept, as the author typed it. Otherwise the
+    // project's bytes are read in the new code page: that mends a project written on a system of
+    // another code page, whose text shows garbled.
+    if (!Fits(Chosen)) {
+        if (!Fits(Project.CodePage)) {
+            ShowCodePage();
+            Ui_.Message(this, QStringLiteral("The project's texts hold characters that neither %1 nor %2 can hold.")
+                                  .arg(Q(CodePageName(Project.CodePage)), Q(CodePageName(Chosen))));
+            return;
+        }
+        for (QString& Text : Texts) Text = Q(CodePageToUtf8(*Utf8ToCodePage(Text.toStdString(), Project.CodePage), Chosen));
+        for (int i = 0; i < 2; ++i)
+            if (Lines[i]->text() != Texts[i]) Lines[i]->setText(Texts[i]);
+        for (int i = 0; i < 2; ++i)
+            if (Editors[i]->toPlainText() != Texts[2 + i]) Editors[i]->setPlainText(Texts[2 + i]);
+    }
+    Project.CodePage = Chosen;
+    SetSaved(false);
+}
+
+QStringList TFormMain::RecentProjects() const {
+    return QSettings(QStringLiteral("Pellix"), QStringLiteral("Pellix")).value(QStringLiteral("RecentProjects")).toStringList();
+}
+
+void TFormMain::RememberProject(const QString& Path) {
+    QStringList Recent = RecentProjects();
+    Recent.removeAll(Path);
+    Recent.prepend(Path);
+    while (Recent.size() > 8) Recent.removeLast();
+    QSettings(QStringLiteral("Pellix"), QStringLiteral("Pellix")).setValue(QStringLiteral("RecentProjects"), Recent);
+    FillRecentMenu();
+}
+
+void TFormMain::FillRecentMenu() {
+    ItmRecentProjects->clear();
+    const QStringList Recent = RecentProjects();
+    ItmRecentProjects->setEnabled(!Recent.isEmpty());
+    for (int i = 0; i < Recent.size(); ++i) {
+        const QString Path = Recent[i];
+        QAction* Entry = ItmRecentProjects->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(Path));
+        connect(Entry, &QAction::triggered, this, [this, Path] {
+            if (AskToSave()) OpenProjectFile(Path);
+        });
+    }
+}
+
+namespace {
+
+// The local files a drag carries; empty when it carries anything else.
+QStringList DroppedFiles(const QMimeData* Data) {
+    QStringList Out;
+    if (!Data || !Data->hasUrls()) return Out;
+    for (const QUrl& Url : Data->urls()) {
+        if (!Url.isLocalFile()) return {};
+        Out << Url.toLocalFile();
+    }
+    return Out;
+}
+
+bool IsProjectFile(const QStringList& Files) {
+    return Files.size() == 1 && Files.constFirst().endsWith(QStringLiteral(".tbx"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+void TFormMain::dragEnterEvent(QDragEnterEvent* Event) {
+    const QStringList Files = DroppedFiles(Event->mimeData());
+    if (!Files.isEmpty() && (IsProjectFile(Files) || OnPage(0))) Event->acceptProposedAction();
+}
+
+void TFormMain::dropEvent(QDropEvent* Event) {
+    const QStringList Files = DroppedFiles(Event->mimeData());
+    if (Files.isEmpty()) return;
+    Event->acceptProposedAction();
+    if (IsProjectFile(Files)) {
+        if (AskToSave()) OpenProjectFile(Files.constFirst());
+    } else {
+        AddDroppedFiles(Files);
+    }
+}
+
+bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Event->type() == QEvent::DragEnter || Event->type() == QEvent::DragMove || Event->type() == QEvent::Drop) {
+        const auto* Drag = static_cast<QDropEvent*>(Event);
+        if (!DroppedFiles(Drag->mimeData()).isEmpty()) {
+            if (Event->type() == QEvent::Drop)
+                dropEvent(static_cast<QDropEvent*>(Event));
+            else
+                static_cast<QDropEvent*>(Event)->acceptProposedAction();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(Watched, Event);
+}
 
 } // namespace pellix

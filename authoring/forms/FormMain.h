@@ -9,6 +9,7 @@
 #include "authoring/forms/UserInterface.h"
 
 class QAction;
+class QComboBox;
 class QFrame;
 class QLineEdit;
 class QListWidget;
@@ -76,12 +77,16 @@ public:
     QLineEdit* EditModName = nullptr;
     QLineEdit* EditAuthorName = nullptr;
     QPlainTextEdit* MemoModInfo = nullptr;
+    QLabel* LabelCodePage = nullptr;
+    QComboBox* ComboCodePage = nullptr;
+    QLabel* LabelCodePageHint = nullptr;
 
     QMenu* ItmFile = nullptr;
     QAction* ItmNewProject = nullptr;
     QAction* ItmOpenProject = nullptr;
     QAction* ItmSaveProject = nullptr;
     QAction* ItmSaveProjectAs = nullptr;
+    QMenu* ItmRecentProjects = nullptr;
     QAction* ItmCompileProject = nullptr;
     QAction* ItmExit = nullptr;
     QMenu* ItmEdit1 = nullptr;
@@ -104,6 +109,8 @@ public:
     // Project operations.
     void NewProject();
     void OpenProject();
+    // Opens this project file, as the open dialog would after choosing it.
+    void OpenProjectFile(const QString& Path);
     bool SaveProject();
     bool SaveProjectAs();
     void AddFilesFromDialog();
@@ -114,6 +121,12 @@ public:
 
     // True when the operation may go on: nothing unsaved, saved now, or the author said No.
     bool AskToSave();
+    // Saved and the caption's unsaved mark change together.
+    void SetSaved(bool Saved);
+    // Adds files as the add-files dialog's "Add.." and OK would: the same checks and messages.
+    void AddDroppedFiles(const QStringList& Paths);
+    // The projects last opened or saved, newest first.
+    QStringList RecentProjects() const;
     void SetTitleImage(const QImage& Image);
     void ClearTitleImage();
     // The code editor's lines, as the project file and the compile dialog take them.
@@ -152,9 +165,13 @@ public:
     void EditAuthorNameChange();
     void MemoModInfoChange();
     void ImageTitleImgDblClick();
+    void ComboCodePageChange();
 
 protected:
     void closeEvent(QCloseEvent* Event) override;
+    void dragEnterEvent(QDragEnterEvent* Event) override;
+    void dropEvent(QDropEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void CreateControls();
@@ -166,6 +183,14 @@ private:
     void AddFileRow(const TFile& File, const QString& Index);
     bool WriteProject(const QString& Path);
     void LeaveFailedOpen();
+    // The page rule for the page shown now, or for none while no project is shown.
+    void ApplyPageRule();
+    // True when the project is shown on that page: the page's menu entries act only then.
+    bool OnPage(int Page) const;
+    void FitFileColumns();
+    void ShowCodePage();
+    void RememberProject(const QString& Path);
+    void FillRecentMenu();
 
     IUserInterface& Ui_;
     TFormNewProject* FormNewProject_ = nullptr;
@@ -175,11 +200,17 @@ private:
     TFormAddCommand* FormAddCommand_ = nullptr;
     TFormCompileProject* FormCompileProject_ = nullptr;
     QString FindText_;
+    bool FindMatchCase_ = false;
 
 public:
     FileDialogOptions OpenDialog;
     FileDialogOptions SaveDialog;
 };
+
+// The code page choice of the Information page and the new-project dialog.
+void FillCodePageCombo(QComboBox* Combo);
+// What the author needs to know next to that choice.
+QString CodePageHint();
 
 // CR LF line breaks of the project's texts and the \n of Qt's editors.
 QString ToEditorText(const std::string& Text);

@@ -1,5 +1,6 @@
 #include "authoring/forms/FormNewProject.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QFrame>
 #include <QImageReader>
@@ -16,7 +17,8 @@ namespace pellix {
 
 TFormNewProject::TFormNewProject(TFormMain& Main, IUserInterface& Ui) : TDialog(&Main), Main_(Main), Ui_(Ui) {
     setWindowTitle(QStringLiteral("New project"));
-    setFixedSize(333, 438);
+    // Room below the information box for the code page choice.
+    setFixedSize(333, 438 + 64);
     setFont(Main.font());
 
     Label5 = new QLabel(QStringLiteral("The information entered here can"), this);
@@ -44,13 +46,21 @@ TFormNewProject::TFormNewProject(TFormMain& Main, IUserInterface& Ui) : TDialog(
     MemoModInfo->setGeometry(8, 256, 316, 137);
     MemoModInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ButtonOK = new QPushButton(QStringLiteral("&OK"), this);
-    ButtonOK->setGeometry(8, 404, 97, 25);
+    LabelCodePage = new QLabel(QStringLiteral("Code page of the texts:"), this);
+    LabelCodePage->move(8, 400);
+    ComboCodePage = new QComboBox(this);
+    ComboCodePage->setGeometry(8, 416, 316, 22);
+    FillCodePageCombo(ComboCodePage);
+    LabelCodePageHint = new QLabel(CodePageHint(), this);
+    LabelCodePageHint->setWordWrap(true);
+    LabelCodePageHint->setGeometry(8, 440, 316, 26);
+    ButtonOK->setGeometry(8, 468, 97, 25);
     ButtonOK->setDefault(true);
     ButtonLoadImage = new QPushButton(QStringLiteral("Load image.."), this);
-    ButtonLoadImage->setGeometry(118, 404, 97, 25);
+    ButtonLoadImage->setGeometry(118, 468, 97, 25);
     ButtonLoadImage->setAutoDefault(false);
     ButtonCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    ButtonCancel->setGeometry(227, 404, 97, 25);
+    ButtonCancel->setGeometry(227, 468, 97, 25);
     ButtonCancel->setAutoDefault(false);
 
     OpenDialog = {QStringLiteral("Load title image"), QStringLiteral("Bitmaps (*.bmp)|*.bmp"), QStringLiteral("bmp"),
@@ -73,6 +83,7 @@ void TFormNewProject::FormShow() {
     MemoModInfo->clear();
     TitleImagePath = QString::fromUtf8(kNoTitleImage.data(), kNoTitleImage.size());
     Image->clear();
+    ComboCodePage->setCurrentIndex(ComboCodePage->findData(kDefaultCodePage));
     EditModName->setFocus();
 }
 
@@ -84,27 +95,29 @@ QString TFormNewProject::ModInfoText() const {
     return Out;
 }
 
-void TFormNewProject::LoadTitleImage(bool ForMainWindow) {
+int TFormNewProject::CodePage() const { return ComboCodePage->currentData().toInt(); }
+
+bool TFormNewProject::LoadTitleImage(bool ForMainWindow) {
     const QStringList Chosen = Ui_.OpenFiles(ForMainWindow ? static_cast<QWidget*>(&Main_) : this, OpenDialog);
-    if (Chosen.isEmpty()) return;
+    if (Chosen.isEmpty()) return false;
     const QString Path = Chosen.constFirst();
     QWidget* Owner = ForMainWindow ? static_cast<QWidget*>(&Main_) : this;
 
     QFile File(Path);
     if (!File.open(QIODevice::ReadOnly)) {
         Ui_.GeneralError(Owner, QStringLiteral("Cannot open file \"%1\". %2").arg(Path, File.errorString()));
-        return;
+        return false;
     }
     // Only a real bitmap will do, whatever the file is called.
     QImageReader Reader(&File, "bmp");
     const QImage Bitmap = Reader.read();
     if (Bitmap.isNull()) {
         Ui_.Message(Owner, QStringLiteral("Invalid file format. You can only load bitmaps."));
-        return;
+        return false;
     }
     if (Bitmap.width() != 314 || Bitmap.height() != 71) {
         Ui_.Message(Owner, QStringLiteral("The bitmap must be 314 * 71 pixels."));
-        return;
+        return false;
     }
     TitleImagePath = Path;
     TitleImageSize = static_cast<std::int32_t>(std::min<qint64>(File.size(), std::numeric_limits<std::int32_t>::max()));
@@ -115,6 +128,7 @@ void TFormNewProject::LoadTitleImage(bool ForMainWindow) {
         Main_.Project.TitleImagePath = TitleImagePath.toStdString();
         Main_.Project.TitleImageSize = TitleImageSize;
     }
+    return true;
 }
 
 void TFormNewProject::ButtonOKClick() { accept(); }

@@ -6,6 +6,7 @@
 
 #include "authoring/forms/UserInterface.h"
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -32,6 +33,9 @@ public:
     QLineEdit* EditAuthorName = nullptr;
     QLabel* Label4 = nullptr;
     QPlainTextEdit* MemoModInfo = nullptr;
+    QLabel* LabelCodePage = nullptr;
+    QComboBox* ComboCodePage = nullptr;
+    QLabel* LabelCodePageHint = nullptr;
     QPushButton* ButtonOK = nullptr;
     QPushButton* ButtonLoadImage = nullptr;
     QPushButton* ButtonCancel = nullptr;
@@ -40,7 +44,10 @@ public:
     QString TitleImagePath;
     std::int32_t TitleImageSize = 0;
 
-    void LoadTitleImage(bool ForMainWindow);
+    // True when a picture was accepted.
+    bool LoadTitleImage(bool ForMainWindow);
+    // The code page chosen for the project's texts.
+    int CodePage() const;
     // The information box's lines, each followed by CR LF.
     QString ModInfoText() const;
 

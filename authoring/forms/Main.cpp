@@ -1,4 +1,8 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QTimer>
+#include <cstdio>
 
 #include "authoring/core/Project.h"
 #include "authoring/forms/FormMain.h"
@@ -6,14 +10,37 @@
 
 int main(int argc, char** argv) {
     QApplication App(argc, argv);
-    const QString Title = QString::fromLatin1(pellix::kApplicationTitle.data(),
-                                              static_cast<qsizetype>(pellix::kApplicationTitle.size()));
+    const QString Title = QString::fromLatin1(
+        pellix::kApplicationTitle.data(), static_cast<qsizetype>(pellix::kApplicationTitle.size()));
     // The name of the running program; not the display name, which the window system would append
     // to every window caption.
     QApplication::setApplicationName(Title);
+
+    // File managers start the program with the project to open.
+    QCommandLineParser Arguments;
+    Arguments.setApplicationDescription(
+        QStringLiteral("Pellix, the authoring tool for Vice City mod installers."));
+    Arguments.addHelpOption();
+    Arguments.addPositionalArgument(QStringLiteral("project"),
+                                    QStringLiteral("the project file to open"),
+                                    QStringLiteral("[PROJECT.tbx]"));
+    Arguments.process(App);
+    const QStringList Projects = Arguments.positionalArguments();
+    if (Projects.size() > 1) {
+        std::fputs(
+            qPrintable(QStringLiteral("pellix: one project at a time\n\n") + Arguments.helpText()),
+            stderr);
+        return 2;
+    }
+
     pellix::TDesktopUserInterface Ui;
     const pellix::TForms Forms = pellix::CreateForms(Ui);
     Forms.FormMain->show();
+    if (!Projects.isEmpty()) {
+        const QString Project = QFileInfo(Projects.constFirst()).absoluteFilePath();
+        QTimer::singleShot(0, Forms.FormMain,
+                           [&Forms, Project] { Forms.FormMain->OpenProjectFile(Project); });
+    }
     const int Code = App.exec();
     delete Forms.FormMain;
     return Code;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QFileDialog>
@@ -88,31 +89,46 @@ QString TDesktopUserInterface::SaveFile(QWidget* Owner, const FileDialogOptions&
 
 int TDesktopUserInterface::ShowModal(QDialog& Dialog) { return Dialog.exec(); }
 
-bool TDesktopUserInterface::AskText(QWidget* Owner, const QString& Title, const QString& Label, QString& Text) {
-    bool Ok = false;
-    const QString Answer = QInputDialog::getText(Owner, Title, Label, QLineEdit::Normal, Text, &Ok);
-    if (Ok) Text = Answer;
-    return Ok;
-}
+namespace {
 
-bool TDesktopUserInterface::AskReplace(QWidget* Owner, QString& Find, QString& With) {
+// The find and replace dialogs: the texts, a "Match case" box and the two buttons.
+bool AskSearch(QWidget* Owner, const QString& Title, const QString& AcceptText, QString& Find, QString* With,
+               bool& MatchCase) {
     QDialog Dialog(Owner);
-    Dialog.setWindowTitle(QStringLiteral("Replace"));
+    Dialog.setWindowTitle(Title);
     auto* Layout = new QFormLayout(&Dialog);
     auto* FindEdit = new QLineEdit(Find, &Dialog);
-    auto* WithEdit = new QLineEdit(With, &Dialog);
     Layout->addRow(QStringLiteral("Find what:"), FindEdit);
-    Layout->addRow(QStringLiteral("Replace with:"), WithEdit);
+    QLineEdit* WithEdit = nullptr;
+    if (With) {
+        WithEdit = new QLineEdit(*With, &Dialog);
+        Layout->addRow(QStringLiteral("Replace with:"), WithEdit);
+    }
+    auto* Case = new QCheckBox(QStringLiteral("Match &case"), &Dialog);
+    Case->setChecked(MatchCase);
+    Layout->addRow(Case);
     auto* Buttons = new QDialogButtonBox(&Dialog);
-    Buttons->addButton(QStringLiteral("Replace all"), QDialogButtonBox::AcceptRole);
+    Buttons->addButton(AcceptText, QDialogButtonBox::AcceptRole);
     Buttons->addButton(QDialogButtonBox::Cancel);
     Layout->addRow(Buttons);
     QObject::connect(Buttons, &QDialogButtonBox::accepted, &Dialog, &QDialog::accept);
     QObject::connect(Buttons, &QDialogButtonBox::rejected, &Dialog, &QDialog::reject);
+    FindEdit->selectAll();
     if (Dialog.exec() != QDialog::Accepted) return false;
     Find = FindEdit->text();
-    With = WithEdit->text();
+    if (With) *With = WithEdit->text();
+    MatchCase = Case->isChecked();
     return true;
+}
+
+} // namespace
+
+bool TDesktopUserInterface::AskFind(QWidget* Owner, QString& Find, bool& MatchCase) {
+    return AskSearch(Owner, QStringLiteral("Find"), QStringLiteral("Find next"), Find, nullptr, MatchCase);
+}
+
+bool TDesktopUserInterface::AskReplace(QWidget* Owner, QString& Find, QString& With, bool& MatchCase) {
+    return AskSearch(Owner, QStringLiteral("Replace"), QStringLiteral("Replace all"), Find, &With, MatchCase);
 }
 
 void TDesktopUserInterface::Restart() {

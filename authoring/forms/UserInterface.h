@@ -35,10 +35,10 @@ public:
     virtual QString SaveFile(QWidget* Owner, const FileDialogOptions& Options) = 0;
     // Shows a dialog modally and returns its result (QDialog::Accepted or Rejected).
     virtual int ShowModal(QDialog& Dialog) = 0;
-    // One line of text; false when cancelled.
-    virtual bool AskText(QWidget* Owner, const QString& Title, const QString& Label, QString& Text) = 0;
-    // What to find and what to put in its place; false when cancelled.
-    virtual bool AskReplace(QWidget* Owner, QString& Find, QString& With) = 0;
+    // What to find and whether case counts; false when cancelled.
+    virtual bool AskFind(QWidget* Owner, QString& Find, bool& MatchCase) = 0;
+    // What to find, what to put in its place and whether case counts; false when cancelled.
+    virtual bool AskReplace(QWidget* Owner, QString& Find, QString& With, bool& MatchCase) = 0;
     // Starts a new instance of the program and ends this one.
     virtual void Restart() = 0;
 
@@ -59,8 +59,8 @@ public:
     QStringList OpenFiles(QWidget* Owner, const FileDialogOptions& Options) override;
     QString SaveFile(QWidget* Owner, const FileDialogOptions& Options) override;
     int ShowModal(QDialog& Dialog) override;
-    bool AskText(QWidget* Owner, const QString& Title, const QString& Label, QString& Text) override;
-    bool AskReplace(QWidget* Owner, QString& Find, QString& With) override;
+    bool AskFind(QWidget* Owner, QString& Find, bool& MatchCase) override;
+    bool AskReplace(QWidget* Owner, QString& Find, QString& With, bool& MatchCase) override;
     void Restart() override;
 };
 

@@ -26,9 +26,17 @@ public:
     std::vector<ShownMessage> Messages;
     std::vector<FileDialogOptions> SaveSpecs;
 
-    MsgAnswer Message(QWidget*, const QString& Text, MsgIcon Icon, MsgButtons, const QString& Caption) override {
+    std::deque<MsgAnswer> Answers;        // one per question (Yes/No boxes); none left = Cancel
+    std::vector<QString> Questions;
+
+    MsgAnswer Message(QWidget*, const QString& Text, MsgIcon Icon, MsgButtons Buttons, const QString& Caption) override {
         Messages.push_back({Text, Icon, Caption});
-        return MsgAnswer::Ok;
+        if (Buttons == MsgButtons::Ok) return MsgAnswer::Ok;
+        Questions.push_back(Text);
+        if (Answers.empty()) return MsgAnswer::Cancel;
+        const MsgAnswer A = Answers.front();
+        Answers.pop_front();
+        return A;
     }
     QStringList OpenFiles(QWidget*, const FileDialogOptions&) override {
         if (OpenAnswers.empty()) return {};
@@ -44,8 +52,8 @@ public:
         return A;
     }
     int ShowModal(QDialog& Dialog) override { return Modal ? Modal(Dialog) : int(QDialog::Rejected); }
-    bool AskText(QWidget*, const QString&, const QString&, QString&) override { return false; }
-    bool AskReplace(QWidget*, QString&, QString&) override { return false; }
+    bool AskFind(QWidget*, QString&, bool&) override { return false; }
+    bool AskReplace(QWidget*, QString&, QString&, bool&) override { return false; }
     void Restart() override {}
 };
 

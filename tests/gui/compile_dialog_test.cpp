@@ -1,6 +1,9 @@
 // The compile dialog driven like the author drives it, checked against `pellixc build` and a
 // reader of the written installer.
+#include <QDateTime>
 #include <QFile>
+#include <QLocale>
+#include <QTime>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -82,7 +85,8 @@ private:
 
     // A project with two files, a script, information and a title picture, opened in the main
     // window the way the author opens it.
-    void OpenProject(const std::string& ModName = "Sunshine Autos", const std::string& Author = "Pellix tests") {
+    void OpenProject(const std::string& ModName = "Sunshine Autos", const std::string& Author = "Pellix tests",
+                     int CodePage = kDefaultCodePage, const std::string& ModInfo = "A car for Vice City.\r\nSecond line.\r\n") {
         FileA = At(QStringLiteral("car.dff"));
         FileB = At(QStringLiteral("car.txd"));
         WriteBytes(FileA, Pattern(3000, 1));
@@ -97,7 +101,8 @@ private:
         In.AuthorName = Author;
         In.TitleImagePath = TitlePath.toStdString();
         In.FilePaths = {FileA.toStdString(), FileB.toStdString()};
-        In.ModInfo = "A car for Vice City.\r\nSecond line.\r\n";
+        In.ModInfo = ModInfo;
+        In.CodePage = CodePage;
         In.CodeLines = {"# install the car", "addFile img rep \"models\\gta3.img\", 0",
                         "addFile img rep \"models\\gta3.img\", 1", "addText end \"data\\default.ide\", \"cars\""};
         In.SavedStamp = "01.01.2026, 12:00:00";
@@ -200,6 +205,41 @@ private slots:
         QVERIFY(!Forms.FormMain->Project.Saved);
     }
 
+    // An idle gauge reads 0 %, not a busy bar, and status times carry no time zone.
+    void IdleGaugeAndPlainTimes() {
+        TFormCompileProject* D = Forms.FormCompileProject;
+        QCOMPARE(D->ProgressBar->minimum(), 0);
+        QVERIFY(D->ProgressBar->maximum() > 0);
+        QCOMPARE(D->ProgressBar->text(), QStringLiteral("0%"));
+        const QTime Noon(12, 34, 56);
+        const QString Shown = StatusTime(Noon);
+        QVERIFY2(Shown.contains(QStringLiteral("34")) && Shown.contains(QStringLiteral("56")), qPrintable(Shown));
+        const QString Zone = QDateTime::currentDateTime().timeZoneAbbreviation();
+        QVERIFY(QLocale::system().toString(Noon, QLocale::LongFormat).contains(Zone));
+        QVERIFY2(!Shown.contains(Zone), qPrintable(Shown));
+        D->AddStatus(QStringLiteral("Hello"));
+        QVERIFY(D->MemoStatus->toPlainText().endsWith(QStringLiteral(": Hello")));
+        QVERIFY(!D->MemoStatus->toPlainText().contains(Zone));
+    }
+
+    // A Cyrillic project's texts reach the installer as Windows-1251 bytes, the same from the
+    // dialog as from pellixc.
+    void CyrillicTextArrivesInItsCodePage() {
+        // "Мой мод", "Иван", "Описание мода": Windows-1251 bytes in the project file.
+        OpenProject("\xCC\xEE\xE9 \xEC\xEE\xE4", "\xC8\xE2\xE0\xED", 1251, "\xCE\xEF\xE8\xF1\xE0\xED\xE8\xE5 \xEC\xEE\xE4\xE0\r\n");
+        QCOMPARE(Forms.FormMain->EditModName->text(), QString::fromUtf8("\xD0\x9C\xD0\xBE\xD0\xB9 \xD0\xBC\xD0\xBE\xD0\xB4"));
+        const QString Gui = At(QStringLiteral("ru-gui.exe")), Cli = At(QStringLiteral("ru-cli.exe"));
+        QVERIFY(Compile(Gui));
+        QCOMPARE(RunPellixcBuild(Cli), QString());
+        const ResourceMap FromDialog = ReadResources(Gui);
+        const auto Info = FromDialog.find({"RT_RCDATA", "DATA04", 0});
+        QVERIFY(Info != FromDialog.end());
+        const LineList Lines = UnscrambleText(std::string(Info->second.begin(), Info->second.end()), PackageKey);
+        QCOMPARE(Lines, (LineList{"\xCE\xEF\xE8\xF1\xE0\xED\xE8\xE5 \xEC\xEE\xE4\xE0", "\xCC\xEE\xE9 \xEC\xEE\xE4",
+                                  "\xC8\xE2\xE0\xED"}));
+        QVERIFY(ReadResources(Cli).at({"RT_RCDATA", "DATA04", 0}) == Info->second);
+    }
+
     void EmptyNameAndAuthorBecomeOneBlank() {
         OpenProject("", "");
         Forms.FormMain->Project.Saved = true;
@@ -231,6 +271,48 @@ private slots:
         const QStringList Status = StatusMessages(Forms.FormCompileProject->MemoStatus);
         QCOMPARE(Status.first(), QStringLiteral("Compilation started."));
         QVERIFY(!Status.contains(QStringLiteral("Building output file..")));
+    }
+
+    // A project file that changed on disk since it was added is measured again: the status list
+    // says so and the installer carries the file as it is now; one that is gone or now too large
+    // stops the build with an error naming it, before anything is written.
+    void ChangedFilesAreMeasuredAnew_data() {
+        QTest::addColumn<qint64>("NewSize");
+        QTest::addColumn<QString>("Reported");
+        QTest::newRow("grown") << qint64(8000) << "\" is now 8000 bytes (5000 when it was added)";
+        QTest::newRow("gone") << qint64(-1) << "\" no longer exists; nothing was built.";
+        QTest::newRow("too large") << qint64(0x100000000) << "\" is 4294967296 bytes; an installer can carry";
+    }
+    void ChangedFilesAreMeasuredAnew() {
+        QFETCH(qint64, NewSize);
+        QFETCH(QString, Reported);
+        OpenProject();
+        if (NewSize < 0) {
+            QVERIFY(QFile::remove(FileB));
+        } else if (NewSize == 8000) {
+            WriteBytes(FileB, Pattern(8000, 7));
+        } else {
+            QFile Huge(FileB);
+            QVERIFY(Huge.open(QIODevice::ReadWrite));
+            QVERIFY(Huge.resize(NewSize));
+        }
+        const QString Out = At(QStringLiteral("changed-%1.exe").arg(QString::fromLatin1(QTest::currentDataTag())));
+        const bool Built = Compile(Out);
+        const QString Named = QStringLiteral("File 1 \"") + FileB + Reported;
+        if (NewSize == 8000) {
+            QVERIFY(Built);
+            const QStringList Status = StatusMessages(Forms.FormCompileProject->MemoStatus);
+            QVERIFY2(Status.filter(Named).size() == 1, qPrintable(Status.join('\n')));
+            const ResourceMap Package = ReadResources(Out);
+            const pellix::Bytes& Sizes = Package.at({"RT_RCDATA", "DATA02", 0});
+            QCOMPARE(UnscrambleText(std::string(Sizes.begin(), Sizes.end()), PackageKey),
+                     LineList{"00030000008000"});
+        } else {
+            QVERIFY(!Built);
+            QVERIFY(!QFile::exists(Out));
+            QCOMPARE(Ui->Messages.back().Icon, MsgIcon::Error);
+            QVERIFY2(Ui->Messages.back().Text.startsWith(Named), qPrintable(Ui->Messages.back().Text));
+        }
     }
 
     void CancellingTheSaveDialogChangesNothing() {

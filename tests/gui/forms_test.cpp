@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -53,6 +54,7 @@ public:
     QList<QStringList> OpenReplies;
     QStringList SaveReplies;
     QStringList TextReplies;
+    bool MatchCaseReply = false;
     QList<std::function<void(QDialog&)>> DialogScripts;
     QStringList ShownDialogs;
     int Restarts = 0;
@@ -95,15 +97,17 @@ public:
         Dialog.hide();
         return Dialog.result();
     }
-    bool AskText(QWidget*, const QString&, const QString&, QString& Text) override {
+    bool AskFind(QWidget*, QString& Find, bool& MatchCase) override {
         if (TextReplies.isEmpty()) return false;
-        Text = TextReplies.takeFirst();
+        Find = TextReplies.takeFirst();
+        MatchCase = MatchCaseReply;
         return true;
     }
-    bool AskReplace(QWidget*, QString& Find, QString& With) override {
+    bool AskReplace(QWidget*, QString& Find, QString& With, bool& MatchCase) override {
         if (TextReplies.size() < 2) return false;
         Find = TextReplies.takeFirst();
         With = TextReplies.takeFirst();
+        MatchCase = MatchCaseReply;
         return true;
     }
     void Restart() override { ++Restarts; }
@@ -186,6 +190,7 @@ class TestForms : public QObject {
     void ExpectNoSurprises() { QCOMPARE(Ui->Unexpected, QStringList()); }
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() {
         Dir = std::make_unique<QTemporaryDir>();
         QVERIFY(Dir->isValid());
@@ -231,7 +236,8 @@ private slots:
         QStringList Titles;
         for (QDialog* D : Main->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) Titles << D->windowTitle();
         QCOMPARE(Titles, (QStringList{"New project", "Add file(s)", "Error", "About", "Add command", "Compile project"}));
-        QCOMPARE(Forms.FormNewProject->size(), QSize(333, 438));
+        // With room for the code page choice below the information box.
+        QCOMPARE(Forms.FormNewProject->size(), QSize(333, 438 + 64));
         QCOMPARE(Forms.FormAddFile->size(), QSize(483, 257));
         QCOMPARE(Forms.FormError->size(), QSize(369, 262));
         QCOMPARE(Forms.FormAbout->size(), QSize(271, 240));
@@ -254,7 +260,8 @@ private slots:
         QVERIFY(Main->Project.Active);
         QCOMPARE(Main->Project.Saved, Saved);
         QCOMPARE(Main->StatusPanel->text(), QStringLiteral("0 file(s), 4 lines code in untitled"));
-        QCOMPARE(Main->windowTitle(), QStringLiteral("Pellix v0.1 - untitled"));
+        // The caption marks unsaved changes.
+        QCOMPARE(Main->windowTitle(), QStringLiteral("Pellix v0.1 - untitled") + (Saved ? "" : " *"));
         QCOMPARE(Main->Project.ProjectPath, std::string("untitled"));
         QCOMPARE(Main->Project.TitleImagePath, std::string("(none)"));
         QCOMPARE(QString::fromStdString(Main->Project.ModName), Name);
@@ -263,8 +270,8 @@ private slots:
         QVERIFY(Main->PageControl->isVisible());
         QVERIFY(Main->ItmEdit1->menuAction()->isVisible());
         QVERIFY(!Main->ItmEdit2->menuAction()->isVisible());
-        // The editor was refilled, which counts as an edit of the code.
-        QVERIFY(Main->ItmUndo->isEnabled());
+        // The editor was refilled, which leaves nothing to undo.
+        QVERIFY(!Main->ItmUndo->isEnabled());
         // Closing asks only when something changed.
         Ui->Answers << MsgAnswer::No;
         QVERIFY(Main->close());
@@ -422,7 +429,7 @@ private slots:
         P.TitleImagePath = "(none)";
         P.ModInfo = "info";
         P.Files = {{Present.toStdString(), 0}, {Path("gone.txd").toStdString(), 0}, {Present.toStdString(), 0}};
-        WriteProjectBytes(Path("p.tbx"), EncodeProjectFile(P, {"addFile 0"}, "stamp"));
+        WriteProjectBytes(Path("p.tbx"), EncodeProjectFile(P, {"addFile 0"}, "stamp").value());
 
         QStringList ReportLines;
         Ui->DialogScripts << [&](QDialog& D) {
@@ -461,7 +468,7 @@ private slots:
         TProject P;
         P.ModName = "Mod";
         P.TitleImagePath = Image.toStdString();
-        WriteProjectBytes(Path("p.tbx"), EncodeProjectFile(P, {"x"}, "stamp"));
+        WriteProjectBytes(Path("p.tbx"), EncodeProjectFile(P, {"x"}, "stamp").value());
         Ui->OpenReplies << QStringList{Path("p.tbx")};
         Main->ItmOpenProjectClick();
         QVERIFY(Main->Project.Active);
@@ -651,22 +658,60 @@ private slots:
         Main->RichCode->clear();
         Main->ItmEdit2->aboutToShow();
         QVERIFY(!Main->ItmSelectAll->isEnabled());
-        // Find, find next and replace work on the code.
-        Main->RichCode->setPlainText(QStringLiteral("addFile 0\nmkDir a\naddFile 1"));
-        Ui->TextReplies << "addFile";
-        Main->ItmFind->trigger();
-        QCOMPARE(Main->RichCode->textCursor().blockNumber(), 0);
-        Main->ItmFindNext->trigger();
-        QCOMPARE(Main->RichCode->textCursor().blockNumber(), 2);
-        Ui->TextReplies << "addFile" << "delFile";
-        Main->ItmReplace->trigger();
-        QCOMPARE(Main->RichCode->toPlainText(), QStringLiteral("delFile 0\nmkDir a\ndelFile 1"));
     }
 
-    void undoWaitsForTheFirstCodeEdit() {
+    // Find, find next and replace work on the code and treat case alike: both follow "Match case".
+    void findAndReplaceAgreeOnCase_data() {
+        QTest::addColumn<bool>("MatchCase");
+        QTest::addColumn<QList<int>>("FoundLines");
+        QTest::addColumn<QString>("Replaced");
+        QTest::newRow("any case") << false << QList<int>{0, 1, 3, 0}
+                                  << "delFile 0\ndelFile 1\nmkDir a\ndelFile 2";
+        QTest::newRow("match case") << true << QList<int>{0, 3, 0, 3}
+                                    << "delFile 0\nADDFILE 1\nmkDir a\ndelFile 2";
+    }
+    void findAndReplaceAgreeOnCase() {
+        QFETCH(bool, MatchCase);
+        QFETCH(QList<int>, FoundLines);
+        QFETCH(QString, Replaced);
+        StartNewProject();
+        Main->PageControl->setCurrentIndex(1);
+        Main->RichCode->setPlainText(QStringLiteral("addFile 0\nADDFILE 1\nmkDir a\naddFile 2"));
+        Ui->MatchCaseReply = MatchCase;
+        Ui->TextReplies << "addFile";
+        Main->ItmFind->trigger();
+        QList<int> Found{Main->RichCode->textCursor().blockNumber()};
+        for (int i = 1; i < FoundLines.size(); ++i) {
+            Main->ItmFindNext->trigger();
+            Found << Main->RichCode->textCursor().blockNumber();
+        }
+        QCOMPARE(Found, FoundLines);
+        Ui->TextReplies << "addFile" << "delFile";
+        Main->ItmReplace->trigger();
+        QCOMPARE(Main->RichCode->toPlainText(), Replaced);
+        Main->Project.Saved = true;
+        ExpectNoSurprises();
+    }
+
+    // Undo is there exactly when the editor has something to undo: refilling it on New or Open
+    // leaves nothing.
+    void undoOnlyWithSomethingToUndo() {
+        QVERIFY(!Main->ItmUndo->isEnabled());
+        StartNewProject();
         QVERIFY(!Main->ItmUndo->isEnabled());
         Main->RichCode->insertPlainText(QStringLiteral("x"));
         QVERIFY(Main->ItmUndo->isEnabled());
+        Main->PageControl->setCurrentIndex(1);
+        Main->ItmUndo->trigger();
+        QVERIFY(!Main->ItmUndo->isEnabled());
+        Main->RichCode->insertPlainText(QStringLiteral("y"));
+        Ui->SaveReplies << Path("u.tbx");
+        QVERIFY(Main->SaveProject());
+        Ui->OpenReplies << QStringList{Path("u.tbx")};
+        Main->ItmOpenProjectClick();
+        QVERIFY(Main->Project.Active);
+        QVERIFY(!Main->ItmUndo->isEnabled());
+        ExpectNoSurprises();
     }
 
     void shortcutsActOnTheEditorOnlyOnTheCodePage() {
@@ -778,7 +823,9 @@ private slots:
         QTest::mouseDClick(Main->ImageTitleImg, Qt::LeftButton);
         QCOMPARE(Ui->MessageTexts(), Message.isEmpty() ? QStringList() : QStringList{Message});
         QCOMPARE(Main->Project.TitleImagePath, Accepted ? Image.toStdString() : std::string("(none)"));
-        QVERIFY(Main->Project.Saved);
+        // A new picture is a change the next save writes (only the old version left it unsaved).
+        QCOMPARE(Main->Project.Saved, !Accepted);
+        if (Accepted) Ui->Answers << MsgAnswer::No;
         QVERIFY(Main->close());
         ExpectNoSurprises();
     }
@@ -839,45 +886,6 @@ private slots:
         QCOMPARE(Main->RichCode->toPlainText(), QStringLiteral("mkDir \"x\""));
         QCOMPARE(Main->MemoModInfo->toPlainText(), QStringLiteral("Hello"));
         ExpectNoSurprises();
-    }
-
-    // The picture of the main window in the README, taken from a real project.
-    void screenshot() {
-        const QByteArray Target = qgetenv("PELLIX_SCREENSHOT");
-        if (Target.isEmpty()) QSKIP("set PELLIX_SCREENSHOT to a .png path to take the screenshot");
-        const QString Title = MakeBitmap(Path("title.bmp"), 314, 71);
-        QImage Banner(Title);
-        {
-            QPainter Paint(&Banner);
-            Paint.setPen(Qt::white);
-            QFont F = Paint.font();
-            F.setPixelSize(28);
-            F.setBold(true);
-            Paint.setFont(F);
-            Paint.drawText(Banner.rect(), Qt::AlignCenter, QStringLiteral("Harbour Bridge"));
-        }
-        Banner.save(Title, "BMP");
-        TProject P;
-        P.ModName = "Harbour Bridge";
-        P.AuthorName = "Ana Varga";
-        P.TitleImagePath = Title.toStdString();
-        P.ModInfo = "A new bridge over the harbour.";
-        for (const char* Name : {"bridge.dff", "bridge.txd", "bridge.col", "bridge.ide", "bridge.ipl"})
-            P.Files.push_back({ModFile(QString::fromLatin1(Name), 1000 + static_cast<int>(qHash(QByteArray(Name)) % 90000)).toStdString(), 0});
-        WriteProjectBytes(Path("harbour_bridge.tbx"),
-                          EncodeProjectFile(P, {"# Harbour bridge", "addFile 0 \"models\\gta3.img\"", "addFile 1 \"models\\gta3.img\""}, "stamp"));
-        Ui->OpenReplies << QStringList{Path("harbour_bridge.tbx")};
-        Main->ItmOpenProjectClick();
-        QVERIFY(Main->Project.Active);
-        Main->ListFiles->topLevelItem(0)->setSelected(true);
-        QTest::qWait(50);
-        const QString Files = QString::fromLocal8Bit(Target);
-        QVERIFY(Main->grab().save(Files, "PNG"));
-        Main->PageControl->setCurrentIndex(2);
-        QTest::qWait(50);
-        QString Information = Files;
-        Information.replace(QStringLiteral(".png"), QStringLiteral("-information.png"));
-        QVERIFY(Main->grab().save(Information, "PNG"));
     }
 };
 

@@ -1,5 +1,5 @@
-// Takes the README's pictures of the compile dialog and the script editor, with Qt's offscreen
-// platform: pellix_screenshots OUTPUT_DIR
+// Takes the README's pictures of the authoring tool (its pages, the new-project, compile and
+// add-command dialogs), with Qt's offscreen platform: pellix_screenshots OUTPUT_DIR
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -10,13 +10,17 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QPainter>
+#include <QStandardPaths>
 #include <QTextBlock>
+#include <QTreeWidget>
 #include <cstdio>
 
 #include "ScriptedUi.h"
 #include "authoring/core/ProjectFile.h"
 #include "authoring/forms/FormAddCommand.h"
 #include "authoring/forms/FormCompileProject.h"
+#include "authoring/forms/FormNewProject.h"
 #include "authoring/forms/Frame_addText.h"
 #include <QComboBox>
 #include "authoring/forms/FormMain.h"
@@ -38,10 +42,18 @@ int Fail(const char* What) {
     return 1;
 }
 
+// A project file of this text, byte for byte.
+bool WriteProject(const QString& Path, const std::string& Text) {
+    const auto Encoded = EncodeProjectStream(Text, PackageKey);
+    return WriteFile(Path, QByteArray(reinterpret_cast<const char*>(Encoded->data()), static_cast<qsizetype>(Encoded->size())));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication App(argc, argv);
+    // The pictures show no recent projects of whoever takes them.
+    QStandardPaths::setTestModeEnabled(true);
     if (argc != 2) return Fail("usage: pellix_screenshots OUTPUT_DIR");
     const QDir Out(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(Out.path())) return Fail("cannot create the output directory");
@@ -53,6 +65,15 @@ int main(int argc, char** argv) {
     const QString Title = Dir.filePath(QStringLiteral("title.bmp"));
     QImage Picture(314, 71, QImage::Format_RGB888);
     Picture.fill(QColor(250, 200, 60));
+    {
+        QPainter Paint(&Picture);
+        QFont Font = Paint.font();
+        Font.setPixelSize(30);
+        Font.setBold(true);
+        Paint.setFont(Font);
+        Paint.setPen(QColor(120, 40, 20));
+        Paint.drawText(Picture.rect(), Qt::AlignCenter, QStringLiteral("Sunshine Autos"));
+    }
     if (!Picture.save(Title, "BMP")) return Fail("cannot write the title picture");
 
     ProjectTextInput In;
@@ -81,6 +102,10 @@ int main(int argc, char** argv) {
     Ui.OpenAnswers.push_back({ProjectPath});
     Main->ItmOpenProjectClick();
     if (!Main->Project.Active) return Fail("the project did not open");
+    Main->ListFiles->topLevelItem(1)->setSelected(true);
+    QApplication::processEvents();
+    if (!Main->grab().save(Out.filePath(QStringLiteral("main-window.png"))))
+        return Fail("cannot save main-window.png");
 
     // The compile dialog after a build.
     TFormCompileProject* Compile = Forms.FormCompileProject;
@@ -122,6 +147,38 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     if (!Add->grab().save(Out.filePath(QStringLiteral("add-command.png"))))
         return Fail("cannot save add-command.png");
+
+    Add->hide();
+
+    // The new-project dialog with its code page choice.
+    TFormNewProject* New = Forms.FormNewProject;
+    New->show();
+    New->EditModName->setText(QStringLiteral("Harbour Bridge"));
+    New->EditAuthorName->setText(QStringLiteral("Ana Varga"));
+    New->MemoModInfo->setPlainText(QStringLiteral("A new bridge over the harbour."));
+    New->ComboCodePage->setCurrentIndex(New->ComboCodePage->findData(1250));
+    QApplication::processEvents();
+    if (!New->grab().save(Out.filePath(QStringLiteral("new-project.png"))))
+        return Fail("cannot save new-project.png");
+    New->hide();
+
+    // The Information page of a Russian author's project, written in Windows-1251.
+    const std::string Russian =
+        "# Pellix Project File\r\n# Saved 13.12.2026, 12:00:00\r\n# Code page: Windows-1251\r\n#\r\n"
+        "\xC3\xF0\xF3\xE7\xEE\xE2\xE8\xEA \xD1\xE0\xED\xF8\xE0\xE9\xED\r\n\xC8\xE2\xE0\xED \xCF\xE5\xF2\xF0\xEE\xE2\r\n" +
+        Title.toStdString() + "\r\n.files\r\n" + Model.toStdString() +
+        "\r\n.code\r\naddFile img rep \"models\\gta3.img\", 0\r\n.modinfo\r\n"
+        "\xCD\xEE\xE2\xFB\xE9 \xE3\xF0\xF3\xE7\xEE\xE2\xE8\xEA \xE4\xEB\xFF \xF1\xE0\xEB\xEE\xED\xE0 Sunshine Autos.\r\n"
+        "\xC7\xE0\xEC\xE5\xED\xFF\xE5\xF2 Stinger.\r\ntamborix01\r\n";
+    const QString RussianPath = Dir.filePath(QStringLiteral("gruzovik.tbx"));
+    if (!WriteProject(RussianPath, Russian)) return Fail("cannot write the Russian project");
+    Main->Project.Saved = true;
+    Main->OpenProjectFile(RussianPath);
+    if (!Main->Project.Active) return Fail("the Russian project did not open");
+    Main->PageControl->setCurrentIndex(2);
+    QApplication::processEvents();
+    if (!Main->grab().save(Out.filePath(QStringLiteral("main-window-information.png"))))
+        return Fail("cannot save main-window-information.png");
 
     delete Main;
     return 0;

@@ -213,7 +213,7 @@ ProjectTextInput SampleInput() {
 TEST(ProjectText, WriterLayout) {
     const std::string text = BuildProjectText(SampleInput());
     EXPECT_EQ(text,
-              "# Pellix Project File\r\n# Saved 13.12.2026, 00:20:00\r\n#\r\n"
+              "# Pellix Project File\r\n# Saved 13.12.2026, 00:20:00\r\n# Code page: Windows-1252\r\n"
               "# Made with Pellix, the Vice City mod installer maker\r\n"
               "Sunshine Autos\r\nVic\r\nC:\\mods\\title.bmp\r\n"
               ".files\r\nC:\\mods\\car.dff\r\nC:\\mods\\car.txd\r\n"

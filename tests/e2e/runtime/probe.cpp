@@ -5,6 +5,7 @@
 //   probe wait SECONDS          the installer window exists (exit 1 if not in time)
 //   probe gone SECONDS          the installer window no longer exists
 //   probe state                 one line per control: class|text|enabled
+//   probe shown                 the same, the texts as the window shows them (Unicode), in UTF-8
 //   probe msgbox SECONDS        caption|text of the next message box, then presses its OK
 //   probe hold PATH SECONDS     keeps PATH open for reading, as the game keeps its archives
 #include <windows.h>
@@ -29,6 +30,22 @@ BOOL CALLBACK PrintChild(HWND w, LPARAM) {
     for (char* p = text; *p; ++p)
         if (*p == '\r' || *p == '\n')
             *p = '~';
+    std::printf("%s|%s|%d\n", cls, text, IsWindowEnabled(w) ? 1 : 0);
+    return TRUE;
+}
+
+// The text as the control displays it: the installer sets it with the ANSI functions, so this is
+// its bytes read in the system's code page.
+BOOL CALLBACK PrintChildShown(HWND w, LPARAM) {
+    char cls[64], text[4096];
+    wchar_t wide[1024];
+    GetClassNameA(w, cls, sizeof cls);
+    SendMessageW(w, WM_GETTEXT, sizeof wide / sizeof wide[0], reinterpret_cast<LPARAM>(wide));
+    for (wchar_t* p = wide; *p; ++p)
+        if (*p == L'\r' || *p == L'\n')
+            *p = L'~';
+    if (!WideCharToMultiByte(CP_UTF8, 0, wide, -1, text, sizeof text, nullptr, nullptr))
+        text[0] = 0;
     std::printf("%s|%s|%d\n", cls, text, IsWindowEnabled(w) ? 1 : 0);
     return TRUE;
 }
@@ -73,6 +90,13 @@ int main(int argc, char** argv) {
         GetWindowRect(w, &r);
         std::printf("window|%s|%ldx%ld\n", title, r.right - r.left, r.bottom - r.top);
         EnumChildWindows(w, PrintChild, 0);
+        return 0;
+    }
+    if (!std::strcmp(cmd, "shown")) {
+        HWND w = Installer();
+        if (!w)
+            return 1;
+        EnumChildWindows(w, PrintChildShown, 0);
         return 0;
     }
     if (!std::strcmp(cmd, "msgbox")) {
