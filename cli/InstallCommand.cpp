@@ -5,6 +5,7 @@
 
 #include "authoring/core/PeResourceSource.h"
 #include "cli/Cli.h"
+#include "cli/FileIo.h"
 #include "installer/core/ExitAfter.h"
 #include "installer/core/FileSystem.h"
 #include "installer/core/InstallFlow.h"
@@ -37,7 +38,7 @@ int RunInstall(const std::vector<std::string>& args) {
         PrintError(installer + ": " + source.error().message);
         return static_cast<int>(InstallExit::InvalidPackage);
     }
-    auto fs = MakePosixFileSystem();
+    auto fs = MakeHostFileSystem();
     if (const char* n = std::getenv(std::string(kExitAfterVariable).c_str()))
         fs = WrapExitAfter(std::move(fs), ParseExitAfter(n), [](int Code) { std::_Exit(Code); });
     InstallOutcome outcome = InstallFromSource(**source, gameDir, *fs);
