@@ -145,3 +145,49 @@ else
 fi
 flock -u 9
 [ "$kit_only" = 1 ] && exit 0
+
+# The installer runtime embedded in both programs: the native build's, made first when missing.
+native=$root/build
+if [ ! -f "$native/CMakeCache.txt" ]; then
+    cmake --preset default >/dev/null
+fi
+cmake --build "$native" --target pellix_runtime_build >/dev/null
+runtime=$(sed -n 's/^PELLIX_RUNTIME_EXE:INTERNAL=//p' "$native/CMakeCache.txt")
+[ -f "$runtime" ] || die "the native build made no installer runtime ($runtime)"
+
+out=${PELLIX_WINDOWS_BUILD_DIR:-$root/build-windows}
+say "building pellix.exe and pellixc.exe in $out"
+# qt-cmake brings the kit's toolchain, which loads ours; plain CMAKE_PREFIX_PATH would not find
+# the kit through the cross toolchain's find-root setting.
+"$kit/bin/qt-cmake" -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$kit/x86_64-w64-mingw32.cmake" \
+    -DCMAKE_EXE_LINKER_FLAGS="-static -s" \
+    -DPELLIX_RUNTIME_PREBUILT="$runtime" >"$out.configure.log" 2>&1 ||
+    {
+        tail -n 30 "$out.configure.log" >&2
+        die "configuring the Windows build failed"
+    }
+rm -f "$out.configure.log"
+nice -n 10 cmake --build "$out" -j "$jobs"
+
+version=$(sed -n 's/^project(Pellix VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+zip=$out/pellix-$version-windows-x64.zip
+# Fixed dates and order: the same programs give the same archive.
+python3 - "$zip" "$version" "$out/authoring/forms/pellix.exe" "$out/cli/pellixc.exe" \
+    "$root/packaging/windows-README.txt" <<'PY'
+import sys, zipfile
+target, version, *files = sys.argv[1:]
+with zipfile.ZipFile(target + ".tmp", "w", zipfile.ZIP_DEFLATED) as z:
+    for path in files:
+        data = open(path, "rb").read()
+        name = path.rsplit("/", 1)[-1]
+        if name == "windows-README.txt":
+            name, data = "README.txt", data.decode().replace("@VERSION@", version).replace("\n", "\r\n").encode()
+        info = zipfile.ZipInfo(name, date_time=(1980, 1, 1, 0, 0, 0))
+        info.external_attr = 0o644 << 16
+        info.compress_type = zipfile.ZIP_DEFLATED
+        z.writestr(info, data)
+import os
+os.replace(target + ".tmp", target)
+PY
+say "$(basename "$zip"): $(du -h "$zip" | cut -f1)"
