@@ -1,0 +1,104 @@
+#!/bin/sh
+# The Windows programs under Wine, against the Linux ones.
+#   windows_e2e.sh MODE WINDOWS_BUILD_DIR PELLIXC SOURCE_DIR WORKDIR
+# MODE:
+#   reproducible  the example built twice by pellixc on Linux (other directories, another second,
+#                 another time zone) and once by pellixc.exe: three identical installers
+#   install       pellixc.exe install puts the example into a game directory given as a Windows
+#                 path, exactly as the installer does
+#   cli           pellixc.exe --version and --help (Windows forms of paths)
+#   imports       pellix.exe and pellixc.exe need only Windows' own DLLs (read with pefile)
+#   window        pellix.exe shows its main window with the project given as argument
+#   build         pellix.exe, driven by keyboard, compiles the example: the bytes pellixc builds
+set -eu
+mode=$1 windows=$2 pellixc=$3 src=$4 work=$5
+self=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+pellixc_exe=$windows/cli/pellixc.exe
+pellix_exe=$windows/authoring/forms/pellix.exe
+for exe in "$pellixc_exe" "$pellix_exe"; do
+    [ -f "$exe" ] || fail "$exe is missing: run 'bash tools/build-windows.sh' first"
+done
+
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+winpath() { winepath -w "$1" 2>/dev/null; }
+example() { python3 "$src/examples/make_example.py" "$1" "$pellixc" >/dev/null; }
+# The reference: the example's installer as pellixc builds it on Linux.
+reference() {
+    example "$work/project"
+    "$pellixc" build "$work/project/sunshine.tbx" -o "$work/linux.exe" >/dev/null
+}
+
+case $mode in
+reproducible)
+    reference
+    example "$work/elsewhere/project copy"
+    sleep 1.1
+    TZ=Pacific/Kiritimati "$pellixc" build "$work/elsewhere/project copy/sunshine.tbx" \
+        -o "$work/again.exe" >/dev/null
+    cmp "$work/linux.exe" "$work/again.exe" ||
+        fail "two Linux builds of the example differ (time, time zone or host path in the output)"
+    wine "$pellixc_exe" build "$(winpath "$work/project/sunshine.tbx")" -o "$(winpath "$work/windows.exe")" \
+        >build.log 2>&1 || { cat build.log; fail "pellixc.exe build failed"; }
+    cmp "$work/linux.exe" "$work/windows.exe" || fail "pellixc.exe builds other bytes than pellixc"
+    ;;
+install)
+    reference
+    game="$work/game dir"
+    python3 "$src/examples/make_demo_game.py" "$game" >/dev/null
+    wine "$pellixc_exe" install "$(winpath "$work/linux.exe")" "$(winpath "$game")" >install.log 2>&1 ||
+        { cat install.log; fail "pellixc.exe install exited with $?"; }
+    grep -q "Installation done." install.log || fail "no 'Installation done.' in: $(cat install.log)"
+    python3 "$src/tests/e2e/build/manifest.py" "$game" >tree.txt
+    diff -u "$src/tests/e2e/build/expected_tree.txt" tree.txt || fail "the game directory differs"
+    ;;
+cli)
+    want=$("$pellixc" --version)
+    got=$(wine "$pellixc_exe" --version 2>/dev/null | tr -d '\r')
+    [ "$got" = "$want" ] || fail "pellixc.exe --version says '$got', pellixc '$want'"
+    wine "$pellixc_exe" --help 2>/dev/null | tr -d '\r' >help.txt
+    grep -qF 'pellixc build C:\Mods\sunshine\sunshine.tbx -o C:\Mods\sunshine-setup.exe' help.txt ||
+        fail "pellixc.exe --help shows no Windows paths: $(cat help.txt)"
+    got=$(wine "$pellix_exe" --version 2>/dev/null | tr -d '\r')
+    [ "$got" = "pellix ${want#pellixc }" ] || fail "pellix.exe --version says '$got'"
+    ;;
+imports)
+    python3 "$src/tests/e2e/windows/system_imports.py" "$pellix_exe" "$pellixc_exe"
+    ;;
+window | build)
+    if [ -z "${DISPLAY:-}" ]; then
+        exec xvfb-run -a -s "-screen 0 1280x1024x24" sh "$self" "$@"
+    fi
+    reference
+    wine "$pellix_exe" "$(winpath "$work/project/sunshine.tbx")" >pellix.log 2>&1 &
+    pid=$!
+    # A window left open would keep the shared Wine prefix busy for every later test.
+    trap 'kill "$pid" 2>/dev/null || true' EXIT
+    win=$(timeout 120 xdotool search --sync --limit 1 --name 'sunshine') ||
+        fail "no main window with the project appeared: $(cat pellix.log)"
+    [ "$mode" = window ] && exit 0
+    sleep 2
+    xdotool windowactivate --sync "$win" 2>/dev/null || true
+    # File menu, up past Exit to "Compile project..".
+    xdotool key --delay 300 alt+f Up Up Return
+    timeout 60 xdotool search --sync --limit 1 --name '^Compile project$' >/dev/null ||
+        fail "the compile dialog did not open"
+    sleep 1
+    xdotool key Return
+    # The save dialog, Windows' own, asks for the installer's name.
+    sleep 3
+    xdotool type --delay 20 "$(winpath "$work/windows.exe")"
+    xdotool key Return
+    for i in $(seq 120); do
+        [ -s "$work/windows.exe" ] && break
+        sleep 0.5
+    done
+    timeout 60 xdotool search --sync --limit 1 --name '^Pellix$' >/dev/null ||
+        fail "no 'Compiled to' message after the build"
+    cmp "$work/linux.exe" "$work/windows.exe" || fail "pellix.exe builds other bytes than pellixc"
+    ;;
+*) fail "unknown mode $mode" ;;
+esac
