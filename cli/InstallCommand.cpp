@@ -18,7 +18,8 @@ int RunInstall(const std::vector<std::string>& args) {
                      "Installs the mod packaged in INSTALLER.exe into the game directory GAMEDIR,\n"
                      "exactly as the installer would. Exit codes: 0 installed, 1 wrong game\n"
                      "directory (no gta-vc.exe), 2 invalid package, 3 a command failed and\n"
-                     "everything was undone.");
+                     "everything was undone, or another installation is running there.\n"
+                     "Names are matched without regard to case, as on Windows.");
     if (!parser.Parse(args))
         return kExitUsage;
     if (parser.helpShown())
@@ -42,6 +43,8 @@ int RunInstall(const std::vector<std::string>& args) {
     if (const char* n = std::getenv(std::string(kExitAfterVariable).c_str()))
         fs = WrapExitAfter(std::move(fs), ParseExitAfter(n), [](int Code) { std::_Exit(Code); });
     InstallOutcome outcome = InstallFromSource(**source, gameDir, *fs);
+    if (outcome.InterruptedRunUndone)
+        std::fprintf(stderr, "%s\n", std::string(kInterruptedRunUndone).c_str());
     if (outcome.Exit == InstallExit::Installed) {
         std::printf("Installation done.\n");
         return kExitOk;

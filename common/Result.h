@@ -12,6 +12,7 @@ enum class ErrorKind {
     NumberConversion,// a project file token that is not a number
     Unsupported,     // valid input we do not handle
     Refused,         // input we will not act on (unsafe path, bad value)
+    Busy,            // someone else holds what we need (another installation)
     Internal,
 };
 

@@ -192,7 +192,8 @@ std::vector<std::string> InstallProblems(std::string_view Compiled, const TLintP
 
     if (op.size() == 3 && op[0] == '0') { // addFile
         const std::string destination = field(0);
-        if (destination.empty() || destination == "\\")
+        // A directory of backslashes alone is the game directory itself; an archive is a file.
+        if (op[1] == '1' && GameRelativePath(destination).empty())
             problems.push_back("empty destination: only backslashes between the quotes");
         else checkPath(destination);
         const long long index = ConvertScriptNumber(field(1)).value_or(0);
@@ -206,15 +207,15 @@ std::vector<std::string> InstallProblems(std::string_view Compiled, const TLintP
                              "the file name");
         }
     } else if (op.size() == 2 && op[0] == '1') { // delFile
-        checkPath(field(0));
+        if (op[1] == '1' && GameRelativePath(field(0)).empty())
+            problems.push_back("empty archive path: only backslashes between the quotes");
+        else checkPath(field(0));
         if (op[1] == '1') checkArchiveName(field(1), "the entry name");
         else checkPath(field(0) + field(1));
     } else if (!op.empty() && (op[0] == '2' || op[0] == '3')) { // addText, delText
         checkPath(field(0));
     } else if (op == opcode::CreateDir || op == opcode::DeleteDir) {
-        if (field(0) == "\\")
-            problems.push_back("empty directory name: only backslashes between the quotes");
-        else checkPath(field(0));
+        checkPath(field(0)); // the game directory itself: nothing to create, never empty
     }
     return problems;
 }
@@ -222,10 +223,11 @@ std::vector<std::string> InstallProblems(std::string_view Compiled, const TLintP
 } // namespace
 
 std::string PathLeavesGameDir(std::string_view Path) {
-    // The compiler has already removed one leading backslash, so a remaining one was doubled.
-    if (!Path.empty() && IsSeparator(Path[0]))
-        return "the path " + Quoted("\\" + std::string(Path)) +
-               " leaves the game directory: it starts with \\\\ or / after the first backslash";
+    // Leading backslashes stay inside: GameDir already ends in one, and Windows reads doubled
+    // separators as one. A slash after them starts an absolute path.
+    if (const std::string inside = GameRelativePath(std::string(Path)); !inside.empty() && inside[0] == '/')
+        return "the path " + Quoted(Path) +
+               " leaves the game directory: a / after the leading backslashes starts an absolute path";
     if (Path.find(':') != std::string_view::npos)
         return "the path " + Quoted(Path) +
                " leaves the game directory: a drive letter or colon is not allowed";

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
+#include <memory>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -43,10 +46,11 @@ bool IsDeviceName(const std::string& Component) {
     for (const char* d : kDevices)
         if (base == d)
             return true;
-    if (base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) &&
-        base[3] >= '1' && base[3] <= '9')
-        return true;
-    return false;
+    if (base.size() != 4 || (base.compare(0, 3, "COM") != 0 && base.compare(0, 3, "LPT") != 0))
+        return false;
+    // COM0 to COM9 and LPT0 to LPT9, and the superscript digits one to three of Windows-1252.
+    const auto digit = static_cast<unsigned char>(base[3]);
+    return (digit >= '0' && digit <= '9') || digit == 0xB9 || digit == 0xB2 || digit == 0xB3;
 }
 
 // Decimal with an optional sign, the whole text; nothing else counts as a number.
@@ -76,6 +80,92 @@ Error Failed(std::string Message) {
     return MakeError(ErrorKind::Io, std::move(Message));
 }
 
+Status CheckPath(const std::string& Path) {
+    std::string reason = UnsafePathReason(Path);
+    if (!reason.empty())
+        return MakeError(ErrorKind::Refused, reason);
+    return Success();
+}
+
+// A text file's lines, read in blocks: split at CR LF, a lone CR and a lone LF, no empty line
+// for a break at the very end, nothing from the first zero byte on. Memory holds one block and
+// one line, whatever the size of the file.
+class LineSource {
+public:
+    explicit LineSource(FileHandle& File) : FFile(File) {}
+
+    // The next line, or nothing at the end.
+    Result<std::optional<std::string>> Next() {
+        std::string line;
+        for (;;) {
+            if (FAt == FHave) {
+                if (FEnd)
+                    break;
+                auto got = FFile.Read(std::span(FBuffer.get(), kBlock));
+                if (!got)
+                    return got.error();
+                FAt = 0;
+                FHave = *got;
+                if (FHave == 0) {
+                    FEnd = true;
+                    break;
+                }
+            }
+            const char c = static_cast<char>(FBuffer[FAt++]);
+            if (c == '\0') {
+                FEnd = true;
+                FAt = FHave;
+                break;
+            }
+            if (c == '\n' && FAfterCr) {
+                FAfterCr = false;
+                continue;
+            }
+            FAfterCr = c == '\r';
+            if (c == '\r' || c == '\n')
+                return std::optional<std::string>(std::move(line));
+            line += c;
+        }
+        if (line.empty())
+            return std::optional<std::string>();
+        return std::optional<std::string>(std::move(line));
+    }
+    bool HasBuffer() const { return FBuffer != nullptr; }
+
+private:
+    static constexpr std::size_t kBlock = 64 * 1024;
+    FileHandle& FFile;
+    std::unique_ptr<std::uint8_t[]> FBuffer{new (std::nothrow) std::uint8_t[kBlock]};
+    std::size_t FAt = 0, FHave = 0;
+    bool FAfterCr = false;
+    bool FEnd = false;
+};
+
+// Lines written with CR LF after each, the last included, in blocks.
+class LineSink {
+public:
+    explicit LineSink(FileHandle& File) : FFile(File) {}
+    Status Put(const std::string& Line) {
+        FPending += Line;
+        FPending += "\r\n";
+        if (FPending.size() < 64 * 1024)
+            return Success();
+        return Flush();
+    }
+    Status Flush() {
+        Status s = FFile.Write(AsBytes(FPending));
+        FPending.clear();
+        return s;
+    }
+
+private:
+    FileHandle& FFile;
+    std::string FPending;
+};
+
+// One pass over a text file's lines: gets each line in turn and writes what the new file holds.
+using TextEdit = std::function<Status(LineSource& In, LineSink& Out)>;
+
 class TCommandExecutor {
 public:
     TCommandExecutor(const PackageState& Package, const std::string& GameDir, FileSystem& Fs)
@@ -85,7 +175,7 @@ public:
     // Puts back everything in reverse order; returns what could not be put back.
     std::string Undo() { return FJournal.Undo(); }
     // After a successful run the files kept for the undo are no longer needed.
-    void DropLeftovers() { FJournal.Commit(); }
+    Status Finish() { return FJournal.Commit(); }
 
 private:
     Status InstallFile(const std::string& Path, int FileIndex, bool Replace, bool ToArchive);
@@ -96,49 +186,38 @@ private:
     Status MakeDirectory(const std::string& Path);
     Status RemoveEmptyDirectory(const std::string& Path);
 
-    // The archive as it stands, taken before it is opened (it is then held without sharing)
-    // and journalled only when the command goes on to change it.
-    Result<JournalEntry> ArchiveSnapshot(const std::string& ImageFile);
-    // An archive a command may change: opened, with its state before the run taken unless the
-    // journal holds it already. No archive (a null pointer) when its image file is missing.
-    struct OpenedArchive {
-        std::string Image;
-        std::unique_ptr<TGTA3Archive> Archive;
-        std::optional<JournalEntry> Before;
-    };
-    Result<OpenedArchive> OpenArchive(const std::string& Path);
-    // Journals the archive's state before the run, right before its first change.
-    Status KeepArchive(OpenedArchive& Opened);
+    // The game directory joined with a checked compiled path.
+    Result<std::string> Target(const std::string& Path);
+    Status RefuseReadOnly(const std::string& File);
+    bool Kept(const std::string& File) const {
+        return std::find(FKept.begin(), FKept.end(), File) != FKept.end();
+    }
+    // Keeps File as it is before its first change in this run, once: a later change to the same
+    // file is undone by putting back that first state. A second name for the file when the
+    // file system has them (nothing is copied, and mode and link nature come back whole), else
+    // a copy; Copy asks for a copy always, for a file that is changed in place.
+    Status KeepOriginal(const std::string& File, bool Copy);
+    // An archive a command may change, or none (a null pointer) when its image file is missing.
+    Result<std::unique_ptr<TGTA3Archive>> OpenArchive(const std::string& Image);
+    // Journals the archive's state before the run, once, right before its first change. The
+    // archive is closed meanwhile: on Windows it is held without sharing, and its directory
+    // file is copied.
+    Status KeepArchive(std::unique_ptr<TGTA3Archive>& Archive);
     Status MoveAside(const std::string& Target);
-    // A text file a command edits: its bytes as they were and its lines. No file (an empty
-    // Path) when it does not exist, which the command skips.
-    struct TextFile {
-        std::string Path;
-        std::string OldBytes;
-        LineList Lines;
-    };
-    Result<TextFile> ReadText(const std::string& FileName);
-    Status RewriteText(const std::string& File, const std::string& OldBytes, const LineList& Lines);
     // Writes Data to a new file Temp beside its target and flushes it.
     Status WriteNew(const std::string& Temp, std::span<const std::uint8_t> Data);
-    Status CopyFile(const std::string& From, const std::string& To);
+    // Runs Edit over the text file (skipped when it does not exist) into a new file beside it,
+    // which then takes its place.
+    Status EditText(const std::string& FileName, const TextEdit& Edit);
 
     const PackageState& FPackage;
     const std::string& FGameDir;
     FileSystem& FFs;
     TJournal FJournal;
-    // Archives whose state before the run is in the journal already. Putting back that first
-    // state undoes every later change to the same archive too, so one snapshot per archive and
-    // run is enough: a 6,000-entry directory is not copied into the journal for every command.
-    std::vector<std::string> FArchivesKept; // a vector: the runtime links no tree code
+    // Files (archives: their image files) whose state before the run is kept already, or that
+    // the run created. A vector: the runtime links no tree code.
+    std::vector<std::string> FKept;
 };
-
-Status CheckPath(const std::string& Path) {
-    std::string reason = UnsafePathReason(Path);
-    if (!reason.empty())
-        return MakeError(ErrorKind::Refused, reason);
-    return Success();
-}
 
 Status TCommandExecutor::RunLine(const std::string& Field1, const std::string& Rest) {
     const char sub = Field1.size() > 1 ? Field1[1] : '\0';
@@ -173,65 +252,91 @@ Status TCommandExecutor::RunLine(const std::string& Field1, const std::string& R
     }
 }
 
-Result<JournalEntry> TCommandExecutor::ArchiveSnapshot(const std::string& ImageFile) {
-    JournalEntry e{JournalKind::ArchiveState, ImageFile, DirectoryFileName(ImageFile), {}, 0};
-    auto dir = FFs.ReadWholeFile(e.Other);
-    if (!dir)
-        return dir.error();
-    e.OldBytes = std::move(*dir);
-    auto img = FFs.Open(ImageFile, OpenMode::Read);
-    if (!img)
-        return img.error();
-    auto length = (*img)->Size();
-    if (!length)
-        return length.error();
-    e.OldLength = *length;
-    return e;
-}
-
-Result<TCommandExecutor::OpenedArchive> TCommandExecutor::OpenArchive(const std::string& Path) {
+Result<std::string> TCommandExecutor::Target(const std::string& Path) {
     if (auto s = CheckPath(Path); !s)
         return s.error();
-    OpenedArchive opened;
-    opened.Image = FGameDir + Path;
-    if (!FFs.IsFile(opened.Image))
-        return opened;
-    const bool kept = std::find(FArchivesKept.begin(), FArchivesKept.end(), opened.Image) !=
-                      FArchivesKept.end();
-    if (!kept) {
-        auto before = ArchiveSnapshot(opened.Image);
-        if (!before)
-            return before.error();
-        opened.Before = std::move(*before);
-    }
-    auto archive = TGTA3Archive::Create(FFs, opened.Image, false);
-    if (!archive)
-        return archive.error();
-    opened.Archive = std::move(*archive);
-    return opened;
+    return FGameDir + GameRelativePath(Path);
 }
 
-Status TCommandExecutor::KeepArchive(OpenedArchive& Opened) {
-    if (!Opened.Before)
+Status TCommandExecutor::RefuseReadOnly(const std::string& File) {
+    // As on Windows, where a read-only file can be neither replaced nor deleted; a POSIX
+    // process running as root would otherwise change it without a word.
+    if (FFs.IsReadOnly(File))
+        return Failed("cannot change \"" + File.substr(FGameDir.size()) + "\": the file is read-only");
+    return Success();
+}
+
+Status TCommandExecutor::KeepOriginal(const std::string& File, bool Copy) {
+    if (Kept(File))
         return Success();
-    if (auto s = FJournal.Add(std::move(*Opened.Before)); !s)
+    const std::string kept = FFs.UnusedNameBeside(File, "old");
+    if (auto s = FJournal.Add({JournalKind::Replaced, File, kept, {}, 0}); !s)
         return s;
-    Opened.Before.reset();
-    FArchivesKept.push_back(Opened.Image);
+    if (Copy || !FFs.Link(File, kept)) {
+        // Copied under a temporary name and renamed, so the kept name never holds half a copy
+        // that an undo would put back.
+        const std::string temp = FFs.UnusedNameBeside(File, "copy");
+        if (auto s = FJournal.Add({JournalKind::Scratch, temp, {}, {}, 0}); !s)
+            return s;
+        if (auto s = FFs.CopyFile(File, temp); !s)
+            return s;
+        if (auto s = FFs.Rename(temp, kept); !s)
+            return s;
+    }
+    FKept.push_back(File);
+    return Success();
+}
+
+Result<std::unique_ptr<TGTA3Archive>> TCommandExecutor::OpenArchive(const std::string& Image) {
+    if (!FFs.IsFile(Image))
+        return std::unique_ptr<TGTA3Archive>();
+    return TGTA3Archive::Create(FFs, Image, false);
+}
+
+Status TCommandExecutor::KeepArchive(std::unique_ptr<TGTA3Archive>& Archive) {
+    const std::string image = Archive->FileName();
+    if (Kept(image))
+        return Success();
+    const std::string dir = DirectoryFileName(image);
+    if (auto s = RefuseReadOnly(image); !s)
+        return s;
+    if (auto s = RefuseReadOnly(dir); !s)
+        return s;
+    Archive.reset();
+    {
+        auto img = FFs.Open(image, OpenMode::Read);
+        if (!img)
+            return img.error();
+        auto length = (*img)->Size();
+        if (!length)
+            return length.error();
+        // The image only grows; the undo cuts it back, which frees space rather than needing it.
+        if (auto s = FJournal.Add({JournalKind::ImageLength, image, {}, {}, *length}); !s)
+            return s;
+    }
+    // The directory file is changed in place when an entry is appended: a copy, not a second
+    // name, keeps it as it was.
+    if (auto s = KeepOriginal(dir, true); !s)
+        return s;
+    FKept.push_back(image);
+    auto reopened = TGTA3Archive::Create(FFs, image, false);
+    if (!reopened)
+        return reopened.error();
+    Archive = std::move(*reopened);
     return Success();
 }
 
 Status TCommandExecutor::MoveAside(const std::string& Target) {
     // Renamed within its own directory rather than copied, so a big file costs nothing to keep;
     // one rename takes the file away whole.
-    const std::string aside = FFs.UnusedNameBeside(Target, "pellix-old");
+    const std::string aside = FFs.UnusedNameBeside(Target, "old");
     if (auto s = FJournal.Add({JournalKind::MovedAside, Target, aside, {}, 0}); !s)
         return s;
     return FFs.Rename(Target, aside);
 }
 
 Status TCommandExecutor::WriteNew(const std::string& Temp, std::span<const std::uint8_t> Data) {
-    auto file = FFs.Open(Temp, OpenMode::CreateAlways);
+    auto file = FFs.Open(Temp, OpenMode::CreateNew);
     if (!file)
         return file.error();
     if (auto s = (*file)->Write(Data); !s)
@@ -239,51 +344,41 @@ Status TCommandExecutor::WriteNew(const std::string& Temp, std::span<const std::
     return (*file)->Flush();
 }
 
-Status TCommandExecutor::CopyFile(const std::string& From, const std::string& To) {
-    auto in = FFs.Open(From, OpenMode::Read);
-    if (!in)
-        return in.error();
-    auto out = FFs.Open(To, OpenMode::CreateAlways);
-    if (!out)
-        return out.error();
-    std::vector<std::uint8_t> buffer(1u << 20);
-    for (;;) {
-        auto got = (*in)->Read(buffer);
-        if (!got)
-            return got.error();
-        if (*got == 0)
-            break;
-        if (auto s = (*out)->Write(std::span(buffer).first(*got)); !s)
-            return s;
-    }
-    return (*out)->Flush();
-}
-
-Result<TCommandExecutor::TextFile> TCommandExecutor::ReadText(const std::string& FileName) {
-    if (auto s = CheckPath(FileName); !s)
-        return s.error();
-    TextFile text;
-    const std::string file = FGameDir + FileName;
-    if (!FFs.IsFile(file))
-        return text;
-    auto old = FFs.ReadWholeFile(file);
-    if (!old)
-        return old.error();
-    text.Path = file;
-    text.OldBytes = std::move(*old);
-    text.Lines = LinesFromText(text.OldBytes);
-    return text;
-}
-
-Status TCommandExecutor::RewriteText(const std::string& File, const std::string& OldBytes,
-                                     const LineList& Lines) {
+Status TCommandExecutor::EditText(const std::string& FileName, const TextEdit& Edit) {
+    auto file = Target(FileName);
+    if (!file)
+        return file.error();
+    if (!FFs.IsFile(*file))
+        return Success();
+    if (auto s = RefuseReadOnly(*file); !s)
+        return s;
+    if (auto s = KeepOriginal(*file, false); !s)
+        return s;
     // The new text goes beside the file and is renamed over it: the file is always whole.
-    const std::string temp = FFs.UnusedNameBeside(File, "pellix-new");
-    if (auto s = FJournal.Add({JournalKind::TextBytes, File, temp, OldBytes, 0}); !s)
+    const std::string temp = FFs.UnusedNameBeside(*file, "new");
+    if (auto s = FJournal.Add({JournalKind::Scratch, temp, {}, {}, 0}); !s)
         return s;
-    if (auto s = WriteNew(temp, AsBytes(LinesToText(Lines))); !s)
+    {
+        auto in = FFs.Open(*file, OpenMode::Read);
+        if (!in)
+            return in.error();
+        auto out = FFs.Open(temp, OpenMode::CreateNew);
+        if (!out)
+            return out.error();
+        LineSource source(**in);
+        if (!source.HasBuffer())
+            return Failed("cannot edit \"" + FileName + "\": out of memory");
+        LineSink sink(**out);
+        if (auto s = Edit(source, sink); !s)
+            return s;
+        if (auto s = sink.Flush(); !s)
+            return s;
+        if (auto s = (*out)->Flush(); !s)
+            return s;
+    } // both closed: Windows renames no file that is open
+    if (auto s = FFs.CopyMode(*file, temp); !s)
         return s;
-    return FFs.Rename(temp, File);
+    return FFs.Rename(temp, *file);
 }
 
 Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, bool Replace,
@@ -306,156 +401,186 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
                                                       static_cast<std::size_t>(rec->FileSize));
 
     if (ToArchive) {
-        auto opened = OpenArchive(Path);
-        if (!opened)
-            return opened.error();
-        if (!opened->Archive)
+        auto image = Target(Path);
+        if (!image)
+            return image.error();
+        auto archive = OpenArchive(*image);
+        if (!archive)
+            return archive.error();
+        if (!*archive)
             return Success();
-        TGTA3Archive& archive = *opened->Archive;
-        const int i = archive.IndexOf(rec->FileName);
+        int i = (*archive)->IndexOf(rec->FileName);
         if (i != -1 && !Replace)
             return Success();
-        if (auto s = KeepArchive(*opened); !s)
+        if (auto s = KeepArchive(*archive); !s)
             return s;
         if (i != -1)
-            return archive.ReplaceFile(i, rec->FileName, data);
-        return archive.AddFile(rec->FileName, data);
+            return (*archive)->ReplaceFile(i, rec->FileName, data);
+        return (*archive)->AddFile(rec->FileName, data);
     }
 
-    if (auto s = CheckPath(Path + rec->FileName); !s)
-        return s;
-    const std::string target = FGameDir + Path + rec->FileName;
-    const bool exists = FFs.IsFile(target);
+    auto target = Target(Path + rec->FileName);
+    if (!target)
+        return target.error();
+    const bool exists = FFs.IsFile(*target);
     if (exists && !Replace)
         return Success();
     // The new file is written beside the target and renamed over it, so the target is at every
     // moment either the old file or the whole new one.
-    const std::string temp = FFs.UnusedNameBeside(target, "pellix-new");
+    const std::string temp = FFs.UnusedNameBeside(*target, "new");
     if (exists) {
-        // The old file is copied rather than renamed away: a rename would leave a moment with
-        // no file at all.
-        const std::string kept = FFs.UnusedNameBeside(target, "pellix-old");
-        if (auto s = FJournal.Add({JournalKind::Scratch, kept, {}, {}, 0}); !s)
+        if (auto s = RefuseReadOnly(*target); !s)
             return s;
-        if (auto s = CopyFile(target, kept); !s)
+        if (auto s = KeepOriginal(*target, false); !s)
             return s;
         if (auto s = FJournal.Add({JournalKind::Scratch, temp, {}, {}, 0}); !s)
             return s;
         if (auto s = WriteNew(temp, data); !s)
             return s;
-        if (auto s = FJournal.Add({JournalKind::Replaced, target, kept, {}, 0}); !s)
+        if (auto s = FFs.CopyMode(*target, temp); !s)
             return s;
     } else {
-        if (auto s = FJournal.Add({JournalKind::CreatedFile, target, temp, {}, 0}); !s)
+        if (auto s = FJournal.Add({JournalKind::CreatedFile, *target, temp, {}, 0}); !s)
             return s;
         if (auto s = WriteNew(temp, data); !s)
             return s;
+        FKept.push_back(*target);
     }
-    return FFs.Rename(temp, target);
+    return FFs.Rename(temp, *target);
 }
 
 Status TCommandExecutor::RemoveFile(const std::string& Path, const std::string& Name,
                                     bool FromArchive) {
     if (FromArchive) {
-        auto opened = OpenArchive(Path);
-        if (!opened)
-            return opened.error();
-        if (!opened->Archive)
+        auto image = Target(Path);
+        if (!image)
+            return image.error();
+        auto archive = OpenArchive(*image);
+        if (!archive)
+            return archive.error();
+        if (!*archive || (*archive)->IndexOf(Name) == -1)
             return Success();
-        TGTA3Archive& archive = *opened->Archive;
-        const int i = archive.IndexOf(Name);
-        if (i == -1)
-            return Success();
-        if (auto s = KeepArchive(*opened); !s)
+        if (auto s = KeepArchive(*archive); !s)
             return s;
-        if (auto s = archive.MarkDeleted(i); !s)
+        if (auto s = (*archive)->MarkDeleted((*archive)->IndexOf(Name)); !s)
             return s;
-        return archive.RewriteDirectory();
+        return (*archive)->RewriteDirectory();
     }
-    if (auto s = CheckPath(Path + Name); !s)
-        return s;
-    const std::string target = FGameDir + Path + Name;
-    if (!FFs.IsFile(target))
+    auto target = Target(Path + Name);
+    if (!target)
+        return target.error();
+    if (!FFs.IsFile(*target))
         return Success();
-    return MoveAside(target);
+    if (auto s = RefuseReadOnly(*target); !s)
+        return s;
+    return MoveAside(*target);
 }
 
 Status TCommandExecutor::InsertTextLine(const std::string& FileName, const std::string& Text,
                                         const std::string& Argument, int Mode) {
-    auto text = ReadText(FileName);
-    if (!text)
-        return text.error();
-    if (text->Path.empty())
-        return Success();
-    LineList& lines = text->Lines;
-    switch (Mode) {
-    case 0: {
-        const int n = ParseNumber(Argument).value_or(0);
-        if (n < 0 || static_cast<std::size_t>(n) > lines.size())
+    const int n = ParseNumber(Argument).value_or(0);
+    if (Mode == 0 && n < 0)
+        return Failed("line index " + std::to_string(n) + " lies outside \"" + FileName + "\"");
+    return EditText(FileName, [&](LineSource& In, LineSink& Out) -> Status {
+        bool inserted = false;
+        std::size_t count = 0;
+        if (Mode == 1 || (Mode == 0 && n == 0)) {
+            if (auto s = Out.Put(Text); !s)
+                return s;
+            inserted = true;
+        }
+        for (;;) {
+            auto line = In.Next();
+            if (!line)
+                return line.error();
+            if (!*line)
+                break;
+            // The found line: the first equal to Argument, ignoring case.
+            const bool found = !inserted && (Mode == 3 || Mode == 4) && SameTextAnsi(**line, Argument);
+            if (found && Mode == 3) {
+                if (auto s = Out.Put(Text); !s)
+                    return s;
+            }
+            if (auto s = Out.Put(**line); !s)
+                return s;
+            ++count;
+            if ((found && Mode == 4) || (!inserted && Mode == 0 && count == std::size_t(n))) {
+                if (auto s = Out.Put(Text); !s)
+                    return s;
+            }
+            inserted = inserted || found || (Mode == 0 && count == std::size_t(n));
+        }
+        if (Mode == 2)
+            return Out.Put(Text);
+        if (Mode == 0 && !inserted)
             return Failed("line index " + std::to_string(n) + " lies outside \"" + FileName +
-                          "\", which has " + std::to_string(lines.size()) + " lines");
-        lines.insert(lines.begin() + n, Text);
-        break;
-    }
-    case 1:
-        lines.insert(lines.begin(), Text);
-        break;
-    case 2:
-        lines.push_back(Text);
-        break;
-    default: {
-        auto found = std::find_if(lines.begin(), lines.end(),
-                                  [&](const std::string& l) { return SameTextAnsi(l, Argument); });
-        if (found != lines.end())
-            lines.insert(Mode == 3 ? found : found + 1, Text);
-        break;
-    }
-    }
-    return RewriteText(text->Path, text->OldBytes, lines);
+                          "\", which has " + std::to_string(count) + " lines");
+        return Success();
+    });
 }
 
 Status TCommandExecutor::DeleteTextLines(const std::string& FileName, const std::string& Argument,
                                          bool ByIndex) {
-    auto text = ReadText(FileName);
-    if (!text)
-        return text.error();
-    if (text->Path.empty())
-        return Success();
-    LineList& lines = text->Lines;
     if (ByIndex) {
-        int n = ParseNumber(Argument).value_or(0);
+        const int n = ParseNumber(Argument).value_or(0);
         if (n < 0)
             return Failed("line index " + std::to_string(n) + " lies outside \"" + FileName + "\"");
-        if (lines.empty())
-            return Failed("cannot delete line " + std::to_string(n) + " of \"" + FileName +
-                          "\", which has no lines");
-        if (static_cast<std::size_t>(n) >= lines.size())
-            n = static_cast<int>(lines.size()) - 1;
-        lines.erase(lines.begin() + n);
-    } else {
-        std::string key = UpperAnsi(Argument);
-        const bool containing = key.compare(0, kContainsMarker.size(), kContainsMarker) == 0;
-        if (containing)
-            key.erase(0, kContainsMarker.size());
-        for (std::size_t i = lines.size(); i-- > 0;) {
-            const std::string upper = UpperAnsi(lines[i]);
+        // An index past the end deletes the last line: one line is held back until the next
+        // one shows whether it is the last.
+        return EditText(FileName, [&](LineSource& In, LineSink& Out) -> Status {
+            std::string held;
+            std::size_t count = 0;
+            for (;;) {
+                auto line = In.Next();
+                if (!line)
+                    return line.error();
+                if (!*line)
+                    break;
+                if (count > 0 && count - 1 != std::size_t(n)) {
+                    if (auto s = Out.Put(held); !s)
+                        return s;
+                }
+                held = std::move(**line);
+                ++count;
+            }
+            if (count == 0)
+                return Failed("cannot delete line " + std::to_string(n) + " of \"" + FileName +
+                              "\", which has no lines");
+            if (count - 1 > std::size_t(n))
+                return Out.Put(held);
+            return Success();
+        });
+    }
+    std::string key = UpperAnsi(Argument);
+    const bool containing = key.compare(0, kContainsMarker.size(), kContainsMarker) == 0;
+    if (containing)
+        key.erase(0, kContainsMarker.size());
+    return EditText(FileName, [&](LineSource& In, LineSink& Out) -> Status {
+        for (;;) {
+            auto line = In.Next();
+            if (!line)
+                return line.error();
+            if (!*line)
+                return Success();
+            const std::string upper = UpperAnsi(**line);
             const bool match =
                 containing ? !key.empty() && upper.find(key) != std::string::npos : upper == key;
-            if (match)
-                lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+            if (!match) {
+                if (auto s = Out.Put(**line); !s)
+                    return s;
+            }
         }
-    }
-    return RewriteText(text->Path, text->OldBytes, lines);
+    });
 }
 
 Status TCommandExecutor::MakeDirectory(const std::string& Path) {
-    if (auto s = CheckPath(Path); !s)
-        return s;
-    const std::string dir = FGameDir + Path;
-    if (FFs.IsDirectory(dir))
+    auto dir = Target(Path);
+    if (!dir)
+        return dir.error();
+    if (FFs.IsDirectory(*dir))
         return Success();
     // A missing parent is a missing target: nothing is created and the run goes on.
-    std::string trimmed = Path;
+    std::string trimmed = GameRelativePath(Path);
     while (!trimmed.empty() && IsSeparator(trimmed.back()))
         trimmed.pop_back();
     const std::size_t cut = trimmed.find_last_of("\\/");
@@ -463,40 +588,43 @@ Status TCommandExecutor::MakeDirectory(const std::string& Path) {
         FGameDir + (cut == std::string::npos ? "" : trimmed.substr(0, cut + 1));
     if (!FFs.IsDirectory(parent))
         return Success();
-    if (auto s = FJournal.Add({JournalKind::CreatedDir, dir, {}, {}, 0}); !s)
+    if (auto s = FJournal.Add({JournalKind::CreatedDir, *dir, {}, {}, 0}); !s)
         return s;
-    return FFs.MakeDir(dir);
+    return FFs.MakeDir(*dir);
 }
 
 Status TCommandExecutor::RemoveEmptyDirectory(const std::string& Path) {
-    if (auto s = CheckPath(Path); !s)
-        return s;
-    const std::string dir = FGameDir + Path;
-    if (!FFs.IsDirectory(dir) || !FFs.IsEmptyDirectory(dir))
+    auto dir = Target(Path);
+    if (!dir)
+        return dir.error();
+    if (!FFs.IsDirectory(*dir) || !FFs.IsEmptyDirectory(*dir))
         return Success();
-    if (auto s = FJournal.Add({JournalKind::RemovedDir, dir, {}, {}, 0}); !s)
+    if (auto s = FJournal.Add({JournalKind::RemovedDir, *dir, {}, {}, 0}); !s)
         return s;
-    return FFs.RemoveDir(dir);
+    return FFs.RemoveDir(*dir);
 }
 
 } // namespace
 
-std::string UnsafePathReason(const std::string& Path) {
+std::string GameRelativePath(const std::string& Path) {
+    const std::size_t first = Path.find_first_not_of('\\');
+    return first == std::string::npos ? std::string() : Path.substr(first);
+}
+
+std::string OutsideGameDirReason(const std::string& Path) {
     const std::string quoted = "\"" + Path + "\"";
-    if (Path.size() >= 2 && IsSeparator(Path[0]) && IsSeparator(Path[1]))
-        return "refused path " + quoted +
-               ": a network or device path lies outside the game directory";
-    if (!Path.empty() && IsSeparator(Path[0]))
+    const std::string p = GameRelativePath(Path);
+    if (!p.empty() && p[0] == '/')
         return "refused path " + quoted + ": an absolute path lies outside the game directory";
-    if (Path.find(':') != std::string::npos)
+    if (p.find(':') != std::string::npos)
         return "refused path " + quoted +
                ": a drive letter or colon lies outside the game directory";
     std::size_t begin = 0;
-    while (begin <= Path.size()) {
+    while (begin <= p.size()) {
         std::size_t end = begin;
-        while (end < Path.size() && !IsSeparator(Path[end]))
+        while (end < p.size() && !IsSeparator(p[end]))
             ++end;
-        const std::string component = Path.substr(begin, end - begin);
+        const std::string component = p.substr(begin, end - begin);
         if (component.size() >= 2 && Win32Component(component).empty() &&
             component.find("..") != std::string::npos)
             return "refused path " + quoted +
@@ -508,12 +636,43 @@ std::string UnsafePathReason(const std::string& Path) {
     return {};
 }
 
+std::string UnsafePathReason(const std::string& Path) {
+    if (std::string outside = OutsideGameDirReason(Path); !outside.empty())
+        return outside;
+    std::size_t begin = 0;
+    while (begin < Path.size()) {
+        std::size_t end = begin;
+        while (end < Path.size() && !IsSeparator(Path[end]))
+            ++end;
+        const std::string component = Path.substr(begin, end - begin);
+        if (UpperAscii(component).compare(0, 6, "PELLIX") == 0)
+            return "refused path \"" + Path + "\": \"" + component +
+                   "\" is a name Pellix keeps for itself in the game directory";
+        begin = end + 1;
+    }
+    return {};
+}
+
 ExecResult RunCommands(const PackageState& Package, const std::string& GameDir, FileSystem& Fs,
                        const ExecProgressFn& Progress) {
     ExecResult result;
+    // One installation at a time: a second one would take the first one's live journal for an
+    // interrupted run and undo it under its feet.
+    auto lock = Fs.LockDirectory(GameDir);
+    if (!lock) {
+        result.Ok = false;
+        result.Reason = lock.error().message;
+        return result;
+    }
     // A run that was killed half-way left its journal: put the game back as it was first.
     const TJournal::Recovery recovery = TJournal::Recover(Fs, GameDir);
-    result.RecoveredInterruptedRun = recovery.Found;
+    result.RecoveredInterruptedRun = recovery.Found && !recovery.Foreign;
+    result.InterruptedRunUndone = recovery.Undone && recovery.Problems.empty();
+    if (recovery.Foreign) {
+        result.Ok = false;
+        result.Reason = recovery.Problems;
+        return result;
+    }
     if (!recovery.Problems.empty()) {
         result.Ok = false;
         result.Reason = "an earlier installation was interrupted and could not be undone";
@@ -538,7 +697,12 @@ ExecResult RunCommands(const PackageState& Package, const std::string& GameDir, 
             return result;
         }
     }
-    executor.DropLeftovers();
+    if (Status s = executor.Finish(); !s) {
+        result.Ok = false;
+        result.Reason = "cannot mark the installation finished: " + s.error().message;
+        result.UndoProblems = executor.Undo();
+        return result;
+    }
     if (Progress)
         Progress(count, count);
     return result;

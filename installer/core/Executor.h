@@ -24,6 +24,8 @@ struct ExecResult {
     // tidied up when it had finished, before this one began. With Ok false and LineNumber 0,
     // that could not be done completely and nothing of this run was carried out.
     bool RecoveredInterruptedRun = false;
+    // That earlier run had not finished and was undone completely: the player is told so.
+    bool InterruptedRunUndone = false;
 };
 
 // Called before each line (Done = lines finished so far) and once at the end (Done = Total).
@@ -32,14 +34,24 @@ using ExecProgressFn = std::function<void(std::size_t Done, std::size_t Total)>;
 // 1 to 6 for a field 1 starting with '0' to '5', else 0.
 int CommandKindOf(const std::string& Field1);
 
-// GameDir ends in a backslash; paths of the compiled lines are appended to it as they stand.
+// GameDir ends in a backslash; paths of the compiled lines are appended to it (GameRelativePath).
+// Holds the game directory's lock for the whole run (FileSystem::LockDirectory).
 // The journal of the run is kept in GameDir (see Journal.h) until the run ends.
 ExecResult RunCommands(const PackageState& Package, const std::string& GameDir, FileSystem& Fs,
                        const ExecProgressFn& Progress = {});
 
-// Why a path of a compiled line may not be used, or empty when it stays inside the game
-// directory: absolute, drive letter or colon, two leading backslashes, a ".." component, a
-// device name.
+// A compiled path as it is joined to GameDir: leading backslashes say nothing on Windows (GameDir
+// already ends in one, and doubled separators are one), so "\data\x.dat" and "data\x.dat"
+// name the same file and "\" alone is the game directory itself.
+std::string GameRelativePath(const std::string& Path);
+
+// Why a path leads outside the game directory, or empty when it stays inside: an absolute
+// path after the leading backslashes, a drive letter or colon, a ".." component, a device name.
+std::string OutsideGameDirReason(const std::string& Path);
+
+// Why a package may not name a path, or empty when it may: OutsideGameDirReason, and any
+// component starting with "pellix", the names Pellix keeps for itself in a game directory (the
+// journal, the files it keeps for an undo, its temporaries).
 std::string UnsafePathReason(const std::string& Path);
 
 } // namespace pellix

@@ -38,6 +38,16 @@ public:
     Status Rename(const std::string& From, const std::string& To) override {
         return Counted(FInner->Rename(From, To));
     }
+    Status Link(const std::string& Existing, const std::string& NewName) override {
+        return Counted(FInner->Link(Existing, NewName));
+    }
+    Status CopyMode(const std::string& From, const std::string& To) override {
+        return Counted(FInner->CopyMode(From, To));
+    }
+    bool IsReadOnly(const std::string& Path) override { return Counted(FInner->IsReadOnly(Path)); }
+    Result<std::unique_ptr<DirectoryLock>> LockDirectory(const std::string& Dir) override {
+        return Counted(FInner->LockDirectory(Dir));
+    }
 
 private:
     class Handle final : public FileHandle {

@@ -1,5 +1,7 @@
 #include "installer/core/FileSystem.h"
 
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "common/Bytes.h"
@@ -28,25 +30,69 @@ Result<std::string> FileSystem::ReadWholeFile(const std::string& Path) {
     return text;
 }
 
+namespace {
+
+std::string NumberedBeside(const std::string& Path, const std::string& Tag, unsigned N) {
+    const std::size_t cut = Path.find_last_of("\\/");
+    const std::size_t nameAt = cut == std::string::npos ? 0 : cut + 1;
+    return Path.substr(0, nameAt) + "pellix-" + Tag + (N ? std::to_string(N) : std::string()) +
+           "." + Path.substr(nameAt);
+}
+
+} // namespace
+
+std::string NameBeside(const std::string& Path, const std::string& Tag) {
+    return NumberedBeside(Path, Tag, 0);
+}
+
 std::string FileSystem::UnusedNameBeside(const std::string& Path, const std::string& Tag) {
     for (unsigned n = 0;; ++n) {
-        std::string name = Path + "." + Tag + (n ? std::to_string(n) : std::string());
+        std::string name = NumberedBeside(Path, Tag, n);
         if (!IsFile(name) && !IsDirectory(name))
             return name;
     }
 }
 
+Status FileSystem::CopyFile(const std::string& From, const std::string& To) {
+    auto in = Open(From, OpenMode::Read);
+    if (!in)
+        return in.error();
+    auto out = Open(To, OpenMode::CreateNew);
+    if (!out)
+        return out.error();
+    // Asked for without throwing: where memory is short (a 32-bit installer) this is a failure
+    // of the command, not of the process.
+    constexpr std::size_t kBlock = 1u << 20;
+    std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[kBlock]);
+    if (!buffer)
+        return MakeError(ErrorKind::Io, "cannot copy \"" + From + "\": out of memory");
+    for (;;) {
+        auto got = (*in)->Read(std::span(buffer.get(), kBlock));
+        if (!got)
+            return got.error();
+        if (*got == 0)
+            break;
+        if (auto s = (*out)->Write(std::span(buffer.get(), *got)); !s)
+            return s;
+    }
+    if (auto s = (*out)->Flush(); !s)
+        return s;
+    return CopyMode(From, To);
+}
+
 Status FileSystem::ReplaceFileContents(const std::string& Path,
                                        std::span<const std::uint8_t> Data) {
-    const std::string temp = UnusedNameBeside(Path, "pellix-new");
+    const std::string temp = UnusedNameBeside(Path, "new");
     {
-        auto file = Open(temp, OpenMode::CreateAlways);
+        auto file = Open(temp, OpenMode::CreateNew);
         if (!file)
             return file.error();
         Status s = (*file)->Write(Data);
         // On the disk before the rename, so a power cut cannot leave an empty file in its place.
         if (s)
             s = (*file)->Flush();
+        if (s && IsFile(Path))
+            s = CopyMode(Path, temp);
         if (!s) {
             file->reset();
             (void)Unlink(temp);

@@ -36,7 +36,22 @@ enum class OpenMode {
     Read,              // existing file, read only, others may read too
     ReadWriteExisting, // existing file, read and write, nobody else may open it meanwhile
     CreateAlways,      // create or empty, read and write, nobody else may open it meanwhile
+    // Our own files in a game directory (the journal, temporaries, kept originals) are never
+    // reached through a link: whoever can write the game directory could otherwise point one
+    // at a file elsewhere and have us empty or delete it.
+    CreateNew, // a new file; fails when anything, a link included, has the name
+    OpenOwn,   // an existing plain file with no other name, read and write, not shared
 };
+
+// Held while it lives: no other installation works in the directory meanwhile.
+class DirectoryLock {
+public:
+    virtual ~DirectoryLock() = default;
+};
+
+// What LockDirectory says when another installation holds the directory.
+inline constexpr const char* kAnotherInstallation =
+    "Another installation is running in this game directory.";
 
 class FileSystem {
 public:
@@ -54,6 +69,17 @@ public:
     virtual Status RemoveDir(const std::string& Path) = 0; // an empty directory only
     // Renames From to To, replacing a file at To. Both lie in the same directory tree.
     virtual Status Rename(const std::string& From, const std::string& To) = 0;
+    // Gives the file (or link) Existing a second name; fails where the file system has no such
+    // thing, and when NewName exists.
+    virtual Status Link(const std::string& Existing, const std::string& NewName) = 0;
+    // Gives To the permissions of From, so a file written anew keeps those of the one it
+    // replaces. Does nothing where files have no such thing.
+    virtual Status CopyMode(const std::string& From, const std::string& To) = 0;
+    // A file nobody may change: Windows' read-only attribute, no write permission on POSIX.
+    virtual bool IsReadOnly(const std::string& Path) = 0;
+    // Waits a moment for another installation in Dir to end, then fails with
+    // kAnotherInstallation.
+    virtual Result<std::unique_ptr<DirectoryLock>> LockDirectory(const std::string& Dir) = 0;
 
     // Helpers built from the operations above, so a wrapping file system sees every step.
     Result<std::string> ReadWholeFile(const std::string& Path);
@@ -61,12 +87,26 @@ public:
     // cut short. The file beside is removed again when writing fails.
     Status ReplaceFileContents(const std::string& Path, std::span<const std::uint8_t> Data);
     Status ReplaceFileContents(const std::string& Path, const std::string& Data);
-    // A name beside Path that names nothing yet, for a temporary or a moved-aside file.
+    // A name beside Path that names nothing yet, for a temporary or a moved-aside file:
+    // "pellix-TAG.NAME" in Path's directory, numbered when taken. Every name of ours in a game
+    // directory starts with "pellix".
     std::string UnusedNameBeside(const std::string& Path, const std::string& Tag);
+    // Copies From into the new file To (CreateNew), with From's permissions, and flushes it.
+    Status CopyFile(const std::string& From, const std::string& To);
 };
 
-// The host's file system on POSIX systems: backslashes in paths become slashes, names are taken
-// as they stand. Not available in the Windows build.
+// The first name UnusedNameBeside tries: "pellix-TAG.NAME" beside Path.
+std::string NameBeside(const std::string& Path, const std::string& Tag);
+
+// The host's file system on POSIX systems: backslashes in paths become slashes, and every name
+// that does not exist as written is looked up ignoring case, as Windows does (see
+// ResolveIgnoringCase). Not available in the Windows build.
 std::unique_ptr<FileSystem> MakePosixFileSystem();
+
+// Path as the POSIX file system opens it: slashes for backslashes, and each component that does
+// not exist as written replaced by the one name of its directory that matches it ignoring case
+// (Windows-1252 upper-casing, as for text lines). Of several such names the first in byte order
+// is taken; an exact name always wins. Components below a missing one stay as written.
+std::string ResolveIgnoringCase(const std::string& Path);
 
 } // namespace pellix

@@ -106,7 +106,13 @@ Status TGTA3Archive::AppendData(std::span<const std::uint8_t> Source, TDirEntry&
     OldLength = *oldLength;
     // Stray bytes after the last whole sector are no part of the archive: the data starts on the
     // next sector boundary, so that Offset points at it.
-    Entry.Offset = SectorsFor(*oldLength);
+    const std::uint64_t firstSector = *oldLength / kImgSectorSize + (*oldLength % kImgSectorSize ? 1 : 0);
+    // A directory entry counts sectors in 32 bits: past that the offset would wrap round and
+    // name the sectors of the first entries.
+    if (firstSector + Entry.Size > 0xFFFFFFFFull)
+        return MakeError(ErrorKind::Refused, "the archive \"" + FFileName +
+                                                 "\" is full: its image file cannot grow past 8 TB");
+    Entry.Offset = static_cast<std::uint32_t>(firstSector);
     const std::uint64_t dataStart = std::uint64_t(Entry.Offset) * kImgSectorSize;
     const std::uint64_t padded = std::uint64_t(Entry.Size) * kImgSectorSize;
     // The image grows before any data goes in, so a full disk shows up here, not half-way.

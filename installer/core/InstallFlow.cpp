@@ -68,8 +68,9 @@ InstallOutcome InstallFromSource(const ResourceSource& Source, std::string_view 
         return {InstallExit::WrongGameDir, "Wrong GTA directory."};
     ExecResult result = RunCommands(*package, gameDir, Fs);
     if (!result.Ok)
-        return {InstallExit::CommandFailed, InstallFailureMessage(result)};
-    return {};
+        return {InstallExit::CommandFailed, InstallFailureMessage(result),
+                result.InterruptedRunUndone};
+    return {InstallExit::Installed, {}, result.InterruptedRunUndone};
 }
 
 } // namespace pellix

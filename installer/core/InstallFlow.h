@@ -36,9 +36,15 @@ inline constexpr std::string_view kGameExecutable = "gta-vc.exe";
 // put back.
 std::string InstallFailureMessage(const ExecResult& Result);
 
+// Said to the player before the outcome when an earlier, interrupted installation was found in
+// the game directory and undone.
+inline constexpr std::string_view kInterruptedRunUndone =
+    "An earlier installation was interrupted; it has been undone.";
+
 struct InstallOutcome {
     InstallExit Exit = InstallExit::Installed;
     std::string Message; // empty when installed
+    bool InterruptedRunUndone = false;
 };
 
 // Loads the package, checks the directory and runs the script: the whole silent install.

@@ -9,10 +9,17 @@
 namespace pellix {
 namespace {
 
-constexpr std::string_view kHeader = "PELLIX JOURNAL 1\r\n";
+// Version 2 keeps a state byte after the header and one in every entry record, changed in
+// place; version 1 appended a record for each mark and is still read.
+constexpr std::string_view kHeader1 = "PELLIX JOURNAL 1\r\n";
+constexpr std::string_view kHeader2 = "PELLIX JOURNAL 2\r\n";
+constexpr char kRunning = 'R';
+constexpr char kCommitted = 'K';
+constexpr char kPending = '-';
+constexpr char kDone = 'U';
 constexpr char kEntryRecord = 'E';
-constexpr char kUndoneRecord = 'U';
-constexpr char kCommitRecord = 'K';
+constexpr char kUndoneRecord = 'U'; // version 1
+constexpr char kCommitRecord = 'K'; // version 1
 
 void PutNumber(std::string& Out, std::uint64_t Value, int Width) {
     for (int i = 0; i < Width; ++i)
@@ -24,8 +31,9 @@ void PutText(std::string& Out, const std::string& Text) {
     Out += Text;
 }
 
-// Each record ends with the CRC-32 of its bytes: a record cut short by a crash, and whatever
-// follows it, is not read, and its change was never begun.
+// Each record ends with the CRC-32 of its bytes (a version 2 entry's state byte counted as
+// pending): a record cut short by a crash, and whatever follows it, is not read, and its change
+// was never begun.
 std::string Sealed(std::string Record) {
     PutNumber(Record, Crc32(Record), 4);
     return Record;
@@ -41,6 +49,7 @@ std::string Relative(const std::string& Path, const std::string& GameDir) {
 
 std::string EntryRecord(const JournalEntry& E, const std::string& GameDir) {
     std::string r(1, kEntryRecord);
+    r += kPending;
     r += static_cast<char>(E.Kind);
     PutNumber(r, E.OldLength, 8);
     PutText(r, Relative(E.Path, GameDir));
@@ -71,8 +80,12 @@ public:
         FAt += *n;
         return s;
     }
-    bool SealOk(std::size_t Start) {
-        const std::uint32_t crc = Crc32(FText.substr(Start, FAt - Start));
+    // StateAt: a state byte inside the record that is sealed as pending.
+    bool SealOk(std::size_t Start, std::size_t StateAt = std::string::npos) {
+        std::string record(FText.substr(Start, FAt - Start));
+        if (StateAt != std::string::npos)
+            record[StateAt - Start] = kPending;
+        const std::uint32_t crc = Crc32(record);
         auto stored = Number(4);
         return stored && *stored == crc;
     }
@@ -83,7 +96,10 @@ private:
 };
 
 struct ParsedJournal {
+    bool Ours = false;
+    int Version = 2;
     std::vector<JournalEntry> Entries;
+    std::vector<std::uint64_t> Offsets;
     std::vector<bool> Undone;
     bool Committed = false;
     std::size_t ValidLength = 0; // bytes up to the end of the last whole record
@@ -91,37 +107,54 @@ struct ParsedJournal {
 
 bool IsKind(std::uint64_t Kind) {
     switch (static_cast<JournalKind>(Kind)) {
-    case JournalKind::ArchiveState:
-    case JournalKind::TextBytes:
     case JournalKind::MovedAside:
     case JournalKind::Replaced:
     case JournalKind::CreatedFile:
     case JournalKind::CreatedDir:
     case JournalKind::RemovedDir:
     case JournalKind::Scratch:
+    case JournalKind::ImageLength:
+    case JournalKind::ArchiveState:
+    case JournalKind::TextBytes:
         return true;
     }
     return false;
 }
 
 // Reads the whole records; a record that is cut short, damaged, or names a path that is not
-// inside the game directory ends the journal.
+// inside the game directory ends the journal. A file that starts with neither header is not
+// ours, except one that holds only the start of a header: a run killed as it created it.
 ParsedJournal Parse(std::string_view Text, const std::string& GameDir) {
     ParsedJournal p;
-    if (Text.substr(0, kHeader.size()) != kHeader)
+    std::size_t start;
+    if (Text.substr(0, kHeader1.size()) == kHeader1) {
+        p.Version = 1;
+        start = kHeader1.size();
+    } else if (Text.substr(0, kHeader2.size()) == kHeader2 && Text.size() > kHeader2.size()) {
+        start = kHeader2.size() + 1;
+        p.Committed = Text[kHeader2.size()] == kCommitted;
+        if (!p.Committed && Text[kHeader2.size()] != kRunning)
+            return p;
+    } else {
+        p.Ours = kHeader2.substr(0, Text.size()) == Text;
         return p;
-    Reader r(Text.substr(kHeader.size()));
-    p.ValidLength = kHeader.size();
+    }
+    p.Ours = true;
+    Reader r(Text.substr(start));
+    p.ValidLength = start;
     while (!r.AtEnd()) {
-        const std::size_t start = r.At();
+        const std::size_t at = r.At();
         auto type = r.Number(1);
         if (!type)
             break;
         if (*type == std::uint8_t(kEntryRecord)) {
             JournalEntry e;
+            std::optional<std::uint64_t> state = std::uint64_t(kPending);
+            if (p.Version == 2)
+                state = r.Number(1);
             auto kind = r.Number(1);
             auto length = r.Number(8);
-            if (!kind || !length)
+            if (!state || !kind || !length)
                 break;
             auto path = r.Text();
             if (!path)
@@ -130,10 +163,11 @@ ParsedJournal Parse(std::string_view Text, const std::string& GameDir) {
             if (!other)
                 break;
             auto old = r.Text();
-            if (!old || !r.SealOk(start) || !IsKind(*kind))
+            if (!old || !r.SealOk(at, p.Version == 2 ? at + 1 : std::string::npos) ||
+                !IsKind(*kind) || (*state != std::uint8_t(kPending) && *state != std::uint8_t(kDone)))
                 break;
-            if (path->empty() || !UnsafePathReason(*path).empty() ||
-                !UnsafePathReason(*other).empty())
+            if (path->empty() || !OutsideGameDirReason(*path).empty() ||
+                !OutsideGameDirReason(*other).empty())
                 break;
             e.Kind = static_cast<JournalKind>(*kind);
             e.OldLength = *length;
@@ -141,31 +175,28 @@ ParsedJournal Parse(std::string_view Text, const std::string& GameDir) {
             e.Other = other->empty() ? std::string() : GameDir + *other;
             e.OldBytes = std::move(*old);
             p.Entries.push_back(std::move(e));
-            p.Undone.push_back(false);
-        } else if (*type == std::uint8_t(kUndoneRecord)) {
+            p.Offsets.push_back(start + at);
+            p.Undone.push_back(*state == std::uint8_t(kDone));
+        } else if (p.Version == 1 && *type == std::uint8_t(kUndoneRecord)) {
             auto index = r.Number(4);
-            if (!index || !r.SealOk(start))
+            if (!index || !r.SealOk(at))
                 break;
             if (*index < p.Undone.size())
                 p.Undone[*index] = true;
-        } else if (*type == std::uint8_t(kCommitRecord)) {
-            if (!r.SealOk(start))
+        } else if (p.Version == 1 && *type == std::uint8_t(kCommitRecord)) {
+            if (!r.SealOk(at))
                 break;
             p.Committed = true;
         } else {
             break;
         }
-        p.ValidLength = kHeader.size() + r.At();
+        p.ValidLength = start + r.At();
     }
     return p;
 }
 
-void Note(std::string& Problems, const Status& S) {
-    if (S)
-        return;
-    if (!Problems.empty())
-        Problems += "\r\n";
-    Problems += S.error().message;
+std::string Problem(const Status& S) {
+    return S ? std::string() : S.error().message;
 }
 
 } // namespace
@@ -176,62 +207,90 @@ TJournal::TJournal(FileSystem& Fs, const std::string& GameDir)
 TJournal::~TJournal() = default;
 
 Status TJournal::AppendRecord(const std::string& Record) {
+    if (auto s = FFile->Seek(FEnd); !s)
+        return s;
     if (auto s = FFile->Write(AsBytes(Record)); !s)
         return s;
+    FEnd += Record.size();
     return FFile->Flush();
 }
 
 Status TJournal::Add(JournalEntry Entry) {
     if (!FFile) {
-        auto file = FFs.Open(FPath, OpenMode::CreateAlways);
+        // Created, never opened: a link put under the journal's name is never followed.
+        auto file = FFs.Open(FPath, OpenMode::CreateNew);
         if (!file)
             return file.error();
         FFile = std::move(*file);
-        if (auto s = FFile->Write(AsBytes(kHeader)); !s)
+        std::string header(kHeader2);
+        header += kRunning;
+        if (auto s = FFile->Write(AsBytes(header)); !s)
             return s;
+        FEnd = header.size();
     }
+    const std::uint64_t at = FEnd;
     if (auto s = AppendRecord(EntryRecord(Entry, FGameDir)); !s)
         return s;
     FEntries.push_back(std::move(Entry));
+    FOffsets.push_back(at);
     FUndone.push_back(false);
     return Success();
 }
 
-void TJournal::UndoEntry(const JournalEntry& E, std::string& Problems) {
+Status TJournal::MarkUndone(std::size_t Index) {
+    FUndone[Index] = true;
+    if (!FFile)
+        return Success();
+    if (FVersion == 1) {
+        std::string r(1, kUndoneRecord);
+        PutNumber(r, Index, 4);
+        return AppendRecord(Sealed(std::move(r)));
+    }
+    if (auto s = FFile->Seek(FOffsets[Index] + 1); !s)
+        return s;
+    const std::uint8_t done = kDone;
+    if (auto s = FFile->Write(std::span(&done, 1)); !s)
+        return s;
+    return FFile->Flush();
+}
+
+std::string TJournal::UndoEntry(const JournalEntry& E) {
+    std::string problem;
+    const auto note = [&](const Status& S) {
+        if (problem.empty())
+            problem = Problem(S);
+    };
     const auto drop = [&](const std::string& Path) {
         if (!Path.empty() && FFs.IsFile(Path))
-            Note(Problems, FFs.Unlink(Path));
+            note(FFs.Unlink(Path));
     };
     switch (E.Kind) {
-    case JournalKind::ArchiveState: {
-        // A directory rewrite that was cut short leaves its new contents beside the file.
-        drop(E.Other + ".pellix-new");
-        // The directory first: until it is back, it may name data past the old image length.
-        const Status dir = FFs.ReplaceFileContents(E.Other, E.OldBytes);
-        Note(Problems, dir);
-        if (dir && FFs.IsFile(E.Path)) {
+    case JournalKind::ImageLength:
+        if (FFs.IsFile(E.Path)) {
             auto img = FFs.Open(E.Path, OpenMode::ReadWriteExisting);
             if (!img) {
-                Note(Problems, img.error());
-            } else {
-                auto length = (*img)->Size();
-                if (!length)
-                    Note(Problems, length.error());
-                else if (*length != E.OldLength)
-                    Note(Problems, (*img)->Truncate(E.OldLength));
+                note(img.error());
+                break;
             }
+            auto length = (*img)->Size();
+            if (!length)
+                note(length.error());
+            else if (*length > E.OldLength)
+                note((*img)->Truncate(E.OldLength));
         }
-        break;
-    }
-    case JournalKind::TextBytes:
-        drop(E.Other);
-        Note(Problems, FFs.ReplaceFileContents(E.Path, E.OldBytes));
         break;
     case JournalKind::MovedAside:
     case JournalKind::Replaced:
+        // A rewrite cut short leaves its new contents beside the file.
+        drop(NameBeside(E.Path, "new"));
         // Without the kept file the change never got as far as touching Path.
-        if (FFs.IsFile(E.Other))
-            Note(Problems, FFs.Rename(E.Other, E.Path));
+        if (FFs.IsFile(E.Other)) {
+            note(FFs.Rename(E.Other, E.Path));
+            // Renaming one name of a file over another of the same file changes nothing, so
+            // the kept name may still be there.
+            if (problem.empty())
+                drop(E.Other);
+        }
         break;
     case JournalKind::CreatedFile:
         drop(E.Other);
@@ -239,33 +298,57 @@ void TJournal::UndoEntry(const JournalEntry& E, std::string& Problems) {
         break;
     case JournalKind::CreatedDir:
         if (FFs.IsDirectory(E.Path))
-            Note(Problems, FFs.RemoveDir(E.Path));
+            note(FFs.RemoveDir(E.Path));
         break;
     case JournalKind::RemovedDir:
         if (!FFs.IsDirectory(E.Path))
-            Note(Problems, FFs.MakeDir(E.Path));
+            note(FFs.MakeDir(E.Path));
         break;
     case JournalKind::Scratch:
         drop(E.Path);
         break;
+    case JournalKind::ArchiveState: {
+        drop(E.Other + ".pellix-new");
+        const Status dir = FFs.ReplaceFileContents(E.Other, E.OldBytes);
+        note(dir);
+        if (dir && FFs.IsFile(E.Path)) {
+            auto img = FFs.Open(E.Path, OpenMode::ReadWriteExisting);
+            if (!img) {
+                note(img.error());
+            } else {
+                auto length = (*img)->Size();
+                if (!length)
+                    note(length.error());
+                else if (*length != E.OldLength)
+                    note((*img)->Truncate(E.OldLength));
+            }
+        }
+        break;
     }
+    case JournalKind::TextBytes:
+        drop(E.Other);
+        note(FFs.ReplaceFileContents(E.Path, E.OldBytes));
+        break;
+    }
+    return problem;
 }
 
 std::string TJournal::Undo() {
-    std::string problems;
     for (std::size_t i = FEntries.size(); i-- > 0;) {
         if (FUndone[i])
             continue;
-        UndoEntry(FEntries[i], problems);
-        FUndone[i] = true;
-        if (FFile) {
-            std::string r(1, kUndoneRecord);
-            PutNumber(r, i, 4);
-            (void)AppendRecord(Sealed(std::move(r)));
+        std::string problem = UndoEntry(FEntries[i]);
+        if (problem.empty())
+            problem = Problem(MarkUndone(i));
+        if (!problem.empty()) {
+            // Later steps were put back on top of this one's change; earlier ones must wait
+            // until it is put back too, which the next run tries again.
+            Close(false);
+            return problem;
         }
     }
-    Close();
-    return problems;
+    Close(true);
+    return {};
 }
 
 void TJournal::DropKeptFiles() {
@@ -280,19 +363,30 @@ void TJournal::DropKeptFiles() {
     }
 }
 
-void TJournal::Commit() {
+Status TJournal::Commit() {
     // Marked first: from here on an interruption means "finish tidying up", not "undo".
-    if (FFile)
-        (void)AppendRecord(Sealed(std::string(1, kCommitRecord)));
+    if (FFile) {
+        const std::uint8_t committed = kCommitted;
+        Status s = FFile->Seek(kHeader2.size());
+        if (s)
+            s = FFile->Write(std::span(&committed, 1));
+        if (s)
+            s = FFile->Flush();
+        if (!s)
+            return s;
+    }
     DropKeptFiles();
-    Close();
+    Close(true);
+    return Success();
 }
 
-void TJournal::Close() {
+void TJournal::Close(bool RemoveFile) {
+    const bool had = FFile != nullptr;
     FFile.reset();
     FEntries.clear();
+    FOffsets.clear();
     FUndone.clear();
-    if (FFs.IsFile(FPath))
+    if (RemoveFile && had)
         (void)FFs.Unlink(FPath);
 }
 
@@ -302,26 +396,63 @@ TJournal::Recovery TJournal::Recover(FileSystem& Fs, const std::string& GameDir)
     if (!Fs.IsFile(journal.FPath))
         return result;
     result.Found = true;
-    auto text = Fs.ReadWholeFile(journal.FPath);
-    if (!text) {
-        result.Problems = text.error().message;
+    const auto foreign = [&](const std::string& Why) {
+        result.Foreign = true;
+        result.Problems = "\"" + std::string(kJournalFileName) +
+                          "\" in the game directory is not a journal of an installation (" +
+                          Why + "); it was left as it is. Move it away and try again.";
         return result;
+    };
+    // Opened only as a plain file with no other name, so the journal's name can never lead
+    // an undo to a file elsewhere.
+    auto file = Fs.Open(journal.FPath, OpenMode::OpenOwn);
+    if (!file)
+        return file.error().kind == ErrorKind::Refused ? foreign("a link, or a file with another name")
+                                                       : (result.Problems = file.error().message, result);
+    std::string text;
+    {
+        auto size = (*file)->Size();
+        if (!size) {
+            result.Problems = size.error().message;
+            return result;
+        }
+        text.resize(static_cast<std::size_t>(*size));
+        std::size_t got = 0;
+        auto bytes = std::span(reinterpret_cast<std::uint8_t*>(text.data()), text.size());
+        while (got < text.size()) {
+            auto r = (*file)->Read(bytes.subspan(got));
+            if (!r) {
+                result.Problems = r.error().message;
+                return result;
+            }
+            if (*r == 0)
+                break;
+            got += *r;
+        }
+        text.resize(got);
     }
-    ParsedJournal parsed = Parse(*text, GameDir);
+    ParsedJournal parsed = Parse(text, GameDir);
+    if (!parsed.Ours)
+        return foreign("it does not start as one");
+    journal.FFile = std::move(*file);
+    journal.FVersion = parsed.Version;
     journal.FEntries = std::move(parsed.Entries);
+    journal.FOffsets = std::move(parsed.Offsets);
     journal.FUndone = std::move(parsed.Undone);
     if (parsed.Committed) {
         journal.DropKeptFiles();
-        journal.Close();
+        journal.Close(true);
         return result;
     }
-    // The marks of this undo go after the last whole record, over a torn one.
-    if (auto file = Fs.Open(journal.FPath, OpenMode::ReadWriteExisting); file) {
-        if ((*file)->Truncate(parsed.ValidLength) && (*file)->Seek(parsed.ValidLength))
-            journal.FFile = std::move(*file);
-    }
+    // A torn last record is cut off: its change was never begun, and the marks of a version 1
+    // journal go after the last whole record.
+    if (parsed.ValidLength < text.size() && !journal.FFile->Truncate(parsed.ValidLength))
+        journal.FFile.reset();
+    journal.FEnd = parsed.ValidLength;
     result.Undone = true;
     result.Problems = journal.Undo();
+    if (!journal.FFile && result.Problems.empty() && Fs.IsFile(journal.FPath))
+        (void)Fs.Unlink(journal.FPath);
     return result;
 }
 

@@ -3,9 +3,12 @@
 // to a file in the game directory before the change is made. A run that fails undoes itself
 // from it; a run that was killed leaves it behind, and the next run undoes that run first.
 //
-// Every undo step tolerates the change having happened, having half-happened or not having
-// happened at all, and a mark is written after each step, so an undo that is itself killed can
-// be run again.
+// Every undo step tolerates its change having happened, having half-happened or not having
+// happened at all, and puts back what was there by renaming, deleting or cutting, never by
+// writing anew: an undo needs no more disk space than it frees. Each step is marked done in
+// place as it finishes (a byte in its record, so marking needs no space either). An undo that
+// cannot finish a step stops there and leaves the journal, and the next run goes on from that
+// step.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,14 +24,17 @@ namespace pellix {
 inline constexpr std::string_view kJournalFileName = "pellix-install.journal";
 
 enum class JournalKind : std::uint8_t {
+    MovedAside = 'M',  // Path: file, renamed to Other
+    Replaced = 'P',    // Path: file about to change; Other: the file as it was (a second name
+                       // for it, or a copy)
+    CreatedFile = 'C', // Path: new file, Other: its contents beside it
+    CreatedDir = 'D',  // Path: directory
+    RemovedDir = 'R',  // Path: directory
+    Scratch = 'S',     // Path: a file of our own that is removed wherever the run ends
+    ImageLength = 'L', // Path: an archive's image file that grows; OldLength: its length before
+    // Written by earlier versions only; still undone when their journal is found.
     ArchiveState = 'A', // Path: image file, Other: directory file; OldBytes, OldLength: both before
     TextBytes = 'T',    // Path: text file, Other: its new contents beside it; OldBytes: before
-    MovedAside = 'M',   // Path: file, renamed to Other
-    Replaced = 'P',     // Path: file, replaced whole; Other: a copy of it as it was
-    CreatedFile = 'C',  // Path: new file, Other: its contents beside it
-    CreatedDir = 'D',   // Path: directory
-    RemovedDir = 'R',   // Path: directory
-    Scratch = 'S',      // Path: a file of our own that is removed wherever the run ends
 };
 
 struct JournalEntry {
@@ -50,15 +56,17 @@ public:
     // On disk (and flushed) when it returns; the first entry creates the file.
     Status Add(JournalEntry Entry);
     // Puts back everything in reverse order and removes the journal; returns what could not be
-    // put back, or empty.
+    // put back, or empty. When something could not be, the journal stays for the next run.
     std::string Undo();
     // The run is complete: marks it so, removes the files kept for the undo and the journal.
-    void Commit();
+    // Fails, changing nothing, only when the mark cannot be written.
+    Status Commit();
 
     struct Recovery {
         bool Found = false;   // a journal was left by an earlier run
         bool Undone = false;  // that run was undone (else it had finished and was only tidied)
-        std::string Problems; // what could not be put back
+        bool Foreign = false; // the file under the journal's name is not ours: left untouched
+        std::string Problems; // what could not be put back, or why the file is not ours
     };
     // Finishes whatever an earlier, interrupted run left in GameDir: undoes it when it had not
     // finished, tidies up after it when it had. Nothing happens when there is no journal.
@@ -66,15 +74,19 @@ public:
 
 private:
     Status AppendRecord(const std::string& Record);
-    void UndoEntry(const JournalEntry& Entry, std::string& Problems);
+    Status MarkUndone(std::size_t Index);
+    std::string UndoEntry(const JournalEntry& Entry);
     void DropKeptFiles();
-    void Close();
+    void Close(bool RemoveFile);
 
     FileSystem& FFs;
     std::string FGameDir;
     std::string FPath;
     std::unique_ptr<FileHandle> FFile;
+    int FVersion = 2;
+    std::uint64_t FEnd = 0; // where the next record goes
     std::vector<JournalEntry> FEntries;
+    std::vector<std::uint64_t> FOffsets; // of each entry's record
     std::vector<bool> FUndone;
 };
 

@@ -1,24 +1,70 @@
 // The host's file system for pellixc and the tests.
 #ifndef _WIN32
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/Text.h"
 #include "installer/core/FileSystem.h"
 
 namespace pellix {
+
+std::string ResolveIgnoringCase(const std::string& Path) {
+    std::string in = Path;
+    std::replace(in.begin(), in.end(), '\\', '/');
+    std::string out;
+    if (!in.empty() && in[0] == '/')
+        out = "/";
+    bool missing = false; // once a directory is missing, nothing below it can be found
+    std::size_t begin = 0;
+    while (begin < in.size()) {
+        std::size_t end = in.find('/', begin);
+        if (end == std::string::npos)
+            end = in.size();
+        const std::string name = in.substr(begin, end - begin);
+        begin = end + 1;
+        if (name.empty())
+            continue;
+        const std::string prefix = out.empty() || out.back() == '/' ? out : out + "/";
+        std::string chosen = name;
+        struct stat st {};
+        if (!missing && name != "." && name != ".." &&
+            ::lstat((prefix + name).c_str(), &st) != 0) {
+            // Windows finds a name whatever its case. Of several names that differ only in
+            // case, the exact one wins above; otherwise the first in byte order, so the choice
+            // never depends on the order the directory lists them in.
+            const std::string key = UpperAnsi(name);
+            bool found = false;
+            if (DIR* d = ::opendir(prefix.empty() ? "." : prefix.c_str())) {
+                while (dirent* e = ::readdir(d)) {
+                    if (UpperAnsi(e->d_name) == key && (!found || std::strcmp(e->d_name, chosen.c_str()) < 0)) {
+                        chosen = e->d_name;
+                        found = true;
+                    }
+                }
+                ::closedir(d);
+            }
+            missing = !found;
+        }
+        out = prefix + chosen;
+    }
+    if (in.size() > 1 && in.back() == '/' && !out.empty() && out.back() != '/')
+        out += '/';
+    return out;
+}
+
 namespace {
 
 std::string HostPath(const std::string& Path) {
-    std::string p = Path;
-    for (char& c : p)
-        if (c == '\\')
-            c = '/';
-    return p;
+    return ResolveIgnoringCase(Path);
 }
 
 Error SystemError(const std::string& What, const std::string& Path, int Code) {
@@ -69,13 +115,23 @@ public:
         return Success();
     }
     Status Flush() override {
-        if (::fdatasync(fd_) != 0) return SystemError("cannot flush", path_, errno);
+        if (::fdatasync(fd_) != 0)
+            return SystemError("cannot flush", path_, errno);
         return Success();
     }
 
 private:
     int fd_;
     std::string path_;
+};
+
+class PosixLock final : public DirectoryLock {
+public:
+    explicit PosixLock(int Fd) : fd_(Fd) {}
+    ~PosixLock() override { ::close(fd_); } // closing releases the lock
+
+private:
+    int fd_;
 };
 
 class PosixFileSystem final : public FileSystem {
@@ -93,15 +149,33 @@ public:
         case OpenMode::CreateAlways:
             flags |= O_RDWR | O_CREAT | O_TRUNC;
             break;
+        case OpenMode::CreateNew:
+            // O_EXCL also fails on a link of any kind, dangling or not.
+            flags |= O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW;
+            break;
+        case OpenMode::OpenOwn:
+            flags |= O_RDWR | O_NOFOLLOW;
+            break;
         }
         int fd = ::open(p.c_str(), flags, 0666);
-        if (fd < 0)
-            return SystemError(Mode == OpenMode::CreateAlways ? "cannot create" : "cannot open",
-                               Path, errno);
+        if (fd < 0) {
+            if (errno == ELOOP && Mode == OpenMode::OpenOwn)
+                return MakeError(ErrorKind::Refused, "\"" + Path + "\" is a symbolic link");
+            const int code = errno;
+            return SystemError(Mode == OpenMode::CreateAlways || Mode == OpenMode::CreateNew
+                                   ? "cannot create"
+                                   : "cannot open",
+                               Path, code);
+        }
         struct stat st {};
-        if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
             ::close(fd);
             return SystemError("cannot open", Path, EISDIR);
+        }
+        if (Mode == OpenMode::OpenOwn && (!S_ISREG(st.st_mode) || st.st_nlink != 1)) {
+            ::close(fd);
+            return MakeError(ErrorKind::Refused,
+                             "\"" + Path + "\" has another name as well (a hard link): it is not ours");
         }
         return std::unique_ptr<FileHandle>(new PosixFile(fd, Path));
     }
@@ -146,6 +220,44 @@ public:
         if (::rename(HostPath(From).c_str(), HostPath(To).c_str()) != 0)
             return SystemError("cannot rename \"" + From + "\" to", To, errno);
         return Success();
+    }
+    Status Link(const std::string& Existing, const std::string& NewName) override {
+        // linkat without AT_SYMLINK_FOLLOW names the link itself, so a symbolic link is kept
+        // as a link.
+        if (::linkat(AT_FDCWD, HostPath(Existing).c_str(), AT_FDCWD, HostPath(NewName).c_str(),
+                     0) != 0)
+            return SystemError("cannot link \"" + Existing + "\" as", NewName, errno);
+        return Success();
+    }
+    Status CopyMode(const std::string& From, const std::string& To) override {
+        struct stat st {};
+        if (::stat(HostPath(From).c_str(), &st) != 0)
+            return SystemError("cannot read the permissions of", From, errno);
+        if (::chmod(HostPath(To).c_str(), st.st_mode & 07777) != 0)
+            return SystemError("cannot set the permissions of", To, errno);
+        return Success();
+    }
+    bool IsReadOnly(const std::string& Path) override {
+        // By the permission bits, not by access(): root may write anything, but a file its
+        // owner made read-only is one the game's owner wants left alone, as on Windows.
+        struct stat st {};
+        return ::stat(HostPath(Path).c_str(), &st) == 0 && !S_ISDIR(st.st_mode) &&
+               (st.st_mode & 0222) == 0;
+    }
+    Result<std::unique_ptr<DirectoryLock>> LockDirectory(const std::string& Dir) override {
+        // The directory itself is locked, so nothing is left behind in it.
+        const int fd = ::open(HostPath(Dir).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return SystemError("cannot open the directory", Dir, errno);
+        for (int attempt = 0;; ++attempt) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+                return std::unique_ptr<DirectoryLock>(new PosixLock(fd));
+            if ((errno != EWOULDBLOCK && errno != EINTR) || attempt == 30) {
+                ::close(fd);
+                return MakeError(ErrorKind::Busy, kAnotherInstallation);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
     }
 };
 

@@ -92,6 +92,17 @@ void* operator new(std::size_t n) {
 void* operator new[](std::size_t n) {
     return operator new(n);
 }
+// The executor asks for its big buffers this way, so that a 32-bit process short of memory
+// fails that command (and undoes the run) instead of ending.
+namespace std {
+const nothrow_t nothrow{};
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    return HeapAlloc(GetProcessHeap(), 0, n ? n : 1);
+}
+void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept {
+    return operator new(n, t);
+}
 void operator delete(void* p) noexcept {
     if (p)
         HeapFree(GetProcessHeap(), 0, p);

@@ -125,6 +125,9 @@ void InstallClick() {
     SetWindowTextA(EditInfo, "Installing mod..");
     ExecResult result = RunPackage();
     SetWindowTextA(EditInfo, ModInfoText().c_str());
+    if (result.InterruptedRunUndone)
+        MessageBoxA(MainWindow, kInterruptedRunUndone.data(), "Information",
+                    MB_OK | MB_ICONASTERISK);
     if (result.Ok) {
         MessageBoxA(MainWindow, "Installation done.", "Information", MB_OK | MB_ICONASTERISK);
         return;

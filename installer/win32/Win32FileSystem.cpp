@@ -91,22 +91,47 @@ private:
     std::string path_;
 };
 
+class Win32Lock final : public DirectoryLock {
+public:
+    explicit Win32Lock(HANDLE H) : h_(H) {}
+    ~Win32Lock() override { CloseHandle(h_); }
+
+private:
+    HANDLE h_;
+};
+
 class Win32FileSystem final : public FileSystem {
 public:
     Result<std::unique_ptr<FileHandle>> Open(const std::string& Path, OpenMode Mode) override {
         DWORD access = GENERIC_READ, share = FILE_SHARE_READ, disposition = OPEN_EXISTING;
+        DWORD flags = FILE_ATTRIBUTE_NORMAL;
         if (Mode != OpenMode::Read) {
             // Nobody else may touch an archive or a file being written while we hold it.
             access = GENERIC_READ | GENERIC_WRITE;
             share = 0;
-            disposition = Mode == OpenMode::CreateAlways ? CREATE_ALWAYS : OPEN_EXISTING;
         }
-        HANDLE h = CreateFileA(Path.c_str(), access, share, nullptr, disposition,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (Mode == OpenMode::CreateAlways)
+            disposition = CREATE_ALWAYS;
+        // Our own files: CREATE_NEW fails on any name that exists, a link included, and a
+        // reparse point is opened as itself rather than followed.
+        if (Mode == OpenMode::CreateNew)
+            disposition = CREATE_NEW;
+        if (Mode == OpenMode::CreateNew || Mode == OpenMode::OpenOwn)
+            flags |= FILE_FLAG_OPEN_REPARSE_POINT;
+        HANDLE h = CreateFileA(Path.c_str(), access, share, nullptr, disposition, flags, nullptr);
         if (h == INVALID_HANDLE_VALUE)
-            return SystemError(Mode == OpenMode::CreateAlways ? "cannot create" : "cannot open",
+            return SystemError(Mode == OpenMode::CreateAlways || Mode == OpenMode::CreateNew
+                                   ? "cannot create"
+                                   : "cannot open",
                                Path);
-        return std::unique_ptr<FileHandle>(new Win32File(h, Path));
+        std::unique_ptr<FileHandle> file(new Win32File(h, Path));
+        BY_HANDLE_FILE_INFORMATION info;
+        if (Mode == OpenMode::OpenOwn &&
+            (!GetFileInformationByHandle(h, &info) || info.nNumberOfLinks != 1 ||
+             (info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY))))
+            return MakeError(ErrorKind::Refused,
+                             "\"" + Path + "\" is a link or has another name: it is not ours");
+        return file;
     }
     bool IsFile(const std::string& Path) override {
         const DWORD a = GetFileAttributesA(Path.c_str());
@@ -155,6 +180,53 @@ public:
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return SystemError("cannot rename \"" + From + "\" to", To);
         return Success();
+    }
+    Status Link(const std::string& Existing, const std::string& NewName) override {
+        if (!CreateHardLinkA(NewName.c_str(), Existing.c_str(), nullptr))
+            return SystemError("cannot link \"" + Existing + "\" as", NewName);
+        return Success();
+    }
+    Status CopyMode(const std::string& From, const std::string& To) override {
+        const DWORD a = GetFileAttributesA(From.c_str());
+        if (a == INVALID_FILE_ATTRIBUTES)
+            return SystemError("cannot read the attributes of", From);
+        // Read-only files are never replaced, so only these can be worth keeping.
+        const DWORD kept = a & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE);
+        if (kept && !SetFileAttributesA(To.c_str(), kept))
+            return SystemError("cannot set the attributes of", To);
+        return Success();
+    }
+    bool IsReadOnly(const std::string& Path) override {
+        const DWORD a = GetFileAttributesA(Path.c_str());
+        return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY) &&
+               !(a & FILE_ATTRIBUTE_DIRECTORY);
+    }
+    Result<std::unique_ptr<DirectoryLock>> LockDirectory(const std::string& Dir) override {
+        // A file of ours held without sharing and deleted when it is closed, also when the
+        // process is killed: nothing is left behind. CREATE_NEW never opens a link put there.
+        std::string path = Dir;
+        if (!path.empty() && path.back() != '\\' && path.back() != '/')
+            path += '\\';
+        path += "pellix-install.lock";
+        for (int attempt = 0;; ++attempt) {
+            HANDLE h = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                   CREATE_NEW,
+                                   FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE |
+                                       FILE_FLAG_OPEN_REPARSE_POINT,
+                                   nullptr);
+            if (h != INVALID_HANDLE_VALUE)
+                return std::unique_ptr<DirectoryLock>(new Win32Lock(h));
+            const DWORD code = GetLastError();
+            // A name left by a power cut (or put there by someone else) is removed, never
+            // opened; while another installation holds it, it cannot be.
+            if (code == ERROR_FILE_EXISTS && attempt < 30 && DeleteFileA(path.c_str()))
+                continue;
+            if (attempt == 30) {
+                SetLastError(code);
+                return MakeError(ErrorKind::Busy, kAnotherInstallation);
+            }
+            Sleep(100);
+        }
     }
 };
 

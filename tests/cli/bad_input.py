@@ -125,8 +125,10 @@ def case_list():
     add("project: bytes that are no number codec", lambda d: (write(d + "/p.tbx", b"\x00\xff garbage \x80" * 50),
         ["project", "dump", d + "/p.tbx"])[1], 1,
         "pellixc: $D/p.tbx: not a valid project file (token 1: the file ends inside a token (no end letter))")
+    # The project names its file by a path of fixed length, so the cut falls in the same token
+    # wherever the temporary directory lies.
     add("project: cut in half", lambda d: (lambda p: (write(p, open(p, "rb").read()[:len(open(p, "rb").read()) // 2]),
-        ["build", p, "-o", d + "/o.exe"])[1])(project(d)), 1,
+        ["build", p, "-o", d + "/o.exe"])[1])(project(d, files=["/mods/car.dff"])), 1,
         "pellixc: $D/p.tbx: not a valid project file (token *", ("o.exe",))
     add("project: no sections", lambda d: ["build", project(d, raw_text=b"just a line\r\n"), "-o", d + "/o.exe"],
         1, "pellixc: $D/p.tbx: not a valid project file (the trailer is missing)", ("o.exe",))

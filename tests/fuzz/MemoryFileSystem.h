@@ -28,7 +28,9 @@ public:
 
     Result<std::unique_ptr<FileHandle>> Open(const std::string& Path, OpenMode Mode) override {
         auto it = Files.find(Path);
-        if (Mode == OpenMode::CreateAlways) {
+        if (Mode == OpenMode::CreateNew && (it != Files.end() || Dirs.count(Path)))
+            return MakeError(ErrorKind::Io, "exists");
+        if (Mode == OpenMode::CreateAlways || Mode == OpenMode::CreateNew) {
             if (Dirs.count(Path))
                 return MakeError(ErrorKind::Io, "is a directory");
             if (it == Files.end())
@@ -91,6 +93,18 @@ public:
         Files.erase(it);
         Files[To] = data;
         return Success();
+    }
+    Status Link(const std::string& Existing, const std::string& NewName) override {
+        auto it = Files.find(Existing);
+        if (it == Files.end() || Files.count(NewName))
+            return MakeError(ErrorKind::Io, "cannot link");
+        Files[NewName] = it->second;
+        return Success();
+    }
+    Status CopyMode(const std::string&, const std::string&) override { return Success(); }
+    bool IsReadOnly(const std::string&) override { return false; }
+    Result<std::unique_ptr<DirectoryLock>> LockDirectory(const std::string&) override {
+        return std::make_unique<DirectoryLock>();
     }
 
 private:

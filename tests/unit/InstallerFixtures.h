@@ -1,6 +1,7 @@
 #pragma once
 // Game directories, archives and packages made on the spot for the installer core's tests, and a
 // file system that fails one chosen operation.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -59,12 +60,22 @@ inline void WriteFileText(const fs::path& p, const std::string& data) {
     out.write(data.data(), static_cast<std::streamsize>(data.size()));
 }
 
-inline Tree Snapshot(const fs::path& root) {
+// A name Pellix keeps for itself in a game directory (journal, kept originals, temporaries):
+// each starts with "pellix".
+inline bool IsOurs(const std::string& Path) {
+    const std::size_t cut = Path.find_last_of("/\\");
+    return Path.compare(cut == std::string::npos ? 0 : cut + 1, 6, "pellix") == 0;
+}
+
+// Every file's contents; a file listed in SizeOnly (a huge sparse one) by its size alone.
+inline Tree Snapshot(const fs::path& root, const std::vector<std::string>& SizeOnly = {}) {
     Tree t;
     for (const auto& e : fs::recursive_directory_iterator(root)) {
         std::string rel = fs::relative(e.path(), root).generic_string();
         if (e.is_directory())
             t[rel + "/"] = "<dir>";
+        else if (std::find(SizeOnly.begin(), SizeOnly.end(), rel) != SizeOnly.end())
+            t[rel] = "<" + std::to_string(fs::file_size(e.path())) + " bytes>";
         else
             t[rel] = ReadFileText(e.path());
     }
@@ -182,6 +193,22 @@ public:
         if (auto s = Step("Rename " + From + " " + To); !s)
             return s;
         return inner_.Rename(From, To);
+    }
+    Status Link(const std::string& Existing, const std::string& NewName) override {
+        if (auto s = Step("Link " + Existing + " " + NewName); !s)
+            return s;
+        return inner_.Link(Existing, NewName);
+    }
+    Status CopyMode(const std::string& From, const std::string& To) override {
+        if (auto s = Step("CopyMode " + From + " " + To); !s)
+            return s;
+        return inner_.CopyMode(From, To);
+    }
+    bool IsReadOnly(const std::string& Path) override { return inner_.IsReadOnly(Path); }
+    Result<std::unique_ptr<DirectoryLock>> LockDirectory(const std::string& Dir) override {
+        if (auto s = Step("LockDirectory " + Dir); !s)
+            return s.error();
+        return inner_.LockDirectory(Dir);
     }
 
 private:

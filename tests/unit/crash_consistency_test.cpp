@@ -89,12 +89,6 @@ std::vector<std::string> Script() {
     };
 }
 
-bool IsOurs(const std::string& Path) {
-    return Path.find(".pellix-new") != std::string::npos ||
-           Path.find(".pellix-old") != std::string::npos ||
-           Path.find(kJournalFileName) != std::string::npos;
-}
-
 Tree WithoutOurs(Tree T) {
     std::erase_if(T, [](const auto& e) { return IsOurs(e.first); });
     return T;

@@ -47,9 +47,7 @@ std::vector<std::string> Script() {
 
 // Files kept for the undo, and the journal: what the clean-up after a finished run removes.
 bool IsLeftover(const std::string& Path) {
-    return Path.find(".pellix-old") != std::string::npos ||
-           Path.find(".pellix-new") != std::string::npos ||
-           Path.find("pellix-install.journal") != std::string::npos;
+    return IsOurs(Path);
 }
 
 TEST(ExecutorFaults, EveryFailingOperationIsReportedAndUndone) {
@@ -88,24 +86,36 @@ TEST(ExecutorFaults, EveryFailingOperationIsReportedAndUndone) {
         const ExecResult r = RunCommands(package.state, game.GameDir(), faulty);
         ASSERT_FALSE(faulty.failedOperation().empty());
         Tree now = Snapshot(game.path());
+        const std::string& op = faulty.failedOperation();
         if (r.Ok) {
-            // Only the clean-up after the last command (the journal's last mark, the removal of
-            // the kept files and of the journal) may fail without failing the run.
-            EXPECT_TRUE(faulty.failedOperation().rfind("Unlink ", 0) == 0 ||
-                        faulty.failedOperation().rfind("Write ", 0) == 0)
-                << faulty.failedOperation();
-            EXPECT_TRUE(IsLeftover(faulty.failedOperation())) << faulty.failedOperation();
+            // A second name for a kept file is only the cheap way: without it the file is
+            // copied, and the result is the same.
+            if (op.rfind("Link ", 0) == 0) {
+                EXPECT_EQ(now, expected);
+                continue;
+            }
+            // Only the clean-up after the last command (the removal of the kept files and of
+            // the journal) may fail without failing the run.
+            EXPECT_TRUE(op.rfind("Unlink ", 0) == 0) << op;
+            EXPECT_TRUE(IsLeftover(op)) << op;
             std::erase_if(now, [](const auto& e) { return IsLeftover(e.first); });
             EXPECT_EQ(now, expected);
             continue;
         }
         ++failures;
-        EXPECT_GE(r.LineNumber, 1);
-        EXPECT_LE(r.LineNumber, static_cast<int>(Script().size()));
-        EXPECT_EQ(r.CompiledLine, Script()[static_cast<std::size_t>(r.LineNumber - 1)]);
         EXPECT_NE(r.Reason.find("injected fault"), std::string::npos) << r.Reason;
         EXPECT_EQ(r.UndoProblems, "");
-        EXPECT_EQ(now, before) << faulty.failedOperation();
+        EXPECT_EQ(now, before) << op;
+        // Before the first command (the lock) and after the last (the mark that the run is
+        // finished) no command is to blame.
+        if (r.LineNumber == 0) {
+            EXPECT_TRUE(op.rfind("LockDirectory ", 0) == 0 ||
+                        r.Reason.rfind("cannot mark the installation finished", 0) == 0)
+                << op << ": " << r.Reason;
+            continue;
+        }
+        EXPECT_LE(r.LineNumber, static_cast<int>(Script().size()));
+        EXPECT_EQ(r.CompiledLine, Script()[static_cast<std::size_t>(r.LineNumber - 1)]);
     }
     EXPECT_GT(failures, operations / 2);
 }

@@ -170,6 +170,37 @@ std::vector<RunCase> RunCases() {
          with({{"e/", ""}, {"f/x", "x"}, {"s/sub/", ""}}),
          {Line("5", {"e\\"}), Line("5", {"f"}), Line("5", {"s"}), Line("5", {"none"})},
          with({{"f/x", "x"}, {"s/sub/", ""}})},
+        // On Windows GameDir + "\\x" is inside the game directory: "\\" alone is its root.
+        {"GameRootAndLeadingBackslashes",
+         with({{"data/t.dat", "a\r\n"}}),
+         {Line("001", {"\\", "0"}), Line("000", {"\\\\", "1"}),
+          Line("22", {"\\data\\t.dat", "b"}), Line("4", {"\\"}), Line("4", {"\\\\new\\"}),
+          Line("5", {"\\"})},
+         with({{"first.dat", std::string(1000, 'f')},
+               {"second.dat", second},
+               {"data/t.dat", "a\r\nb\r\n"},
+               {"new/", ""}})},
+        // Game copies on Linux disks: names are found whatever their case, new names are made
+        // as the script writes them, and a later line finds them in another case.
+        {"NamesAreFoundWhateverTheirCase",
+         [&] {
+             Tree t = {{"Data/", ""}, {"Data/Default.IDE", "a\r\n"}};
+             AddArchive(t, "Models/GTA3", {{"car.dff", oldCar}});
+             return t;
+         }(),
+         {Line("22", {"data\\default.ide", "b"}), Line("010", {"MODELS\\gta3.IMG", "1"}),
+          Line("001", {"DATA\\", "0"}), Line("10", {"data\\", "FIRST.DAT"}),
+          Line("4", {"data\\Sub\\"}), Line("4", {"DATA\\SUB\\"})},
+         [&] {
+             Tree t = {{"Data/", ""}, {"Data/Default.IDE", "a\r\nb\r\n"}, {"Data/Sub/", ""}};
+             AddArchive(t, "Models/GTA3", {{"car.dff", oldCar}, {"second.dat", second}});
+             return t;
+         }()},
+        // Of two names that differ only in case the exact one wins, else the first in byte order.
+        {"NamesDifferingOnlyInCase",
+         {{"data/", ""}, {"data/A.txt", "upper\r\n"}, {"data/a.txt", "lower\r\n"}},
+         {Line("22", {"data\\a.txt", "x"}), Line("22", {"data\\A.TXT", "y"})},
+         {{"data/", ""}, {"data/A.txt", "upper\r\ny\r\n"}, {"data/a.txt", "lower\r\nx\r\n"}}},
         {"UnknownLinesAreSkipped",
          with({{"data/t.dat", "a\n"}}),
          {" ", "", "9\bx", Line("6", {"x"}), Line("2", {"data\\t.dat", "x"}),
@@ -241,18 +272,22 @@ std::vector<FailCase> FailCases() {
          }(),
          Line("001", {"data\\", "0"}), "first.dat"},
         // Containment: each way out of the game directory, on several commands.
-        {"AbsolutePath", base, Line("4", {"\\windows\\x"}), "absolute"},
+        {"SlashAfterLeadingBackslashes", base, Line("4", {"\\\\/etc\\"}), "absolute"},
         {"AbsoluteSlashPath", base, Line("22", {"/etc/passwd", "x"}), "absolute"},
         {"DriveLetter", base, Line("22", {"C:\\boot.ini", "x"}), "drive letter"},
         {"DriveRelative", base, Line("4", {"c:x"}), "drive letter"},
         {"ColonInName", base, Line("10", {"data\\", "t.dat:stream"}), "colon"},
-        {"TwoLeadingBackslashes", base, Line("001", {"\\\\server\\share\\", "0"}), "network"},
         {"ParentComponent", base, Line("001", {"..\\", "0"}), "\"..\""},
         {"ParentComponentInside", base, Line("011", {"data\\..\\..\\x.img", "0"}), "\"..\""},
         {"ParentComponentInName", base, Line("10", {"data\\", "..\\..\\x"}), "\"..\""},
         {"ParentWithTrailingDots", base, Line("5", {"data\\...\\"}), "\"..\""},
         {"ParentAfterSlash", base, Line("31", {"data/../../x", "a"}), "\"..\""},
         {"DeviceName", base, Line("22", {"data\\nul.txt", "x"}), "device"},
+        {"DeviceNameWithZero", base, Line("22", {"data\\com0.txt", "x"}), "device"},
+        {"DeviceNameWithSuperscript", base, Line("001", {"lpt\xb9\\", "0"}), "device"},
+        // Names of ours: a package that could rewrite the journal could break the undo.
+        {"TheJournal", base, Line("22", {"\\pellix-install.journal", "x"}), "keeps for itself"},
+        {"AKeptOriginal", base, Line("10", {"data\\", "PELLIX-old.t.dat"}), "keeps for itself"},
     };
 }
 
@@ -290,7 +325,8 @@ TEST(ExecutorCommandKind, FirstCharacterOnly) {
 
 TEST(ExecutorSafety, OrdinaryPathsPass) {
     for (const char* p :
-         {"", "data\\", "models\\gta3.img", "a\\.\\b", "x..y\\", "...a", "con2.txt", "data\\comx"})
+         {"", "data\\", "models\\gta3.img", "a\\.\\b", "x..y\\", "...a", "con2.txt", "data\\comx",
+          "\\", "\\\\data\\x", "\\\\server\\share\\", "com10", "lpt\xb4", "my-pellix.txt"})
         EXPECT_EQ(UnsafePathReason(p), "") << p;
 }
 

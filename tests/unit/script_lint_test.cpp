@@ -65,14 +65,16 @@ INSTANTIATE_TEST_SUITE_P(
         LintCase{"createDir \"\"", kDrop, "empty directory name"},
         // Compiles, but the installer cannot carry it out.
         LintCase{"addFile img rep \"\\\", 0", kFail, "empty destination"},
-        LintCase{"deleteDir \"\\\"", kFail, "empty directory name"},
+        LintCase{"delFile img \"\\\\\", \"a.dff\"", kFail, "empty archive path"},
         LintCase{"addFile img rep \"a.img\", 3", kFail, "file index 3 names no file of the project"},
         LintCase{"addFile dir nrep \"data\", -2", kFail, "file index -2 names no file"},
         LintCase{"addFile img rep \"a.img\", 2", kFail, "is 26 characters long"},
         LintCase{"delFile img \"a.img\", \"abcdefghijklmnopqrstuvwx.dff\"", kFail,
                  "at most 23"},
         LintCase{"addText end \"C:\\windows\\win.ini\", \"x\"", kFail, "drive letter or colon"},
-        LintCase{"createDir \"\\\\server\\share\"", kFail, "starts with \\\\"},
+        LintCase{"createDir \"\\\\/etc\"", kFail, "a / after the leading backslashes"},
+        LintCase{"addText end \"\\pellix-install.journal\", \"x\"", kFail, "keeps for itself"},
+        LintCase{"addFile dir rep \"data\\lpt0\", 0", kFail, "names a device"},
         LintCase{"delText find \"data\\..\\..\\x.txt\", \"y\"", kFail, "a .. component"},
         LintCase{"deleteDir \"models\\.. \"", kFail, "a .. component"},
         LintCase{"delFile dir \"data\", \"..\\gta-vc.exe\"", kFail, "a .. component"},
@@ -99,6 +101,13 @@ TEST(Lint, ValidLinesCommentsAndBlanksSayNothing) {
         "deleteDir \"mods\\a,b\"",
         "createDir \"mods\\v1.2\\..x\"",
         "createDir \"mods\\caf\u00e9\"",
+        // The game directory itself, however many backslashes name it.
+        "addFile dir rep \"\\\", 0",
+        "addFile dir nrep \"\\\\\\\", 1",
+        "createDir \"\\\"",
+        "deleteDir \"\\\"",
+        "addText end \"\\\\data\\x.dat\", \"y\"",
+        "createDir \"\\\\server\\share\"",
     };
     EXPECT_TRUE(LintScript(script, ThreeFiles()).empty());
 }
