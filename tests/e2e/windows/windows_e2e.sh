@@ -10,8 +10,9 @@
 #   imports       pellix.exe and pellixc.exe need only Windows' own DLLs (read with pefile)
 #   window        pellix.exe shows its main window with the project given as argument
 #   build         pellix.exe, driven by keyboard, compiles the example: the bytes pellixc builds
+#   forms PROGRAM the Qt form tests built as the Windows program PROGRAM (in tests/gui)
 set -eu
-mode=$1 windows=$2 pellixc=$3 src=$4 work=$5
+mode=$1 windows=$2 pellixc=$3 src=$4 work=$5 program=${6:-}
 self=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -99,6 +100,16 @@ window | build)
     timeout 60 xdotool search --sync --limit 1 --name '^Pellix$' >/dev/null ||
         fail "no 'Compiled to' message after the build"
     cmp "$work/linux.exe" "$work/windows.exe" || fail "pellix.exe builds other bytes than pellixc"
+    ;;
+forms)
+    if [ -z "${DISPLAY:-}" ]; then
+        exec xvfb-run -a -s "-screen 0 1280x1024x24" sh "$self" "$@"
+    fi
+    # The windows platform, as on Windows; Qt's offscreen one is what the Linux run uses.
+    QT_QPA_PLATFORM=windows wine "$windows/tests/gui/$program" -o "$work/result.txt,txt" \
+        >/dev/null 2>&1 && rc=0 || rc=$?
+    tr -d '\r' <"$work/result.txt" | grep -E '^(FAIL|XPASS|SKIP|Totals)' -A2 || true
+    [ "$rc" = 0 ] || fail "$program failed ($rc)"
     ;;
 *) fail "unknown mode $mode" ;;
 esac
