@@ -161,7 +161,7 @@ say "building pellix.exe and pellixc.exe in $out"
 # the kit through the cross toolchain's find-root setting.
 "$kit/bin/qt-cmake" -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$kit/x86_64-w64-mingw32.cmake" \
-    -DCMAKE_EXE_LINKER_FLAGS="-static -s" \
+    -DCMAKE_EXE_LINKER_FLAGS="-static -s -Wl,--no-insert-timestamp" \
     -DPELLIX_RUNTIME_PREBUILT="$runtime" >"$out.configure.log" 2>&1 ||
     {
         tail -n 30 "$out.configure.log" >&2

@@ -26,6 +26,13 @@ rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
 winpath() { winepath -w "$1" 2>/dev/null; }
+# pefile comes from Debian's python3-pefile; another python3 first on PATH may lack it.
+pefile_python() {
+    for py in python3 /usr/bin/python3; do
+        "$py" -c 'import pefile' 2>/dev/null && { echo "$py"; return; }
+    done
+    fail "no python3 with pefile (apt install python3-pefile)"
+}
 example() { python3 "$src/examples/make_example.py" "$1" "$pellixc" >/dev/null; }
 # The reference: the example's installer as pellixc builds it on Linux.
 reference() {
@@ -42,6 +49,19 @@ reproducible)
         -o "$work/again.exe" >/dev/null
     cmp "$work/linux.exe" "$work/again.exe" ||
         fail "two Linux builds of the example differ (time, time zone or host path in the output)"
+    # Nor a time from when the runtime was linked or the resources were written.
+    "$(pefile_python)" - "$work/linux.exe" <<'PY' || fail "the installer carries a time stamp"
+import sys, pefile
+pe = pefile.PE(sys.argv[1])
+stamps = [pe.FILE_HEADER.TimeDateStamp]
+def walk(d):
+    stamps.append(d.struct.TimeDateStamp)
+    for e in d.entries:
+        if hasattr(e, "directory"):
+            walk(e.directory)
+walk(pe.DIRECTORY_ENTRY_RESOURCE)
+sys.exit(0 if not any(stamps) else f"time stamps {[hex(s) for s in stamps if s]}")
+PY
     wine "$pellixc_exe" build "$(winpath "$work/project/sunshine.tbx")" -o "$(winpath "$work/windows.exe")" \
         >build.log 2>&1 || { cat build.log; fail "pellixc.exe build failed"; }
     cmp "$work/linux.exe" "$work/windows.exe" || fail "pellixc.exe builds other bytes than pellixc"
@@ -67,7 +87,7 @@ cli)
     [ "$got" = "pellix ${want#pellixc }" ] || fail "pellix.exe --version says '$got'"
     ;;
 imports)
-    python3 "$src/tests/e2e/windows/system_imports.py" "$pellix_exe" "$pellixc_exe"
+    "$(pefile_python)" "$src/tests/e2e/windows/system_imports.py" "$pellix_exe" "$pellixc_exe"
     ;;
 window | build)
     if [ -z "${DISPLAY:-}" ]; then
