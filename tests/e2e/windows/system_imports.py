@@ -8,7 +8,9 @@ import sys
 
 import pefile
 
-# DLLs every Windows 7 to 11 has (the C runtime msvcrt.dll included).
+# DLLs Windows itself has (the C runtime msvcrt.dll included), and the API sets (api-ms-win-*)
+# its loader resolves since Windows 8. Qt 6 imports some of those and shcore.dll, so pellix.exe
+# needs Windows 10 or 11, as Qt 6 does; pellixc.exe imports only kernel32 and msvcrt.
 SYSTEM = {
     "advapi32.dll", "comctl32.dll", "comdlg32.dll", "d2d1.dll", "d3d11.dll", "d3d9.dll",
     "dwmapi.dll", "dwrite.dll", "dxgi.dll", "gdi32.dll", "imm32.dll", "kernel32.dll",
@@ -28,7 +30,8 @@ def main():
         print(f"{path}: {' '.join(dlls)}")
         if pe.FILE_HEADER.Machine != pefile.MACHINE_TYPE["IMAGE_FILE_MACHINE_AMD64"]:
             bad.append(f"{path}: not a 64-bit program")
-        bad += [f"{path}: imports {dll}, which Windows does not have" for dll in dlls if dll not in SYSTEM]
+        bad += [f"{path}: imports {dll}, which Windows does not have" for dll in dlls
+                if dll not in SYSTEM and not dll.startswith("api-ms-win-")]
     if bad:
         sys.exit("\n".join(bad))
 

@@ -100,7 +100,14 @@ window | build)
     trap 'kill "$pid" 2>/dev/null || true' EXIT
     win=$(timeout 120 xdotool search --sync --limit 1 --name 'sunshine') ||
         fail "no main window with the project appeared: $(cat pellix.log)"
-    [ "$mode" = window ] && exit 0
+    if [ "$mode" = window ]; then
+        # The README's picture: PELLIX_SCREENSHOT=docs/screenshots/windows-wine.png
+        if [ -n "${PELLIX_SCREENSHOT:-}" ]; then
+            sleep 3
+            import -window "$win" "$PELLIX_SCREENSHOT"
+        fi
+        exit 0
+    fi
     sleep 2
     xdotool windowactivate --sync "$win" 2>/dev/null || true
     # File menu, up past Exit to "Compile project..".
