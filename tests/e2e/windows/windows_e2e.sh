@@ -94,12 +94,30 @@ window | build)
         exec xvfb-run -a -s "-screen 0 1280x1024x24" sh "$self" "$@"
     fi
     reference
-    wine "$pellix_exe" "$(winpath "$work/project/sunshine.tbx")" >pellix.log 2>&1 &
+    # window: the project given as argument, as a file manager starts the program; build: the
+    # project opened through File > Open project.. and Windows' own file dialog.
+    if [ "$mode" = window ]; then
+        wine "$pellix_exe" "$(winpath "$work/project/sunshine.tbx")" >pellix.log 2>&1 &
+    else
+        wine "$pellix_exe" >pellix.log 2>&1 &
+    fi
     pid=$!
     # A window left open would keep the shared Wine prefix busy for every later test.
     trap 'kill "$pid" 2>/dev/null || true' EXIT
-    win=$(timeout 120 xdotool search --sync --limit 1 --name 'sunshine') ||
-        fail "no main window with the project appeared: $(cat pellix.log)"
+    win=$(timeout 120 xdotool search --sync --limit 1 --name '^Pellix v') ||
+        fail "no main window appeared: $(cat pellix.log)"
+    sleep 2
+    if [ "$mode" = build ]; then
+        xdotool windowactivate --sync "$win" 2>/dev/null || true
+        # The File menu opens on its first entry, "New project"; the next is "Open project..".
+        xdotool key --delay 400 alt+f Down Return
+        sleep 3
+        xdotool key ctrl+a
+        xdotool type --delay 20 "$(winpath "$work/project/sunshine.tbx")"
+        xdotool key Return
+    fi
+    timeout 60 xdotool search --sync --limit 1 --name 'sunshine' >/dev/null ||
+        fail "the project did not open (window: $(xdotool getwindowname "$win"))"
     if [ "$mode" = window ]; then
         # The README's picture: PELLIX_SCREENSHOT=docs/screenshots/windows-wine.png
         if [ -n "${PELLIX_SCREENSHOT:-}" ]; then
@@ -109,21 +127,23 @@ window | build)
         exit 0
     fi
     sleep 2
-    xdotool windowactivate --sync "$win" 2>/dev/null || true
-    # File menu, up past Exit to "Compile project..".
-    xdotool key --delay 300 alt+f Up Up Return
+    # Up from "New project" wraps to "Exit"; above it is "Compile project..".
+    xdotool key --delay 400 alt+f Up Up Return
     timeout 60 xdotool search --sync --limit 1 --name '^Compile project$' >/dev/null ||
         fail "the compile dialog did not open"
-    sleep 1
+    sleep 2
     xdotool key Return
     # The save dialog, Windows' own, asks for the installer's name.
     sleep 3
+    xdotool key ctrl+a
     xdotool type --delay 20 "$(winpath "$work/windows.exe")"
     xdotool key Return
     for i in $(seq 120); do
         [ -s "$work/windows.exe" ] && break
         sleep 0.5
     done
+    [ -s "$work/windows.exe" ] || fail "pellix.exe wrote no installer"
+    # The message box that reports the build comes after the file is in place.
     timeout 60 xdotool search --sync --limit 1 --name '^Pellix$' >/dev/null ||
         fail "no 'Compiled to' message after the build"
     cmp "$work/linux.exe" "$work/windows.exe" || fail "pellix.exe builds other bytes than pellixc"
