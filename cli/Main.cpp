@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "cli/Cli.h"
 #include "common/Version.h"
 
@@ -43,6 +48,10 @@ void PrintOverview(std::FILE* to) {
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // Commands write bytes (project dump, compile --raw): no CR may be put before each LF.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         PrintOverview(stderr);

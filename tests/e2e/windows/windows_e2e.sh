@@ -152,6 +152,9 @@ forms)
     if [ -z "${DISPLAY:-}" ]; then
         exec xvfb-run -a -s "-screen 0 1280x1024x24" sh "$self" "$@"
     fi
+    # Wine has none of Windows' fonts; the code editor's Lucida Console is a fixed-pitch font there.
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Lucida Console' /d 'DejaVu Sans Mono' /f \
+        >/dev/null 2>&1
     # The windows platform, as on Windows; Qt's offscreen one is what the Linux run uses.
     QT_QPA_PLATFORM=windows wine "$windows/tests/gui/$program" -o "$work/result.txt,txt" \
         >/dev/null 2>&1 && rc=0 || rc=$?
