@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
         contents[i] = static_cast<char>(i * 131 + i / 4096);
     for (int i = 0; i < count; ++i) {
         package.FileTable.push_back(
-            {static_cast<std::int32_t>(size), i, "bench" + std::to_string(i) + ".dff"});
+            {static_cast<std::uint32_t>(size), i, "bench" + std::to_string(i) + ".dff",
+             static_cast<std::uint64_t>(size) * static_cast<std::uint64_t>(i)});
         package.CommandList.push_back(
             pellix::MakeCompiledLine("010", {"models\\gta3.img", std::to_string(i)}));
     }

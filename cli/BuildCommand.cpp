@@ -2,59 +2,29 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "authoring/core/Builder.h"
 #include "authoring/core/DefaultIcon.h"
 #include "authoring/core/ProjectFile.h"
 #include "cli/Cli.h"
 #include "cli/FileIo.h"
+#include "cli/ProgressBar.h"
 #include "common/Bytes.h"
 #include "common/Package.h"
 
 namespace pellix::cli {
 namespace {
 
-// Status lines on stdout; on a terminal a progress bar under them that each line pushes down.
+// Status lines on stdout; on a terminal a progress bar on stderr under them.
 class ConsoleReporter final : public BuildReporter {
 public:
-    ConsoleReporter() : bar_(isatty(fileno(stdout)) != 0) {}
-    ~ConsoleReporter() override { ClearBar(); }
-
-    void AddStatus(std::string_view Message) override {
-        ClearBar();
-        std::printf("%.*s\n", static_cast<int>(Message.size()), Message.data());
-        DrawBar();
-    }
-    void SetMaximum(std::int64_t Max) override {
-        max_ = Max;
-        DrawBar();
-    }
-    void SetProgress(std::int64_t Position) override {
-        position_ = Position;
-        DrawBar();
-    }
+    void AddStatus(std::string_view Message) override { bar_.Line(Message); }
+    void SetMaximum(std::int64_t Max) override { bar_.SetMaximum(Max); }
+    void SetProgress(std::int64_t Position) override { bar_.SetProgress(Position); }
+    void Done() { bar_.Clear(); }
 
 private:
-    void ClearBar() {
-        if (!bar_ || !drawn_) return;
-        std::printf("\r%60s\r", "");
-        drawn_ = false;
-    }
-    void DrawBar() {
-        if (!bar_) return;
-        constexpr int kWidth = 40;
-        const int percent = max_ > 0 ? static_cast<int>(position_ * 100 / max_) : 0;
-        const int filled = percent * kWidth / 100;
-        std::printf("\r[%s%s] %3d%%", std::string(static_cast<std::size_t>(filled), '#').c_str(),
-                    std::string(static_cast<std::size_t>(kWidth - filled), '.').c_str(), percent);
-        std::fflush(stdout);
-        drawn_ = true;
-    }
-
-    bool bar_;
-    bool drawn_ = false;
-    std::int64_t max_ = 0, position_ = 0;
+    ProgressBar bar_;
 };
 
 // A BMP of 314 by 71 pixels, as opening a project accepts a title picture.
@@ -113,9 +83,7 @@ int RunBuild(const std::vector<std::string>& args) {
             missing += "\n  " + path;
             continue;
         }
-        // Sizes past the 32-bit field are refused by the builder as too large all the same.
-        in.Files.push_back({path, size > 0x7FFFFFFF ? std::int32_t{0x7FFFFFFF}
-                                                    : static_cast<std::int32_t>(size)});
+        in.Files.push_back({path, static_cast<std::int64_t>(size)});
     }
     if (!missing.empty()) {
         PrintError(projectPath + ": these files of the project do not exist; nothing was built:" +
@@ -159,6 +127,7 @@ int RunBuild(const std::vector<std::string>& args) {
 
     ConsoleReporter reporter;
     Result<BuildOutput> built = BuildInstaller(in, reporter);
+    reporter.Done();
     if (!built) {
         if (!IsRuntimeMissing(built.error())) PrintError(built.error().message);
         return kExitFailure;

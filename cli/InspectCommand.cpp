@@ -90,42 +90,56 @@ int RunInspect(const std::vector<std::string>& args) {
     if (p.Positionals().size() != 1) return p.UsageError("expected one installer");
     const std::string& path = p.Positionals()[0];
 
-    auto bytes = pe::ReadFileBytes(path);
-    if (!bytes) {
-        PrintError(bytes.error().message);
+    auto source = PeResourceSource::FromFile(path);
+    if (!source) {
+        PrintError(source.error().kind == ErrorKind::Io ? source.error().message
+                                                        : path + ": not an installer: " + source.error().message);
         return kExitFailure;
     }
-    auto source = PeResourceSource::FromBytes(*bytes);
-    auto image = pe::Image::Parse(*bytes);
-    if (!source || !image) {
-        PrintError(path + ": not an installer: " +
-                   (source ? image.error().message : source.error().message));
-        return kExitFailure;
-    }
+    const pe::Image& image = (*source)->Image();
 
     // Integrity on its own, so a damaged package still says why it does not load.
+    const bool overlay = (*source)->Find(kRtRcData, kResLocator).has_value();
+    const char* form = overlay ? "2 (contents after the image)" : "1 (contents in DATA03)";
     std::string integrity = "absent";
     if (auto stored = (*source)->Find(kRtRcData, kResChecksum)) {
         std::uint32_t crc = 0;
         bool complete = true;
-        for (auto name : {kResScript, kResSizes, kResContents, kResModInfo, kResNames}) {
+        const auto parts = overlay ? std::vector<std::string_view>{kResScript, kResModInfo, kResNames, kResLocator}
+                                   : std::vector<std::string_view>{kResScript, kResSizes, kResContents, kResModInfo, kResNames};
+        for (auto name : parts) {
             auto part = (*source)->Find(kRtRcData, name);
             if (!part) complete = false;
             else crc = Crc32(AsText(*part), crc);
         }
         integrity = complete && AsText(*stored) == Crc32Text(crc) ? "ok" : "mismatch";
     }
-    IconInfo icon = ReadIcon(*image);
+    IconInfo icon = ReadIcon(image);
     Result<PackageState> package = LoadPackage(**source);
     const bool json = p.Has("json");
+    // The second form's files carry their own sums: read every one, in blocks, as the installer
+    // will.
+    if (package && overlay && integrity == "ok") {
+        struct Discard final : BlockSink {
+            Status Put(std::span<const std::uint8_t>) override { return Success(); }
+        } discard;
+        std::vector<std::uint8_t> block(std::size_t(1) << 20);
+        for (const auto& f : package->FileTable) {
+            if (auto s = ReadPackagedFile(*package, f, block, discard); !s) {
+                integrity = "mismatch";
+                package = s.error();
+                break;
+            }
+        }
+    }
 
     if (!package) {
         if (json) {
-            std::printf("{\"valid\": false, \"error\": %s, \"integrity\": \"%s\"}\n",
-                        Json(package.error().message).c_str(), integrity.c_str());
+            std::printf("{\"valid\": false, \"error\": %s, \"form\": %d, \"integrity\": \"%s\"}\n",
+                        Json(package.error().message).c_str(), overlay ? 2 : 1, integrity.c_str());
         } else {
-            std::printf("Package: INVALID FORMAT (%s)\nIntegrity: %s\n",
-                        package.error().message.c_str(), integrity.c_str());
+            std::printf("Package: INVALID FORMAT (%s)\nForm: %s\nIntegrity: %s\n",
+                        package.error().message.c_str(), form, integrity.c_str());
         }
         return kExitFailure;
     }
@@ -171,6 +185,7 @@ int RunInspect(const std::vector<std::string>& args) {
             }
             out += "]}";
         }
+        out += ",\n  \"form\": " + std::string(overlay ? "2" : "1");
         out += ",\n  \"integrity\": \"" + integrity + "\"\n}\n";
         std::fputs(out.c_str(), stdout);
     } else {
@@ -180,7 +195,7 @@ int RunInspect(const std::vector<std::string>& args) {
         for (const auto& line : s.ModInfoLines) std::printf("  %s\n", Readable(line).c_str());
         std::printf("Files (%zu):\n", s.FileTable.size());
         for (const auto& f : s.FileTable)
-            std::printf("  %3d  %9d  %s\n", f.FileIndex, f.FileSize, Readable(f.FileName).c_str());
+            std::printf("  %3d  %10u  %s\n", f.FileIndex, static_cast<unsigned>(f.FileSize), Readable(f.FileName).c_str());
         std::printf("Script (%zu compiled lines):\n", s.CommandList.size());
         for (const auto& line : s.CommandList)
             std::printf("  %s\n", Readable(ReadableCompiledLine(line)).c_str());
@@ -195,6 +210,7 @@ int RunInspect(const std::vector<std::string>& args) {
                             im.height, im.bitCount, im.colors, im.bytes,
                             im.found ? "" : " (image missing)");
         }
+        std::printf("Form: %s\n", form);
         std::printf("Integrity: %s\n", integrity.c_str());
     }
     return std::fflush(stdout) == 0 ? kExitOk : kExitFailure;

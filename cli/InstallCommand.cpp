@@ -6,12 +6,28 @@
 #include "authoring/core/PeResourceSource.h"
 #include "cli/Cli.h"
 #include "cli/FileIo.h"
+#include "cli/ProgressBar.h"
+#include "installer/core/PackageLoader.h"
+#include "installer/core/ProgressFileSystem.h"
 #include "installer/core/ExitAfter.h"
 #include "installer/core/FileSystem.h"
 #include "installer/core/InstallFlow.h"
 
 namespace pellix::cli {
 namespace {
+
+// The bar counts the bytes written against the bytes the script's addFile lines copy.
+class TerminalProgress final : public WriteProgress {
+public:
+    explicit TerminalProgress(std::uint64_t Total) {
+        bar_.SetMaximum(static_cast<std::int64_t>(Total));
+    }
+    void Written(std::uint64_t Total) override { bar_.SetProgress(static_cast<std::int64_t>(Total)); }
+    void Done() { bar_.Clear(); }
+
+private:
+    ProgressBar bar_;
+};
 
 int RunInstall(const std::vector<std::string>& args) {
     ArgParser parser("pellixc install INSTALLER.exe GAMEDIR",
@@ -29,20 +45,20 @@ int RunInstall(const std::vector<std::string>& args) {
     const std::string& installer = parser.Positionals()[0];
     const std::string& gameDir = parser.Positionals()[1];
 
-    auto image = pe::ReadFileBytes(installer);
-    if (!image) {
-        PrintError(image.error().message);
-        return static_cast<int>(InstallExit::InvalidPackage);
-    }
-    auto source = PeResourceSource::FromBytes(std::move(*image));
+    auto source = PeResourceSource::FromFile(installer);
     if (!source) {
-        PrintError(installer + ": " + source.error().message);
+        PrintError(source.error().kind == ErrorKind::Io ? source.error().message
+                                                        : installer + ": " + source.error().message);
         return static_cast<int>(InstallExit::InvalidPackage);
     }
     auto fs = MakeHostFileSystem();
     if (const char* n = std::getenv(std::string(kExitAfterVariable).c_str()))
         fs = WrapExitAfter(std::move(fs), ParseExitAfter(n), [](int Code) { std::_Exit(Code); });
+    auto package = LoadPackage(**source);
+    TerminalProgress progress(package ? BytesToCopy(*package) : 0);
+    fs = WrapProgress(std::move(fs), progress);
     InstallOutcome outcome = InstallFromSource(**source, gameDir, *fs);
+    progress.Done();
     if (outcome.InterruptedRunUndone)
         std::fprintf(stderr, "%s\n", std::string(kInterruptedRunUndone).c_str());
     if (outcome.Exit == InstallExit::Installed) {

@@ -224,4 +224,76 @@ std::string Crc32Text(std::uint32_t Crc) {
     return s;
 }
 
+namespace {
+void PutLe(std::string& Out, std::uint64_t V, int Bytes) {
+    for (int i = 0; i < Bytes; ++i, V >>= 8) Out += static_cast<char>(V & 0xFF);
+}
+std::uint64_t GetLe(std::span<const std::uint8_t> B, std::size_t At, int Bytes) {
+    std::uint64_t v = 0;
+    for (int i = Bytes - 1; i >= 0; --i) v = (v << 8) | B[At + static_cast<std::size_t>(i)];
+    return v;
+}
+} // namespace
+
+std::string EncodeLocator(const ContentsLocator& Locator) {
+    std::string out(kLocatorMagic);
+    PutLe(out, kLocatorVersion, 4);
+    PutLe(out, Locator.Length, 8);
+    PutLe(out, Locator.Files.size(), 4);
+    PutLe(out, 0, 4);
+    for (const auto& f : Locator.Files) {
+        PutLe(out, f.Offset, 8);
+        PutLe(out, f.Size, 8);
+        PutLe(out, f.Crc, 4);
+        PutLe(out, 0, 4);
+    }
+    return out;
+}
+
+bool DecodeLocator(std::span<const std::uint8_t> Bytes, ContentsLocator& Out, std::string& Why) {
+    if (Bytes.size() < kLocatorHeaderSize ||
+        std::string_view(reinterpret_cast<const char*>(Bytes.data()), 4) != kLocatorMagic) {
+        Why = "is not a contents locator";
+        return false;
+    }
+    if (GetLe(Bytes, 4, 4) != kLocatorVersion) {
+        Why = "has an unknown version";
+        return false;
+    }
+    Out.Length = GetLe(Bytes, 8, 8);
+    const auto count = static_cast<std::uint32_t>(GetLe(Bytes, 16, 4));
+    if ((Bytes.size() - kLocatorHeaderSize) / kLocatorEntrySize != count ||
+        (Bytes.size() - kLocatorHeaderSize) % kLocatorEntrySize != 0) {
+        Why = "does not hold the " + std::to_string(count) + " entries it counts";
+        return false;
+    }
+    Out.Files.clear();
+    std::uint64_t next = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = kLocatorHeaderSize + i * kLocatorEntrySize;
+        LocatorEntry e{GetLe(Bytes, at, 8), GetLe(Bytes, at + 8, 8),
+                       static_cast<std::uint32_t>(GetLe(Bytes, at + 16, 4))};
+        if (e.Offset != next || e.Size > kMaxBigFileSize || e.Size > Out.Length - e.Offset) {
+            Why = "places file " + std::to_string(i) + " outside the contents";
+            return false;
+        }
+        next = e.Offset + e.Size;
+        Out.Files.push_back(e);
+    }
+    if (next != Out.Length) {
+        Why = "counts more contents than its files hold";
+        return false;
+    }
+    return true;
+}
+
+bool UsesFirstForm(std::span<const std::uint64_t> Sizes) {
+    std::uint64_t total = 0;
+    for (std::uint64_t s : Sizes) {
+        if (s > kMaxPackagedFileSize) return false;
+        total += s;
+    }
+    return total <= kMaxResourceContents;
+}
+
 } // namespace pellix

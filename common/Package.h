@@ -39,6 +39,60 @@ inline constexpr std::uint16_t kLangNeutral = 0;
 inline constexpr std::uint32_t kMaxPackagedFileSize = 9'999'999;
 inline constexpr std::size_t kSizeDigits = 7;
 
+// The second form, for big payloads.
+//
+// The first form above (DATA01 to DATA06, contents in DATA03) is written for every project whose
+// files are all below 10,000,000 bytes and whose contents fit kMaxResourceContents, byte for byte
+// as it always was. Any other project gets the second form:
+//
+//   DATA01, DATA04, DATA05  as in the first form.
+//   DATA02, DATA03          absent (a reader that knows only the first form refuses the
+//                           installer instead of misreading it).
+//   DATA07                  the contents locator, below.
+//   DATA06                  CRC-32 of DATA01, DATA04, DATA05 and DATA07 in that order, as
+//                           8 hexadecimal digits.
+//   contents                the packaged files' bytes, concatenated in package order, as the
+//                           file's last bytes: an overlay after the PE image. Counting from the
+//                           file's end keeps them found when a resource edit moves the overlay.
+//
+// DATA07, little-endian, 24 + 24 * N bytes:
+//   0   4  "PXBG"
+//   4   4  version, 1
+//   8   8  L, the length of the contents: they are the installer file's last L bytes
+//   16  4  N, the number of packaged files
+//   20  4  zero
+//   24  24 per file, in package order: offset in the contents (8), size (8, below 4 GiB),
+//          CRC-32 of the file's bytes (4), zero (4)
+// Files lie in order, each starting where the one before it ends and the last ending at L, so
+// the CRC-32s of the files cover every byte of the contents; a reader refuses anything else. The
+// installer checks each file's CRC-32 as it copies it, and undoes the install on a mismatch.
+inline constexpr std::string_view kResLocator = "DATA07";
+inline constexpr std::string_view kLocatorMagic = "PXBG";
+inline constexpr std::uint32_t kLocatorVersion = 1;
+inline constexpr std::size_t kLocatorHeaderSize = 24;
+inline constexpr std::size_t kLocatorEntrySize = 24;
+// Largest file of the second form: its size must fit 32 bits on the installer's side.
+inline constexpr std::uint64_t kMaxBigFileSize = 0xFFFFFFFFull;
+// A first-form package larger than this would make an image that a 32-bit process can hardly
+// map; such a project gets the second form even when its files are small.
+inline constexpr std::uint64_t kMaxResourceContents = std::uint64_t(1) << 30;
+
+struct LocatorEntry {
+    std::uint64_t Offset = 0;
+    std::uint64_t Size = 0;
+    std::uint32_t Crc = 0;
+};
+struct ContentsLocator {
+    std::uint64_t Length = 0;
+    std::vector<LocatorEntry> Files;
+};
+std::string EncodeLocator(const ContentsLocator& Locator);
+// The locator, or a message saying what is wrong with it.
+bool DecodeLocator(std::span<const std::uint8_t> Bytes, ContentsLocator& Out, std::string& Why);
+
+// True when a project with these file sizes keeps the first form.
+bool UsesFirstForm(std::span<const std::uint64_t> Sizes);
+
 // The longest entry name the game reads from an archive directory (the directory holds 24
 // bytes, and the game wants a terminating zero).
 inline constexpr std::size_t kMaxArchiveNameLength = 23;

@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev libgl-dev fonts-dejavu-core
     libgtest-dev libgmock-dev libbenchmark-dev
     wine wine32 xvfb xauth xdotool
-    python3 python3-pefile icoutils imagemagick bc
+    python3 python3-pefile icoutils imagemagick bc time
     nsis clang libclang-rt-14-dev
     # Installing: the .deb (CPack computes its Depends with dpkg-shlibdeps) and what it plugs into.
     dpkg-dev desktop-file-utils shared-mime-info xdg-utils man-db groff-base bash-completion

@@ -5,11 +5,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <system_error>
 
-#if defined(__linux__)
-#include <sys/mman.h>
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include "authoring/core/DefaultIcon.h"
@@ -62,71 +65,187 @@ private:
     std::int64_t max_ = 0, position_ = 0, shown_ = 0, step_ = 1;
 };
 
-// The block the package's files are read into: uninitialised, touched once by the reads and once
-// by the write. Filled page by page it costs a fault per 4 KB, 25,600 for a hundred megabytes; on
-// Linux it is mapped directly and asks for huge pages, so the same block takes some fifty.
-class ContentsBlock {
-public:
-    explicit ContentsBlock(std::size_t Size) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-        if (Size >= kHugePage) {
-            // Over-allocate by one huge page so the block can start on a huge-page boundary.
-            mapped_ = Size + kHugePage;
-            void* p = mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-            if (p != MAP_FAILED) {
-                base_ = p;
-                const auto at = reinterpret_cast<std::uintptr_t>(p);
-                data_ = static_cast<std::uint8_t*>(p) + ((kHugePage - at % kHugePage) % kHugePage);
-                madvise(data_, Size, MADV_HUGEPAGE); // only a hint: plain pages work as well
-                return;
-            }
-            mapped_ = 0;
-        }
-#endif
-        owned_.reset(new std::uint8_t[Size]);
-        data_ = owned_.get();
-    }
-    ~ContentsBlock() {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-        if (base_) munmap(base_, mapped_);
-#endif
-    }
-    ContentsBlock(const ContentsBlock&) = delete;
-    ContentsBlock& operator=(const ContentsBlock&) = delete;
-
-    std::uint8_t* Data() const { return data_; }
-
-private:
-    static constexpr std::size_t kHugePage = std::size_t(2) << 20;
-    std::unique_ptr<std::uint8_t[]> owned_;
-    void* base_ = nullptr;
-    std::size_t mapped_ = 0;
-    std::uint8_t* data_ = nullptr;
-};
-
 std::shared_ptr<const Bytes> SharedBytes(std::string_view Text) {
     return std::make_shared<const Bytes>(Text.begin(), Text.end());
 }
 
 std::string PathText(const std::filesystem::path& Path) { return Path.string(); }
 
-// Reads exactly Size bytes from the start of the file into Out.
-Status ReadExactly(const std::string& Path, std::uint8_t* Out, std::size_t Size) {
-    std::FILE* f = std::fopen(Path.c_str(), "rb");
-    if (!f)
-        return MakeError(ErrorKind::Io,
-                         "Cannot open file \"" + Path + "\": " + std::strerror(errno));
-    std::size_t got = Size == 0 ? 0 : std::fread(Out, 1, Size, f);
-    bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) return MakeError(ErrorKind::Io, "Cannot read file \"" + Path + "\"");
-    if (got < Size)
-        return MakeError(ErrorKind::Io, "File \"" + Path + "\" holds " + std::to_string(got) +
-                                            " bytes, fewer than the " + std::to_string(Size) +
-                                            " recorded in the project; it was changed since it "
-                                            "was added. Open the project again to measure it anew.");
+// One project file as the build measured it. The contents are read twice, once to sum them and
+// once to copy them into the installer; the identity taken at the first read must hold at the
+// second, so a file that changes meanwhile is refused instead of packaged half old, half new.
+struct SourceStamp {
+    std::uint64_t Size = 0;
+    std::int64_t ModifiedNs = 0;
+    std::uint64_t Inode = 0;
+    bool operator==(const SourceStamp&) const = default;
+};
+
+constexpr std::size_t kBlockSize = std::size_t(1) << 20;
+
+#if !defined(_WIN32)
+class SourceFile {
+public:
+    ~SourceFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Status Open(const std::string& Path) {
+        path_ = Path;
+        fd_ = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0) return MakeError(ErrorKind::Io, "Cannot open file \"" + Path + "\": " + std::strerror(errno));
+#ifdef POSIX_FADV_SEQUENTIAL
+        (void)posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+#endif
+        return Success();
+    }
+    Result<SourceStamp> Stamp() const {
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0) return MakeError(ErrorKind::Io, "Cannot measure file \"" + path_ + "\"");
+        if (!S_ISREG(st.st_mode)) return MakeError(ErrorKind::Io, "\"" + path_ + "\" is not a regular file");
+        return SourceStamp{static_cast<std::uint64_t>(st.st_size),
+                           std::int64_t(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+                           static_cast<std::uint64_t>(st.st_ino)};
+    }
+    // Fewer bytes than asked only at the end of the file.
+    Result<std::size_t> Read(std::uint8_t* Out, std::size_t Size) {
+        std::size_t got = 0;
+        while (got < Size) {
+            const ssize_t n = ::read(fd_, Out + got, Size - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return MakeError(ErrorKind::Io, "Cannot read file \"" + path_ + "\": " + std::strerror(errno));
+            if (n == 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        return got;
+    }
+    // Appends up to Size bytes from the start of the file to Out inside the kernel (no copy
+    // through this process); returns how many. Fewer where the kernel cannot, or the file shrank:
+    // the plain copy takes over from there.
+    Result<std::uint64_t> KernelCopy(std::FILE* Out, std::uint64_t Size,
+                                     const std::function<void(std::uint64_t)>& Done) {
+        std::uint64_t copied = 0;
+#if defined(__linux__)
+        if (std::fflush(Out) != 0) return MakeError(ErrorKind::Io, "cannot write the installer");
+        const int out = fileno(Out);
+        loff_t from = 0;
+        while (copied < Size) {
+            const std::size_t chunk = static_cast<std::size_t>(std::min<std::uint64_t>(Size - copied, 64 * kBlockSize));
+            const ssize_t n = ::copy_file_range(fd_, &from, out, nullptr, chunk, 0);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            copied += static_cast<std::uint64_t>(n);
+            Done(copied);
+        }
+        if (std::fseek(Out, 0, SEEK_END) != 0) return MakeError(ErrorKind::Io, "cannot write the installer");
+        if (copied != Size && ::lseek(fd_, static_cast<off_t>(copied), SEEK_SET) < 0)
+            return MakeError(ErrorKind::Io, "Cannot read file \"" + path_ + "\"");
+#else
+        (void)Out, (void)Size, (void)Done;
+#endif
+        return copied;
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    int fd_ = -1;
+    std::string path_;
+};
+#else
+class SourceFile {
+public:
+    ~SourceFile() {
+        if (f_) std::fclose(f_);
+    }
+    Status Open(const std::string& Path) {
+        path_ = Path;
+        f_ = std::fopen(Path.c_str(), "rb");
+        if (!f_) return MakeError(ErrorKind::Io, "Cannot open file \"" + Path + "\": " + std::strerror(errno));
+        return Success();
+    }
+    Result<SourceStamp> Stamp() const {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(path_, ec);
+        const auto time = std::filesystem::last_write_time(path_, ec);
+        if (ec) return MakeError(ErrorKind::Io, "Cannot measure file \"" + path_ + "\"");
+        return SourceStamp{size, static_cast<std::int64_t>(time.time_since_epoch().count()), 0};
+    }
+    Result<std::size_t> Read(std::uint8_t* Out, std::size_t Size) {
+        const std::size_t got = std::fread(Out, 1, Size, f_);
+        if (std::ferror(f_)) return MakeError(ErrorKind::Io, "Cannot read file \"" + path_ + "\"");
+        return got;
+    }
+    Result<std::uint64_t> KernelCopy(std::FILE*, std::uint64_t, const std::function<void(std::uint64_t)>&) {
+        return std::uint64_t{0};
+    }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::FILE* f_ = nullptr;
+    std::string path_;
+};
+#endif
+
+// Appends Size bytes from the start of Source to Out: by the kernel where it can, else in blocks.
+Status CopyTo(SourceFile& Source, std::FILE* Out, std::uint64_t Size,
+              const std::function<void(std::uint64_t)>& Done) {
+    auto byKernel = Source.KernelCopy(Out, Size, Done);
+    if (!byKernel) return byKernel.error();
+    std::uint64_t copied = *byKernel;
+    std::vector<std::uint8_t> block(copied < Size ? kBlockSize : 0);
+    while (copied < Size) {
+        auto got = Source.Read(block.data(), static_cast<std::size_t>(std::min<std::uint64_t>(Size - copied, block.size())));
+        if (!got) return got.error();
+        if (*got == 0) break;
+        if (std::fwrite(block.data(), 1, *got, Out) != *got) return MakeError(ErrorKind::Io, "cannot write the installer");
+        copied += *got;
+        Done(copied);
+    }
+    if (copied != Size) return MakeError(ErrorKind::Io, "File \"" + Source.Path() + "\" became shorter while it was copied");
     return Success();
 }
+
+std::string ChangedWhileBuilding(std::size_t N, const std::string& Path) {
+    return "File " + std::to_string(N) + " \"" + Path +
+           "\" changed while the installer was being built; nothing was written. Build again "
+           "once it is complete.";
+}
+
+struct MeasuredFile {
+    std::string Path;
+    SourceStamp Stamp;
+    std::uint32_t Crc = 0; // of the file alone
+};
+
+// The packaged files' contents, copied into the installer when it is written: every file in
+// package order, each checked against the stamp it had when it was summed.
+class ContentsStream final : public pe::StreamedData {
+public:
+    ContentsStream(const std::vector<MeasuredFile>& Files, std::uint64_t Total,
+                   std::function<void(std::uint64_t)> Progress)
+        : files_(Files), total_(Total), progress_(std::move(Progress)) {}
+    std::uint64_t Size() const override { return total_; }
+    Status WriteTo(std::FILE* Out) const override {
+        std::uint64_t before = 0;
+        for (std::size_t n = 0; n < files_.size(); ++n) {
+            const MeasuredFile& file = files_[n];
+            SourceFile source;
+            if (auto s = source.Open(file.Path); !s) return s;
+            auto stamp = source.Stamp();
+            if (!stamp || !(*stamp == file.Stamp)) return MakeError(ErrorKind::Io, ChangedWhileBuilding(n, file.Path));
+            if (auto s = CopyTo(source, Out, file.Stamp.Size, [&](std::uint64_t Done) { progress_(before + Done); }); !s)
+                return MakeError(ErrorKind::Io, s.error().message + "; " + ChangedWhileBuilding(n, file.Path));
+            stamp = source.Stamp();
+            if (!stamp || !(*stamp == file.Stamp)) return MakeError(ErrorKind::Io, ChangedWhileBuilding(n, file.Path));
+            before += file.Stamp.Size;
+        }
+        return Success();
+    }
+
+private:
+    const std::vector<MeasuredFile>& files_;
+    std::uint64_t total_;
+    std::function<void(std::uint64_t)> progress_;
+};
 
 Error Refuse(std::string Message) { return MakeError(ErrorKind::Refused, std::move(Message)); }
 
@@ -203,6 +322,14 @@ public:
                                                     ": " + done.error().message);
         return Success();
     }
+    Status AddStreamed(std::uint16_t Type, std::string_view Name, std::uint16_t Language,
+                       std::shared_ptr<const pe::StreamedData> Data) {
+        auto done = update_.UpdateStreamed(pe::ResName(Type), pe::ResName(Name), Language, std::move(Data));
+        if (!done)
+            return MakeError(done.error().kind, "Could not add resource " + std::string(Name) +
+                                                    ": " + done.error().message);
+        return Success();
+    }
     pe::ResourceUpdate& Update() { return update_; }
 
 private:
@@ -242,27 +369,48 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
     Gauge gauge(Reporter);
     gauge.Set(0);
 
-    // Step 2.
-    const std::string codeText = LinesToText(Input.CodeLines);
-    gauge.SetMaximum(static_cast<std::int64_t>(codeText.size() + Input.Files.size() +
-                                               Input.ModInfo.size()));
-    Reporter.Pause(400);
-
-    // A size of 10,000,000 or more takes eight digits, and the installer would then cut every
-    // later size in the list wrongly; refuse before reading anything.
+    // Step 2, with every file measured anew: the installer carries each file as it is now, never
+    // cut to a size recorded earlier.
+    Reporter.AddStatus(BuildText::MeasuringFiles);
+    BuildOutput output;
+    std::vector<MeasuredFile> measured(Input.Files.size());
+    std::vector<std::uint64_t> sizes(Input.Files.size());
     std::uint64_t total = 0;
     for (std::size_t n = 0; n < Input.Files.size(); ++n) {
         const BuildFile& file = Input.Files[n];
-        if (file.FileSize < 0 || static_cast<std::uint32_t>(file.FileSize) > kMaxPackagedFileSize)
-            return Refuse("File " + std::to_string(n) + " \"" + file.FileName + "\" is " +
-                          std::to_string(file.FileSize) +
-                          " bytes; an installer can carry files of at most 9,999,999 bytes.");
-        total += static_cast<std::uint32_t>(file.FileSize);
+        const std::string place = "File " + std::to_string(n) + " \"" + file.FileName + "\"";
+        std::error_code ec;
+        const auto status = std::filesystem::status(file.FileName, ec);
+        if (!std::filesystem::exists(status))
+            return Refuse(place + " no longer exists; nothing was built.");
+        if (!std::filesystem::is_regular_file(status))
+            return Refuse(place + " is not a regular file; nothing was built.");
+        const std::uint64_t size = std::filesystem::file_size(file.FileName, ec);
+        if (ec) return MakeError(ErrorKind::Io, place + " cannot be measured: " + ec.message());
+        if (size > kMaxBigFileSize)
+            return Refuse(place + " is " + std::to_string(size) +
+                          " bytes; an installer can carry files of at most 4,294,967,295 bytes "
+                          "(4 GiB - 1).");
+        if (file.FileSize >= 0 && size != static_cast<std::uint64_t>(file.FileSize)) {
+            std::string note = place + " is now " + std::to_string(size) + " bytes (" +
+                               std::to_string(file.FileSize) +
+                               " when it was added); the installer carries it as it is now.";
+            Reporter.AddStatus(note);
+            output.Warnings.push_back(std::move(note));
+        }
+        measured[n].Path = file.FileName;
+        sizes[n] = size;
+        total += size;
     }
+    const bool firstForm = UsesFirstForm(sizes);
+    const std::string codeText = LinesToText(Input.CodeLines);
+    // The gauge moves by bytes: the files are read once to sum them and once to copy them.
+    gauge.SetMaximum(static_cast<std::int64_t>(codeText.size() + Input.ModInfo.size() + 2 * total));
+    Reporter.Pause(400);
 
     // The package's text is settled before any file is read: a name or script line the package
     // cannot hold stops the build at once, and DATA01 and DATA02 are known, so the checksum can
-    // run over each file while its bytes are still in the cache.
+    // run over each file as it is read.
     std::vector<std::string> names;
     std::string sizeText;
     for (std::size_t n = 0; n < Input.Files.size(); ++n) {
@@ -270,41 +418,56 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
                                   "File " + std::to_string(n) + " \"" + Input.Files[n].FileName + "\"");
         if (!name) return name.error();
         names.push_back(std::move(*name));
-        sizeText += SizeGroup(static_cast<std::uint32_t>(Input.Files[n].FileSize));
+        if (firstForm) sizeText += SizeGroup(static_cast<std::uint32_t>(sizes[n]));
     }
     auto compiled = CompileScript(Input, names);
     if (!compiled) return compiled.error();
     LineList script = std::move(compiled->Lines);
     if (LinesToText(script).empty()) script = {std::string(kEmptyScriptLine)};
     const std::string data01 = MakeTextResource(script, PackageKey);
-    const std::string data02 = MakeTextResource(LineList{sizeText}, PackageKey);
-    std::uint32_t crc = Crc32(data02, Crc32(data01, 0));
+    const std::string data02 = firstForm ? MakeTextResource(LineList{sizeText}, PackageKey) : std::string();
+    std::uint32_t crc = firstForm ? Crc32(data02, Crc32(data01, 0)) : 0;
 
-    // Step 3: exactly the recorded number of bytes of every file, in package order. A file that
-    // grew is cut to its recorded size; one that shrank stops the build before any output exists.
-    // Read straight into one uninitialised block: the bytes are touched once here and once when
-    // the installer is written, never copied in between.
-    const std::size_t contentsSize = total == 0 ? 1 : static_cast<std::size_t>(total);
-    ContentsBlock block(contentsSize);
-    std::uint8_t* const contents = block.Data();
-    std::size_t at = 0;
-    for (std::size_t n = 0; n < Input.Files.size(); ++n) {
-        Reporter.ProcessMessages();
-        const BuildFile& file = Input.Files[n];
-        const auto size = static_cast<std::uint32_t>(file.FileSize);
-        if (auto read = ReadExactly(file.FileName, contents + at, size); !read)
-            return read.error();
-        crc = Crc32(std::span<const std::uint8_t>(contents + at, size), crc);
-        at += size;
-        gauge.Set(static_cast<std::int64_t>(n));
+    // Step 3: every file read once in blocks and summed; the bytes are copied into the installer
+    // only when it is written, never held. A file that changes between the two reads is refused.
+    {
+        std::vector<std::uint8_t> block(kBlockSize);
+        for (std::size_t n = 0; n < Input.Files.size(); ++n) {
+            Reporter.ProcessMessages();
+            MeasuredFile& file = measured[n];
+            SourceFile source;
+            if (auto s = source.Open(file.Path); !s) return s.error();
+            auto stamp = source.Stamp();
+            if (!stamp) return stamp.error();
+            if (stamp->Size != sizes[n]) return MakeError(ErrorKind::Io, ChangedWhileBuilding(n, file.Path));
+            std::uint32_t own = 0;
+            std::uint64_t got = 0;
+            for (;;) {
+                auto read = source.Read(block.data(), block.size());
+                if (!read) return read.error();
+                if (*read == 0) break;
+                const std::span<const std::uint8_t> bytes(block.data(), *read);
+                if (firstForm) crc = Crc32(bytes, crc);
+                else own = Crc32(bytes, own);
+                got += *read;
+                gauge.Raise(static_cast<std::int64_t>(*read));
+            }
+            auto after = source.Stamp();
+            if (got != sizes[n] || !after || !(*after == *stamp))
+                return MakeError(ErrorKind::Io, ChangedWhileBuilding(n, file.Path));
+            file.Stamp = *stamp;
+            file.Crc = own;
+        }
     }
     // Windows cannot hold an empty resource (an update with no data deletes it), and the
     // installer needs DATA03 to exist; a byte past the last file is never read.
-    if (total == 0) {
-        contents[0] = 0;
-        crc = Crc32(std::span<const std::uint8_t>(contents, 1), crc);
-    }
-    const std::span<const std::uint8_t> contentsBytes(contents, contentsSize);
+    static const std::uint8_t kZero[1] = {0};
+    if (firstForm && total == 0) crc = Crc32(std::span<const std::uint8_t>(kZero, 1), crc);
+    std::int64_t copied = 0;
+    const auto contents = std::make_shared<ContentsStream>(measured, total, [&](std::uint64_t Done) {
+        gauge.Raise(static_cast<std::int64_t>(Done) - copied);
+        copied = static_cast<std::int64_t>(Done);
+    });
 
     // Step 4.
     Reporter.Pause(100);
@@ -329,7 +492,6 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
 
     // Step 7: the script was compiled above; the gauge moves as if it were scrambled now.
     Reporter.AddStatus(BuildText::CompilingCode);
-    BuildOutput output;
     for (const auto& warning : compiled->Warnings) {
         Reporter.AddStatus(warning);
         output.Warnings.push_back(warning);
@@ -365,8 +527,10 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
 
     // Step 9.
     Reporter.AddStatus(BuildText::VerifyingSizes);
-    if (auto s = session.Add(kRtRcData, kResSizes, kLangNeutral, SharedBytes(data02)); !s)
-        return s.error();
+    if (firstForm) {
+        if (auto s = session.Add(kRtRcData, kResSizes, kLangNeutral, SharedBytes(data02)); !s)
+            return s.error();
+    }
 
     // Step 10.
     Reporter.AddStatus(BuildText::VerifyingNames);
@@ -376,8 +540,23 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
 
     // Step 11.
     Reporter.AddStatus(BuildText::BuildingFiles);
-    if (auto s = session.AddBorrowed(kRtRcData, kResContents, kLangNeutral, contentsBytes); !s)
+    std::string data07;
+    std::vector<pe::Piece> overlay;
+    if (!firstForm) {
+        ContentsLocator locator;
+        locator.Length = total;
+        for (std::size_t n = 0, at = 0; n < measured.size(); at += sizes[n], ++n)
+            locator.Files.push_back({at, sizes[n], measured[n].Crc});
+        data07 = EncodeLocator(locator);
+        if (auto s = session.Add(kRtRcData, kResLocator, kLangNeutral, SharedBytes(data07)); !s)
+            return s.error();
+        overlay.push_back({{}, contents.get()});
+    } else if (total == 0) {
+        if (auto s = session.AddBorrowed(kRtRcData, kResContents, kLangNeutral, kZero); !s)
+            return s.error();
+    } else if (auto s = session.AddStreamed(kRtRcData, kResContents, kLangNeutral, contents); !s) {
         return s.error();
+    }
 
     // Step 12: the title picture without its 14-byte file header.
     std::error_code ec;
@@ -403,12 +582,16 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
 
     // The checksum the installer verifies before it trusts the package.
     {
-        for (const std::string* part : {&data04, &data05}) crc = Crc32(*part, crc);
+        if (firstForm) {
+            for (const std::string* part : {&data04, &data05}) crc = Crc32(*part, crc);
+        } else {
+            for (std::string_view part : {std::string_view(data01), std::string_view(data04), std::string_view(data05), std::string_view(data07)}) crc = Crc32(part, crc);
+        }
         if (auto s = session.Add(kRtRcData, kResChecksum, kLangNeutral, SharedBytes(Crc32Text(crc))); !s)
             return s.error();
     }
 
-    if (auto written = session.Update().EndToFile(Input.OutputFileName); !written)
+    if (auto written = session.Update().EndToFile(Input.OutputFileName, overlay); !written)
         return MakeError(written.error().kind, "Could not write \"" + PathText(Input.OutputFileName) +
                                                    "\": " + written.error().message);
 

@@ -19,6 +19,7 @@ namespace pellix {
 // The status texts of a build, as the author sees them.
 namespace BuildText {
 inline constexpr std::string_view Started = "Compilation started.";
+inline constexpr std::string_view MeasuringFiles = "Measuring files..";
 inline constexpr std::string_view BuildingOutput = "Building output file..";
 inline constexpr std::string_view CompilingCode = "Compiling code..";
 inline constexpr std::string_view VerifyingSizes = "Verifying file sizes..";
@@ -34,7 +35,9 @@ inline constexpr std::string_view CompiledTo = "Compiled to: %s";
 // One mod file as the project records it.
 struct BuildFile {
     std::string FileName;      // full path, host text (UTF-8 on Linux)
-    std::int32_t FileSize = 0; // measured when added or when the project was opened
+    // Measured when added or when the project was opened; the build measures every file again
+    // and says so when the size changed. -1: not recorded.
+    std::int64_t FileSize = -1;
 };
 
 // What the compile dialog reads from the project. Texts are in the host's 8-bit text; the

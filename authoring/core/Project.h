@@ -44,7 +44,7 @@ inline constexpr std::string_view NewProjectStatus = "0 file(s), 4 lines code in
 
 struct TFile {
     std::string FileName;
-    std::int32_t FileSize = 0;
+    std::int64_t FileSize = 0; // up to 4 GiB - 1, the largest file an installer carries
 };
 
 struct TProject {

@@ -171,7 +171,7 @@ void TFormCompileProject::SetMaximum(qint64 Max) {
 void TFormCompileProject::SetProgress(qint64 Position) {
     const qint64 Clamped = std::clamp<qint64>(Position, 0, std::max<qint64>(Maximum_, 0));
     if (Maximum_ > INT_MAX)
-        ProgressBar->setValue(static_cast<int>(Clamped * INT_MAX / Maximum_));
+        ProgressBar->setValue(static_cast<int>(static_cast<double>(Clamped) / static_cast<double>(Maximum_) * INT_MAX));
     else
         ProgressBar->setValue(static_cast<int>(Clamped));
 }

@@ -30,6 +30,7 @@
 #include <limits>
 
 #include "authoring/forms/FormAbout.h"
+#include "common/Package.h"
 #include "authoring/forms/FormAddCommand.h"
 #include "authoring/forms/FormAddFile.h"
 #include "authoring/forms/FormCompileProject.h"
@@ -356,12 +357,12 @@ void TFormMain::AddFilesFromDialog() {
             Ui_.GeneralError(this, QStringLiteral("Cannot open file \"%1\". %2").arg(Path, File.errorString()));
             break;
         }
-        // The package records sizes as 32-bit numbers; a larger file cannot be carried.
-        if (File.size() > std::numeric_limits<std::int32_t>::max()) {
-            Ui_.GeneralError(this, QStringLiteral("The file \"%1\" is too large (2 GB or more).").arg(Path));
+        // The installer counts a file's bytes in 32 bits; a larger file cannot be carried.
+        if (static_cast<std::uint64_t>(File.size()) > kMaxBigFileSize) {
+            Ui_.GeneralError(this, QStringLiteral("The file \"%1\" is too large (4 GiB or more).").arg(Path));
             break;
         }
-        TFile Record{Path.toStdString(), static_cast<std::int32_t>(File.size())};
+        TFile Record{Path.toStdString(), File.size()};
         AddFileRow(Record, QString::number(Project.Files.size()));
         Project.Files.push_back(std::move(Record));
     }
@@ -510,11 +511,11 @@ void TFormMain::OpenProject() {
             continue;
         }
         const qint64 Size = QFileInfo(ModFilePath).size();
-        if (Size > std::numeric_limits<std::int32_t>::max()) {
+        if (static_cast<std::uint64_t>(Size) > kMaxBigFileSize) {
             Missing << ModFilePath;
             continue;
         }
-        TFile Record{FilePath, static_cast<std::int32_t>(Size)};
+        TFile Record{FilePath, Size};
         AddFileRow(Record, QStringLiteral("n/a"));
         Project.Files.push_back(std::move(Record));
     }

@@ -11,6 +11,7 @@
 //
 // Nothing here reads outside the bytes it is given; a malformed image is a Format error.
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -127,14 +128,38 @@ private:
     std::vector<Resource> resources_;
 };
 
+// Where the image's headers and section data end in its file, from the first bytes of the file
+// (the headers and the section table); what lies beyond is an overlay. Nothing when the bytes
+// are not a PE header or end too soon.
+std::optional<std::uint64_t> ImageFileEnd(std::span<const std::uint8_t> head);
+
 // The PE checksum of an image, computed with its CheckSum field taken as zero.
 std::uint32_t ComputeCheckSum(std::span<const std::uint8_t> image, std::size_t checkSumOffset);
 
+// Bytes that are produced only while the output file is written: a large resource or overlay
+// copied from its own file (in blocks or by the kernel) is never held in memory.
+class StreamedData {
+public:
+    virtual ~StreamedData() = default;
+    virtual std::uint64_t Size() const = 0;
+    // Appends exactly Size() bytes to Out, whose position is at its end, and leaves it there.
+    virtual Status WriteTo(std::FILE* Out) const = 0;
+};
+
 // Bytes of a resource held by an update session. Either owned (shared, so large data is never
-// copied) or borrowed from the caller, who keeps it alive until End returns.
+// copied), borrowed from the caller, who keeps it alive until End returns, or streamed.
 struct ResData {
     std::shared_ptr<const pellix::Bytes> owner; // may be null for borrowed data
     std::span<const std::uint8_t> bytes;
+    std::shared_ptr<const StreamedData> streamed; // when set, bytes is empty
+    std::uint64_t Size() const { return streamed ? streamed->Size() : bytes.size(); }
+};
+
+// One piece of an output file: bytes, or streamed data.
+struct Piece {
+    std::span<const std::uint8_t> bytes;
+    const StreamedData* streamed = nullptr;
+    std::uint64_t Size() const { return streamed ? streamed->Size() : bytes.size(); }
 };
 
 // One resource update session over an image held in memory.
@@ -162,6 +187,9 @@ public:
     // Borrows data; the caller keeps it alive until End/EndToFile returns.
     Status UpdateBorrowed(const ResName& type, const ResName& name, std::uint16_t language,
                           std::span<const std::uint8_t> data);
+    // Data produced when the file is written; only EndToFile can write it.
+    Status UpdateStreamed(const ResName& type, const ResName& name, std::uint16_t language,
+                          std::shared_ptr<const StreamedData> data);
 
     // The resources the session would write now, in directory order (data spans are valid
     // while the session lives).
@@ -171,7 +199,8 @@ public:
     Result<pellix::Bytes> End();
     // Writes the rebuilt image to path without holding it in memory: it is written beside the
     // path and renamed over it, so a failure leaves the old file whole.
-    Status EndToFile(const std::filesystem::path& path);
+    // Overlay, when given, is appended after the image (and after any overlay it already had).
+    Status EndToFile(const std::filesystem::path& path, std::span<const Piece> overlay = {});
 
     ResourceUpdate(ResourceUpdate&&) noexcept;
     ResourceUpdate& operator=(ResourceUpdate&&) noexcept;
@@ -207,5 +236,9 @@ Status WriteFileReplacing(const std::filesystem::path& path, std::span<const std
 // regular file (a device, a directory) is refused.
 Status WriteFileReplacing(const std::filesystem::path& path,
                           std::span<const std::span<const std::uint8_t>> pieces);
+// The same with streamed pieces. When ChecksumOffset is given, the PE checksum of the whole file
+// is computed afterwards from what was written and stored there.
+Status WriteFileReplacing(const std::filesystem::path& path, std::span<const Piece> pieces,
+                          std::optional<std::size_t> ChecksumOffset = std::nullopt);
 
 } // namespace pellix::pe

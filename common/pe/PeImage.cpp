@@ -277,6 +277,24 @@ private:
 
 Result<Image> Image::Parse(std::span<const std::uint8_t> bytes) { return ImageParser(bytes).Run(); }
 
+std::optional<std::uint64_t> ImageFileEnd(std::span<const std::uint8_t> head) {
+    ByteView v(head);
+    auto peAt = v.U32(0x3C);
+    if (v.U16(0) != 0x5A4D || !peAt || v.U32(*peAt) != 0x00004550u) return std::nullopt;
+    const std::size_t pe = *peAt;
+    auto nSections = v.U16(pe + 6), optSize = v.U16(pe + 20);
+    auto headers = v.U32(pe + 24 + 60);
+    if (!nSections || !optSize || !headers) return std::nullopt;
+    std::uint64_t end = *headers;
+    const std::size_t table = pe + 24 + *optSize;
+    for (std::size_t i = 0; i < *nSections; ++i) {
+        auto rawSize = v.U32(table + 40 * i + 16), rawPointer = v.U32(table + 40 * i + 20);
+        if (!rawSize || !rawPointer) return std::nullopt;
+        if (*rawSize) end = std::max<std::uint64_t>(end, std::uint64_t(*rawPointer) + *rawSize);
+    }
+    return end;
+}
+
 std::optional<std::size_t> Image::RvaToOffset(std::uint32_t rva, std::uint32_t size) const {
     // The loader maps a section's virtual size, not the raw data past it: an address there
     // belongs to the next section. Raw data alone counts only when no section maps the address.

@@ -75,14 +75,23 @@ private:
 // The output image as a list of pieces: patched copies of the headers and the new tables, and
 // spans into the original image and into resource data, so large data is written, not copied.
 struct Output {
-    std::vector<std::span<const std::uint8_t>> pieces;
+    std::vector<Piece> pieces;
     std::deque<Bytes> owned;
     std::uint64_t size = 0;
+    std::size_t checkSumOffset = 0; // where the checksum goes when the image has one
+    bool streamed = false;
 
     void Add(std::span<const std::uint8_t> s) {
         if (s.empty()) return;
-        pieces.push_back(s);
+        pieces.push_back({s, nullptr});
         size += s.size();
+    }
+    void Add(const ResData& d) {
+        if (!d.streamed) return Add(d.bytes);
+        if (d.streamed->Size() == 0) return;
+        pieces.push_back({{}, d.streamed.get()});
+        size += d.streamed->Size();
+        streamed = true;
     }
     void AddOwned(Bytes b) {
         owned.push_back(std::move(b));
@@ -144,12 +153,12 @@ Status ResourceUpdate::Put(const ResName& type, const ResName& name, std::uint16
     for (const ResName* n : {&type, &name})
         if (!n->IsId() && (n->Name().empty() || n->Name().size() > 0x7FFF))
             return MakeError(ErrorKind::Refused, "resource name must have 1 to 32767 characters");
-    if (data.bytes.size() > 0x7FFFFFFFu)
+    if (data.Size() > 0x7FFFFFFFu)
         return MakeError(ErrorKind::Unsupported, "resource data over 2 GB cannot go into a PE image");
     changed_ = true;
     auto stored = [](const ResName& n) { return n.IsId() ? n : ResName::FromUtf16(n.UpperName()); };
     auto& types = tree_->types;
-    if (data.bytes.empty()) {
+    if (data.Size() == 0) {
         auto t = types.find(type);
         if (t == types.end()) return Success();
         auto n = t->second.find(name);
@@ -185,7 +194,12 @@ Status ResourceUpdate::Update(const ResName& type, const ResName& name, std::uin
 
 Status ResourceUpdate::UpdateBorrowed(const ResName& type, const ResName& name, std::uint16_t language,
                                       std::span<const std::uint8_t> data) {
-    return Put(type, name, language, ResData{nullptr, data});
+    return Put(type, name, language, ResData{nullptr, data, nullptr});
+}
+
+Status ResourceUpdate::UpdateStreamed(const ResName& type, const ResName& name, std::uint16_t language,
+                                      std::shared_ptr<const StreamedData> data) {
+    return Put(type, name, language, ResData{nullptr, {}, std::move(data)});
 }
 
 std::vector<Resource> ResourceUpdate::Pending() const {
@@ -212,7 +226,7 @@ namespace {
 // 8, the data entries and the data, each data aligned to 8 and the whole padded to 8.
 struct SectionBuild {
     Bytes tables; // everything before the first data
-    std::vector<std::pair<std::uint32_t, std::span<const std::uint8_t>>> data; // offset, bytes
+    std::vector<std::pair<std::uint32_t, const ResData*>> data; // offset, bytes
     std::uint32_t size = 0;
 };
 
@@ -285,14 +299,14 @@ Result<SectionBuild> BuildSection(const TypeMap& types, std::uint32_t va) {
                 PutU32(p + langEntry + 4, static_cast<std::uint32_t>(nextLeaf));
                 langEntry += 8;
                 std::uint64_t rva = va + dataOffset;
-                if (rva + leaf.data.bytes.size() > 0xFFFFFFFFull)
+                if (rva + leaf.data.Size() > 0xFFFFFFFFull)
                     return MakeError(ErrorKind::Unsupported, "resources too large for a PE image");
                 PutU32(p + nextLeaf, static_cast<std::uint32_t>(rva));
-                PutU32(p + nextLeaf + 4, static_cast<std::uint32_t>(leaf.data.bytes.size()));
+                PutU32(p + nextLeaf + 4, static_cast<std::uint32_t>(leaf.data.Size()));
                 PutU32(p + nextLeaf + 8, leaf.codePage);
                 nextLeaf += 16;
-                b.data.emplace_back(static_cast<std::uint32_t>(dataOffset), leaf.data.bytes);
-                dataOffset = AlignUp(dataOffset + leaf.data.bytes.size(), 8);
+                b.data.emplace_back(static_cast<std::uint32_t>(dataOffset), &leaf.data);
+                dataOffset = AlignUp(dataOffset + leaf.data.Size(), 8);
             }
         }
     }
@@ -303,7 +317,7 @@ Result<SectionBuild> BuildSection(const TypeMap& types, std::uint32_t va) {
 
 constexpr std::uint32_t kRsrcCharacteristics = 0x40000040; // initialised data, readable
 
-Result<Output> Rebuild(const Image& img, const TypeMap& types) {
+Result<Output> Rebuild(const Image& img, const TypeMap& types, bool Overlay) {
     std::span<const std::uint8_t> in = img.Bytes();
     ByteView v(in);
     const std::uint32_t pe = *v.U32(0x3C);
@@ -460,18 +474,21 @@ Result<Output> Rebuild(const Image& img, const TypeMap& types) {
     out.AddZeros(rawPtr - keepUntil);
     std::uint64_t written = sb.tables.size();
     out.AddOwned(std::move(sb.tables));
-    for (const auto& [offset, bytes] : sb.data) {
+    for (const auto& [offset, data] : sb.data) {
         out.AddZeros(offset - written);
-        out.Add(bytes);
-        written = offset + bytes.size();
+        out.Add(*data);
+        written = offset + data->Size();
     }
     out.AddZeros(rawSize - written);
     out.Add(in.subspan(static_cast<std::size_t>(tailFrom)));
 
     if (img.CheckSum() != 0) {
-        CheckSummer c;
-        for (auto piece : out.pieces) c.Add(piece);
-        PutU32(out.owned.front().data() + opt + 64, c.Finish());
+        out.checkSumOffset = opt + 64;
+        if (!out.streamed && !Overlay) {
+            CheckSummer c;
+            for (auto piece : out.pieces) c.Add(piece.bytes);
+            PutU32(out.owned.front().data() + opt + 64, c.Finish());
+        }
     }
     return out;
 }
@@ -479,18 +496,28 @@ Result<Output> Rebuild(const Image& img, const TypeMap& types) {
 } // namespace
 
 Result<pellix::Bytes> ResourceUpdate::End() {
-    auto out = Rebuild(*image_, tree_->types);
+    auto out = Rebuild(*image_, tree_->types, false);
     if (!out) return out.error();
+    if (out->streamed) return MakeError(ErrorKind::Internal, "streamed resource data can only be written to a file");
     pellix::Bytes bytes;
     bytes.reserve(static_cast<std::size_t>(out->size));
-    for (auto piece : out->pieces) bytes.insert(bytes.end(), piece.begin(), piece.end());
+    for (auto piece : out->pieces) bytes.insert(bytes.end(), piece.bytes.begin(), piece.bytes.end());
     return bytes;
 }
 
-Status ResourceUpdate::EndToFile(const std::filesystem::path& path) {
-    auto out = Rebuild(*image_, tree_->types);
+Status ResourceUpdate::EndToFile(const std::filesystem::path& path, std::span<const Piece> overlay) {
+    auto out = Rebuild(*image_, tree_->types, !overlay.empty());
     if (!out) return out.error();
-    return WriteFileReplacing(path, out->pieces);
+    for (const Piece& p : overlay) {
+        if (p.Size() == 0) continue;
+        out->pieces.push_back(p);
+        out->streamed = out->streamed || p.streamed;
+    }
+    // An image with a checksum sums every byte of the file; streamed bytes are summed from the
+    // file once they are written.
+    std::optional<std::size_t> checksum;
+    if (out->checkSumOffset && (out->streamed || !overlay.empty())) checksum = out->checkSumOffset;
+    return WriteFileReplacing(path, out->pieces, checksum);
 }
 
 Result<pellix::Bytes> ReadFileBytes(const std::filesystem::path& path) {
@@ -518,6 +545,36 @@ Result<pellix::Bytes> ReadFileBytes(const std::filesystem::path& path) {
 
 Status WriteFileReplacing(const std::filesystem::path& path,
                           std::span<const std::span<const std::uint8_t>> pieces) {
+    std::vector<Piece> all;
+    all.reserve(pieces.size());
+    for (auto p : pieces) all.push_back({p, nullptr});
+    return WriteFileReplacing(path, all);
+}
+
+namespace {
+// Sums the file as written and stores the checksum at Offset.
+Status StoreCheckSum(std::FILE* f, std::size_t Offset) {
+    if (std::fflush(f) != 0 || std::fseek(f, 0, SEEK_SET) != 0) return MakeError(ErrorKind::Io, "cannot reread");
+    CheckSummer c;
+    std::vector<std::uint8_t> block(std::size_t(1) << 20);
+    std::uint64_t at = 0;
+    for (std::size_t n; (n = std::fread(block.data(), 1, block.size(), f)) > 0; at += n) {
+        // The checksum field counts as zero.
+        for (std::size_t i = 0; i < n; ++i)
+            if (at + i >= Offset && at + i < Offset + 4) block[i] = 0;
+        c.Add(std::span<const std::uint8_t>(block.data(), n));
+    }
+    if (std::ferror(f)) return MakeError(ErrorKind::Io, "cannot reread");
+    std::uint8_t sum[4];
+    PutU32(sum, c.Finish());
+    if (std::fseek(f, static_cast<long>(Offset), SEEK_SET) != 0 || std::fwrite(sum, 1, 4, f) != 4)
+        return MakeError(ErrorKind::Io, "cannot write the checksum");
+    return Success();
+}
+} // namespace
+
+Status WriteFileReplacing(const std::filesystem::path& path, std::span<const Piece> pieces,
+                          std::optional<std::size_t> ChecksumOffset) {
     // Renaming over a device or a directory would replace it (as root, /dev/null included):
     // only a regular file, or nothing yet, may be replaced.
     std::error_code ec;
@@ -526,15 +583,28 @@ Status WriteFileReplacing(const std::filesystem::path& path,
         return Io(path, "is not a regular file; refusing to replace it");
     std::filesystem::path tmp = path;
     tmp += ".pellix-tmp";
-    std::FILE* f = std::fopen(tmp.string().c_str(), "wb");
+    std::FILE* f = std::fopen(tmp.string().c_str(), "w+b");
     if (!f) return Io(tmp, "cannot create the file");
     bool ok = true;
-    for (auto piece : pieces)
-        if (std::fwrite(piece.data(), 1, piece.size(), f) != piece.size()) {
+    Status failed = Success();
+    for (const Piece& piece : pieces) {
+        if (piece.streamed) {
+            if (auto s = piece.streamed->WriteTo(f); !s) {
+                failed = s;
+                break;
+            }
+        } else if (std::fwrite(piece.bytes.data(), 1, piece.bytes.size(), f) != piece.bytes.size()) {
             ok = false;
             break;
         }
+    }
+    if (ok && failed && ChecksumOffset)
+        if (auto s = StoreCheckSum(f, *ChecksumOffset); !s) ok = false;
     if (std::fclose(f) != 0) ok = false;
+    if (!failed) {
+        std::filesystem::remove(tmp, ec);
+        return failed;
+    }
     if (!ok) {
         std::filesystem::remove(tmp, ec);
         return Io(tmp, "cannot write the file");

@@ -13,6 +13,7 @@
 #include "common/Text.h"
 #include "installer/core/IMG.h"
 #include "installer/core/Journal.h"
+#include "installer/core/PackageLoader.h"
 
 namespace pellix {
 
@@ -166,6 +167,30 @@ private:
 // One pass over a text file's lines: gets each line in turn and writes what the new file holds.
 using TextEdit = std::function<Status(LineSource& In, LineSink& Out)>;
 
+// A packaged file as it is copied: read from the package a block at a time (checked on the
+// way in the second form) and written as it comes, never held whole.
+constexpr std::size_t kCopyBlock = std::size_t(1) << 20;
+
+class PackagedSource final : public TEntrySource {
+public:
+    PackagedSource(const PackageState& Package, const TSizeRec& File, std::span<std::uint8_t> Block)
+        : FPackage(Package), FFile(File), FBlock(Block) {}
+    std::uint64_t Size() const override { return FFile.FileSize; }
+    Status WriteTo(FileHandle& Out) const override {
+        struct ToFile final : BlockSink {
+            explicit ToFile(FileHandle& F) : File(F) {}
+            Status Put(std::span<const std::uint8_t> B) override { return File.Write(B); }
+            FileHandle& File;
+        } sink(Out);
+        return ReadPackagedFile(FPackage, FFile, FBlock, sink);
+    }
+
+private:
+    const PackageState& FPackage;
+    const TSizeRec& FFile;
+    std::span<std::uint8_t> FBlock;
+};
+
 class TCommandExecutor {
 public:
     TCommandExecutor(const PackageState& Package, const std::string& GameDir, FileSystem& Fs)
@@ -205,7 +230,7 @@ private:
     Status KeepArchive(std::unique_ptr<TGTA3Archive>& Archive);
     Status MoveAside(const std::string& Target);
     // Writes Data to a new file Temp beside its target and flushes it.
-    Status WriteNew(const std::string& Temp, std::span<const std::uint8_t> Data);
+    Status WriteNew(const std::string& Temp, const TEntrySource& Data);
     // Runs Edit over the text file (skipped when it does not exist) into a new file beside it,
     // which then takes its place.
     Status EditText(const std::string& FileName, const TextEdit& Edit);
@@ -217,6 +242,7 @@ private:
     // Files (archives: their image files) whose state before the run is kept already, or that
     // the run created. A vector: the runtime links no tree code.
     std::vector<std::string> FKept;
+    std::unique_ptr<std::uint8_t[]> FBlock;
 };
 
 Status TCommandExecutor::RunLine(const std::string& Field1, const std::string& Rest) {
@@ -335,11 +361,11 @@ Status TCommandExecutor::MoveAside(const std::string& Target) {
     return FFs.Rename(Target, aside);
 }
 
-Status TCommandExecutor::WriteNew(const std::string& Temp, std::span<const std::uint8_t> Data) {
+Status TCommandExecutor::WriteNew(const std::string& Temp, const TEntrySource& Data) {
     auto file = FFs.Open(Temp, OpenMode::CreateNew);
     if (!file)
         return file.error();
-    if (auto s = (*file)->Write(Data); !s)
+    if (auto s = Data.WriteTo(**file); !s)
         return s;
     return (*file)->Flush();
 }
@@ -383,22 +409,21 @@ Status TCommandExecutor::EditText(const std::string& FileName, const TextEdit& E
 
 Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, bool Replace,
                                      bool ToArchive) {
-    std::uint64_t start = 0;
     const TSizeRec* rec = nullptr;
     for (const auto& r : FPackage.FileTable) {
         if (r.FileIndex == FileIndex) {
             rec = &r;
             break;
         }
-        start += static_cast<std::uint64_t>(std::max(r.FileSize, 0));
     }
     if (!rec)
         return Failed("file index " + std::to_string(FileIndex) + " names no packaged file");
-    if (rec->FileSize < 0 || start + std::uint64_t(rec->FileSize) > FPackage.FileDataStream.size())
-        return Failed("packaged file " + std::to_string(FileIndex) +
-                      " lies outside the package's contents");
-    const auto data = FPackage.FileDataStream.subspan(static_cast<std::size_t>(start),
-                                                      static_cast<std::size_t>(rec->FileSize));
+    // One block for every copy of the run, taken at the first.
+    if (!FBlock)
+        FBlock.reset(new (std::nothrow) std::uint8_t[kCopyBlock]);
+    if (!FBlock)
+        return Failed("cannot copy packaged file " + std::to_string(FileIndex) + ": out of memory");
+    const PackagedSource data(FPackage, *rec, std::span<std::uint8_t>(FBlock.get(), kCopyBlock));
 
     if (ToArchive) {
         auto image = Target(Path);

@@ -97,9 +97,21 @@ int TGTA3Archive::IndexOf(std::string_view Name) const {
     return -1;
 }
 
-Status TGTA3Archive::AppendData(std::span<const std::uint8_t> Source, TDirEntry& Entry,
+namespace {
+class SpanSource final : public TEntrySource {
+public:
+    explicit SpanSource(std::span<const std::uint8_t> Bytes) : bytes_(Bytes) {}
+    std::uint64_t Size() const override { return bytes_.size(); }
+    Status WriteTo(FileHandle& Out) const override { return Out.Write(bytes_); }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+};
+} // namespace
+
+Status TGTA3Archive::AppendData(const TEntrySource& Source, TDirEntry& Entry,
                                 std::uint64_t& OldLength) {
-    Entry.Size = SectorsFor(Source.size());
+    Entry.Size = SectorsFor(Source.Size());
     auto oldLength = FImgStream->Size();
     if (!oldLength)
         return oldLength.error();
@@ -123,15 +135,15 @@ Status TGTA3Archive::AppendData(std::span<const std::uint8_t> Source, TDirEntry&
         }
     }
     auto copy = [&]() -> Status {
-        if (Source.empty())
+        if (Source.Size() == 0)
             return Success();
         if (auto s = FImgStream->Seek(dataStart); !s)
             return s;
-        if (auto s = FImgStream->Write(Source); !s)
+        if (auto s = Source.WriteTo(*FImgStream); !s)
             return s;
         // The padding is written rather than left to the extension, so the sector's tail is
         // zero whatever the file system does with extended files.
-        const std::vector<std::uint8_t> zeros(padded - Source.size(), 0);
+        const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(padded - Source.Size()), 0);
         if (!zeros.empty()) {
             if (auto s = FImgStream->Write(zeros); !s)
                 return s;
@@ -148,6 +160,15 @@ Status TGTA3Archive::AppendData(std::span<const std::uint8_t> Source, TDirEntry&
 }
 
 Status TGTA3Archive::AddFile(std::string_view Name, std::span<const std::uint8_t> Source) {
+    return AddFile(Name, SpanSource(Source));
+}
+
+Status TGTA3Archive::ReplaceFile(int Index, std::string_view Name,
+                                 std::span<const std::uint8_t> Source) {
+    return ReplaceFile(Index, Name, SpanSource(Source));
+}
+
+Status TGTA3Archive::AddFile(std::string_view Name, const TEntrySource& Source) {
     auto dirLength = FDirStream->Size();
     if (!dirLength)
         return dirLength.error();
@@ -178,8 +199,7 @@ Status TGTA3Archive::AddFile(std::string_view Name, std::span<const std::uint8_t
     return Success();
 }
 
-Status TGTA3Archive::ReplaceFile(int Index, std::string_view Name,
-                                 std::span<const std::uint8_t> Source) {
+Status TGTA3Archive::ReplaceFile(int Index, std::string_view Name, const TEntrySource& Source) {
     if (Index < 0 || static_cast<std::size_t>(Index) >= FEntries.size())
         return MakeError(ErrorKind::Internal,
                          "list index out of bounds (" + std::to_string(Index) + ")");

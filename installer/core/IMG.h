@@ -42,6 +42,16 @@ inline std::uint32_t SectorsFor(std::uint64_t Length) {
     return static_cast<std::uint32_t>(Length / kImgSectorSize + (Length % kImgSectorSize ? 1 : 0));
 }
 
+// An entry's bytes as they are appended: held in memory, or read in blocks from elsewhere (a
+// packaged file of gigabytes) and written as they come.
+class TEntrySource {
+public:
+    virtual ~TEntrySource() = default;
+    virtual std::uint64_t Size() const = 0;
+    // Writes exactly Size() bytes at Out's position.
+    virtual Status WriteTo(FileHandle& Out) const = 0;
+};
+
 // Both files of one archive, held open without sharing for the object's lifetime. Every change
 // is on disk when the operation returns; destroying the archive writes nothing.
 class TGTA3Archive {
@@ -62,9 +72,11 @@ public:
     // Stray bytes after the last whole sector or entry are passed over: the data starts on the
     // next sector boundary and the entry takes the place of the stray directory bytes.
     Status AddFile(std::string_view Name, std::span<const std::uint8_t> Source);
+    Status AddFile(std::string_view Name, const TEntrySource& Source);
     // The overwrite of the entry at list position Index: appends Source as AddFile does, then
     // rewrites the directory without that entry and with the new one at the end, in one step.
     Status ReplaceFile(int Index, std::string_view Name, std::span<const std::uint8_t> Source);
+    Status ReplaceFile(int Index, std::string_view Name, const TEntrySource& Source);
     // Marks the entry at list position Index; nothing is written.
     Status MarkDeleted(int Index);
     // Drops the marked entries and writes the whole directory file anew (beside, then renamed
@@ -80,7 +92,7 @@ public:
 private:
     TGTA3Archive(FileSystem& Fs, std::string FileName);
     // Puts Source into the image file as a new entry's data; sets Entry's Offset and Size.
-    Status AppendData(std::span<const std::uint8_t> Source, TDirEntry& Entry,
+    Status AppendData(const TEntrySource& Source, TDirEntry& Entry,
                       std::uint64_t& OldLength);
 
     FileSystem& FFs;

@@ -1,5 +1,6 @@
 #include "installer/core/PackageLoader.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -48,60 +49,128 @@ bool ParseSizeGroup(std::string_view Group, std::int32_t& Size) {
     return true;
 }
 
-} // namespace
-
-Result<PackageState> LoadPackage(const ResourceSource& Source) {
-    static constexpr std::string_view kParts[] = {kResScript, kResSizes, kResContents, kResModInfo,
-                                                  kResNames};
-    std::span<const std::uint8_t> part[5];
-    for (int i = 0; i < 5; ++i) {
-        auto found = Source.Find(kRtRcData, kParts[i]);
-        if (!found)
-            return Invalid(std::string(kParts[i]) + " is missing");
-        part[i] = *found;
-    }
-
+// DATA06 over the given resources in order, when the package carries it.
+Status CheckChecksum(const ResourceSource& Source, std::span<const std::span<const std::uint8_t>> Parts) {
     // A damaged or cut-off download must not install whatever bytes happen to be there.
-    if (auto stored = Source.Find(kRtRcData, kResChecksum)) {
-        std::uint32_t expected = 0;
-        if (!ParseHexCrc(AsText(*stored), expected))
-            return Invalid(std::string(kResChecksum) + " is not 8 hexadecimal digits");
-        std::uint32_t crc = 0;
-        for (const auto& p : part)
-            crc = Crc32(AsText(p), crc);
-        if (crc != expected)
-            return Invalid("the package is damaged: CRC-32 " + Crc32Text(crc) + ", expected " +
-                           Crc32Text(expected));
-    }
+    auto stored = Source.Find(kRtRcData, kResChecksum);
+    if (!stored)
+        return Success();
+    std::uint32_t expected = 0;
+    if (!ParseHexCrc(AsText(*stored), expected))
+        return Invalid(std::string(kResChecksum) + " is not 8 hexadecimal digits");
+    std::uint32_t crc = 0;
+    for (const auto& p : Parts)
+        crc = Crc32(AsText(p), crc);
+    if (crc != expected)
+        return Invalid("the package is damaged: CRC-32 " + Crc32Text(crc) + ", expected " +
+                       Crc32Text(expected));
+    return Success();
+}
 
-    PackageState state;
-    state.CommandList = UnscrambleText(AsText(part[0]), PackageKey);
-    LineList names = UnscrambleText(AsText(part[4]), PackageKey);
-
+// The first form: 7-digit sizes in DATA02, the contents in DATA03.
+Status LoadResourceForm(PackageState& State, const LineList& Names,
+                        std::span<const std::uint8_t> Sizes, std::span<const std::uint8_t> Contents) {
     std::string sizes;
-    for (const auto& line : UnscrambleText(AsText(part[1]), PackageKey))
+    for (const auto& line : UnscrambleText(AsText(Sizes), PackageKey))
         sizes += line;
 
     std::uint64_t total = 0;
     for (std::size_t at = 0, n = 0; at < sizes.size(); at += kSizeDigits, ++n) {
         std::string_view group = std::string_view(sizes).substr(at, kSizeDigits);
         TSizeRec rec;
-        if (!ParseSizeGroup(group, rec.FileSize))
+        std::int32_t size = 0;
+        if (!ParseSizeGroup(group, size))
             return Invalid("size " + std::to_string(n) + " in " + std::string(kResSizes) +
                            " is not a number");
-        if (n >= names.size())
+        if (n >= Names.size())
             return Invalid(std::string(kResNames) + " names fewer files than " +
                            std::string(kResSizes) + " sizes");
+        rec.FileSize = static_cast<std::uint32_t>(size);
         rec.FileIndex = static_cast<std::int32_t>(n);
-        rec.FileName = names[n];
-        total += static_cast<std::uint64_t>(rec.FileSize);
-        state.FileTable.push_back(std::move(rec));
+        rec.FileName = Names[n];
+        rec.Offset = total;
+        total += rec.FileSize;
+        State.FileTable.push_back(std::move(rec));
     }
     // Without this the executor would read past the contents for a package whose sizes lie.
-    if (total > part[2].size())
+    if (total > Contents.size())
         return Invalid("the file sizes add up to more than " + std::string(kResContents) +
                        " holds");
-    state.FileDataStream = part[2];
+    State.FileDataStream = Contents;
+    return Success();
+}
+
+// The second form: DATA07 locates the contents at the end of the installer file.
+Status LoadOverlayForm(const ResourceSource& Source, PackageState& State, const LineList& Names,
+                       std::span<const std::uint8_t> Locator) {
+    ContentsLocator loc;
+    std::string why;
+    if (!DecodeLocator(Locator, loc, why))
+        return Invalid(std::string(kResLocator) + " " + why);
+    if (loc.Files.size() > Names.size())
+        return Invalid(std::string(kResNames) + " names fewer files than " +
+                       std::string(kResLocator) + " locates");
+    const ContentReader* file = Source.File();
+    if (!file)
+        return Invalid("the package's contents lie outside its resources, and there is no file to read them from");
+    if (loc.Length > file->Size())
+        return Invalid("the installer file is shorter than the contents it should hold; it was cut off");
+    for (std::size_t n = 0; n < loc.Files.size(); ++n) {
+        TSizeRec rec;
+        rec.FileSize = static_cast<std::uint32_t>(loc.Files[n].Size);
+        rec.FileIndex = static_cast<std::int32_t>(n);
+        rec.FileName = Names[n];
+        rec.Offset = loc.Files[n].Offset;
+        rec.Crc = loc.Files[n].Crc;
+        rec.HasCrc = true;
+        State.FileTable.push_back(std::move(rec));
+    }
+    State.Form = PackageForm::Overlay;
+    State.ContentsFile = file;
+    State.ContentsBase = file->Size() - loc.Length;
+    State.ContentsSize = loc.Length;
+    return Success();
+}
+
+} // namespace
+
+Result<PackageState> LoadPackage(const ResourceSource& Source) {
+    auto need = [&](std::string_view Name) -> Result<std::span<const std::uint8_t>> {
+        auto found = Source.Find(kRtRcData, Name);
+        if (!found)
+            return Invalid(std::string(Name) + " is missing");
+        return *found;
+    };
+    // DATA07 marks the second form; without it the package is read as it always was.
+    const auto locator = Source.Find(kRtRcData, kResLocator);
+    const bool overlay = locator.has_value();
+    std::span<const std::uint8_t> part[5];
+    static constexpr std::string_view kParts[] = {kResScript, kResSizes, kResContents, kResModInfo,
+                                                  kResNames};
+    for (int i = 0; i < 5; ++i) {
+        if (overlay && (i == 1 || i == 2))
+            continue;
+        auto found = need(kParts[i]);
+        if (!found)
+            return found.error();
+        part[i] = *found;
+    }
+    if (overlay) {
+        const std::span<const std::uint8_t> checked[] = {part[0], part[3], part[4], *locator};
+        if (auto s = CheckChecksum(Source, checked); !s)
+            return s.error();
+    } else {
+        if (auto s = CheckChecksum(Source, part); !s)
+            return s.error();
+    }
+
+    PackageState state;
+    state.CommandList = UnscrambleText(AsText(part[0]), PackageKey);
+    LineList names = UnscrambleText(AsText(part[4]), PackageKey);
+    if (auto s = overlay ? LoadOverlayForm(Source, state, names, *locator)
+                         : LoadResourceForm(state, names, part[1], part[2]);
+        !s)
+        return s.error();
 
     LineList info = UnscrambleText(AsText(part[3]), PackageKey);
     if (info.size() < 2)
@@ -115,6 +184,58 @@ Result<PackageState> LoadPackage(const ResourceSource& Source) {
     if (auto title = Source.Find(kRtBitmap, kResTitle))
         state.TitleImage = *title;
     return state;
+}
+
+Status ReadPackagedFile(const PackageState& State, const TSizeRec& File,
+                        std::span<std::uint8_t> Block, BlockSink& Sink) {
+    std::uint32_t crc = 0;
+    for (std::uint64_t done = 0; done < File.FileSize;) {
+        const auto n = static_cast<std::size_t>(
+            std::min<std::uint64_t>(Block.size(), File.FileSize - done));
+        const std::span<std::uint8_t> block = Block.first(n);
+        const std::uint64_t at = File.Offset + done;
+        if (State.Form == PackageForm::Overlay) {
+            if (!State.ContentsFile || at + n > State.ContentsSize)
+                return Invalid("packaged file " + std::to_string(File.FileIndex) +
+                               " lies outside the package's contents");
+            if (auto s = State.ContentsFile->ReadAt(State.ContentsBase + at, block); !s)
+                return s;
+        } else {
+            if (at + n > State.FileDataStream.size())
+                return Invalid("packaged file " + std::to_string(File.FileIndex) +
+                               " lies outside the package's contents");
+            const auto* from = State.FileDataStream.data() + at;
+            for (std::size_t i = 0; i < n; ++i)
+                block[i] = from[i];
+        }
+        if (File.HasCrc)
+            crc = Crc32(std::span<const std::uint8_t>(block.data(), n), crc);
+        // The last block is checked before it is handed on, so a damaged file never reaches its
+        // target whole and the command fails before anything names it.
+        if (File.HasCrc && done + n == File.FileSize && crc != File.Crc)
+            return Invalid("packaged file " + std::to_string(File.FileIndex) + " \"" + File.FileName +
+                           "\" is damaged: CRC-32 " + Crc32Text(crc) + ", expected " +
+                           Crc32Text(File.Crc));
+        if (auto s = Sink.Put(block); !s)
+            return s;
+        done += n;
+    }
+    if (File.HasCrc && File.FileSize == 0 && File.Crc != 0)
+        return Invalid("packaged file " + std::to_string(File.FileIndex) + " is damaged");
+    return Success();
+}
+
+std::uint64_t BytesToCopy(const PackageState& State) {
+    std::uint64_t total = 0;
+    for (const auto& line : State.CommandList) {
+        CompiledLineParts parts = SplitCompiledLine(line);
+        if (parts.opcode.empty() || parts.opcode[0] != '0' || parts.fields.size() < 2)
+            continue;
+        for (const auto& rec : State.FileTable)
+            if (std::to_string(rec.FileIndex) == parts.fields[1])
+                total += rec.FileSize;
+    }
+    return total;
 }
 
 } // namespace pellix

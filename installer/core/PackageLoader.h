@@ -11,4 +11,20 @@ namespace pellix {
 // result point into Source's bytes.
 Result<PackageState> LoadPackage(const ResourceSource& Source);
 
+// The bytes the script's addFile lines copy out of the package: what a progress display counts.
+std::uint64_t BytesToCopy(const PackageState& State);
+
+// Where the blocks of a packaged file go.
+class BlockSink {
+public:
+    virtual ~BlockSink() = default;
+    virtual Status Put(std::span<const std::uint8_t> Block) = 0;
+};
+
+// Reads the packaged file in blocks of Block's size and hands each to Sink, in order. In the
+// second form the file's CRC-32 is checked on the way; a mismatch fails before the last block is
+// handed on. Never holds more than one block.
+Status ReadPackagedFile(const PackageState& State, const TSizeRec& File,
+                        std::span<std::uint8_t> Block, BlockSink& Sink);
+
 } // namespace pellix

@@ -6,15 +6,22 @@
 #include <vector>
 
 #include "common/Text.h"
+#include "installer/core/ResourceSource.h"
 
 namespace pellix {
 
 // One packaged file.
 struct TSizeRec {
-    std::int32_t FileSize = 0;
+    std::uint32_t FileSize = 0; // up to 4 GiB - 1 in the second form
     std::int32_t FileIndex = 0;
     std::string FileName; // bare name, no directory
+    std::uint64_t Offset = 0; // where it starts in the contents
+    // The second form checks every file as it is read; the first checked everything at load.
+    std::uint32_t Crc = 0;
+    bool HasCrc = false;
 };
+
+enum class PackageForm { Resources = 1, Overlay = 2 };
 
 struct PackageState {
     LineList CommandList;            // compiled lines of DATA01, in script order
@@ -25,6 +32,12 @@ struct PackageState {
     // DATA03: file i starts at the sum of the sizes before it. A view: whoever loaded the package
     // keeps the bytes alive (the runtime's own module, or the installer file in pellixc).
     std::span<const std::uint8_t> FileDataStream;
+    PackageForm Form = PackageForm::Resources;
+    // The second form's contents: the installer file from ContentsBase on, ContentsSize bytes.
+    // The file is the loader's source's, which outlives the state.
+    const ContentReader* ContentsFile = nullptr;
+    std::uint64_t ContentsBase = 0;
+    std::uint64_t ContentsSize = 0;
     // TITLEIMG: a DIB without its file header; empty when the package has no title picture.
     std::span<const std::uint8_t> TitleImage;
 };

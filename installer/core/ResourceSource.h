@@ -6,7 +6,19 @@
 #include <span>
 #include <string_view>
 
+#include "common/Result.h"
+
 namespace pellix {
+
+// Bytes read at 64-bit offsets: the installer's own file, where the second package form keeps the
+// contents, or a resource held in memory. Never mapped or held whole.
+class ContentReader {
+public:
+    virtual ~ContentReader() = default;
+    virtual std::uint64_t Size() const = 0;
+    // Reads exactly Out.size() bytes at Offset, or fails.
+    virtual Status ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Out) const = 0;
+};
 
 class ResourceSource {
 public:
@@ -15,6 +27,8 @@ public:
     // nothing when there is none. The bytes stay valid as long as the source does.
     virtual std::optional<std::span<const std::uint8_t>> Find(std::uint16_t Type,
                                                               std::string_view Name) const = 0;
+    // The installer file itself; nothing when the source has no file behind it.
+    virtual const ContentReader* File() const { return nullptr; }
 };
 
 } // namespace pellix

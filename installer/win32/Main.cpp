@@ -11,6 +11,7 @@
 #include "installer/core/ExitAfter.h"
 #include "installer/core/InstallFlow.h"
 #include "installer/core/PackageLoader.h"
+#include "installer/core/ProgressFileSystem.h"
 #include "installer/win32/Win32FileSystem.h"
 #include "installer/win32/Win32ResourceSource.h"
 
@@ -31,6 +32,10 @@ HFONT InstallerFont;
 std::string GameDir;
 
 PackageState Package;
+// The installer's own resources and file: the second package form reads its contents from the
+// file for as long as the process runs.
+Win32ResourceSource* Source;
+bool Installing;
 HBITMAP TitleBitmap;
 HDC WindowDC;
 HDC TitleDC;
@@ -49,10 +54,42 @@ std::unique_ptr<FileSystem> InstallFileSystem() {
     });
 }
 
+// Shows how far the copy has come in the description box and lets the window handle its
+// messages meanwhile, so it repaints and moves during a long install. A few times a second is
+// enough; every block would slow the copy.
+class WindowProgress final : public WriteProgress {
+public:
+    explicit WindowProgress(std::uint64_t Total) : total_(Total) {}
+    void Written(std::uint64_t Done) override {
+        const DWORD now = GetTickCount();
+        if (now - last_ < 100)
+            return;
+        last_ = now;
+        if (total_ > 0) {
+            const auto percent = static_cast<unsigned>((Done < total_ ? Done : total_) * 100 / total_);
+            if (percent != percent_) {
+                percent_ = percent;
+                SetWindowTextA(EditInfo, ("Installing mod.. " + std::to_string(percent) + "%").c_str());
+            }
+        }
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+
+private:
+    std::uint64_t total_;
+    DWORD last_ = GetTickCount();
+    unsigned percent_ = 0;
+};
+
 // Runs the package's script against GameDir. On failure the executor has already undone
 // everything it changed, and the report names the command and the reason.
 ExecResult RunPackage() {
-    auto fs = InstallFileSystem();
+    WindowProgress progress(BytesToCopy(Package));
+    auto fs = WrapProgress(InstallFileSystem(), progress);
     return RunCommands(Package, GameDir, *fs);
 }
 
@@ -88,8 +125,8 @@ void PaintTitle() {
 
 void LoadPackage() {
     SetWindowTextA(EditInfo, "Initializing...");
-    Win32ResourceSource source(Instance);
-    auto loaded = pellix::LoadPackage(source);
+    Source = new Win32ResourceSource(Instance);
+    auto loaded = pellix::LoadPackage(*Source);
     if (!loaded) {
         ShowInvalidFormat();
         return;
@@ -120,10 +157,17 @@ void InstallClick() {
         ShowWrongDirectory();
         return;
     }
+    // The window answers while the commands run: nothing may start, quit or close meanwhile.
     EnableWindow(EditGameDir, FALSE);
     EnableWindow(ButtonInstall, FALSE);
+    EnableWindow(ButtonBrowse, FALSE);
+    EnableWindow(ButtonQuit, FALSE);
+    Installing = true;
     SetWindowTextA(EditInfo, "Installing mod..");
     ExecResult result = RunPackage();
+    Installing = false;
+    EnableWindow(ButtonBrowse, TRUE);
+    EnableWindow(ButtonQuit, TRUE);
     SetWindowTextA(EditInfo, ModInfoText().c_str());
     if (result.InterruptedRunUndone)
         MessageBoxA(MainWindow, kInterruptedRunUndone.data(), "Information",
@@ -184,6 +228,9 @@ void QuitClick() {
 }
 
 LRESULT CALLBACK MainWndProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LParam) {
+    // Closing mid-install would leave the game half changed until the next run undid it.
+    if (Installing && (Message == WM_CLOSE || (Message == WM_SYSCOMMAND && (WParam & 0xFFF0) == SC_CLOSE)))
+        return 0;
     LRESULT result = DefWindowProcA(Window, Message, WParam, LParam);
     switch (Message) {
     case WM_DESTROY:

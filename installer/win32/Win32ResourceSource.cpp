@@ -23,3 +23,36 @@ Win32ResourceSource::Find(std::uint16_t Type, std::string_view Name) const {
 }
 
 } // namespace pellix
+
+namespace pellix {
+
+Win32ModuleFile::Win32ModuleFile(HMODULE Module) {
+    char path[MAX_PATH + 1];
+    const DWORD n = GetModuleFileNameA(Module, path, MAX_PATH);
+    if (n == 0 || n >= MAX_PATH)
+        return;
+    path[n] = '\0';
+    // Others may read the installer meanwhile; nobody may change it under the install.
+    file_ = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                        FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    LARGE_INTEGER size;
+    if (file_ != INVALID_HANDLE_VALUE && GetFileSizeEx(file_, &size))
+        size_ = static_cast<std::uint64_t>(size.QuadPart);
+}
+
+Status Win32ModuleFile::ReadAt(std::uint64_t Offset, std::span<std::uint8_t> Out) const {
+    LARGE_INTEGER at;
+    at.QuadPart = static_cast<LONGLONG>(Offset);
+    if (Offset > size_ || Out.size() > size_ - Offset || !SetFilePointerEx(file_, at, nullptr, FILE_BEGIN))
+        return MakeError(ErrorKind::Io, "cannot read the installer's contents");
+    for (std::size_t done = 0; done < Out.size();) {
+        DWORD got = 0;
+        if (!ReadFile(file_, Out.data() + done, static_cast<DWORD>(Out.size() - done), &got, nullptr) ||
+            got == 0)
+            return MakeError(ErrorKind::Io, "cannot read the installer's contents");
+        done += got;
+    }
+    return Success();
+}
+
+} // namespace pellix

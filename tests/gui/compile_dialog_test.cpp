@@ -185,7 +185,7 @@ private slots:
 
         TFormCompileProject* D = Forms.FormCompileProject;
         QCOMPARE(StatusMessages(D->MemoStatus),
-                 (QStringList{"Compilation started.", "Building output file..", "Compiling code..",
+                 (QStringList{"Compilation started.", "Measuring files..", "Building output file..", "Compiling code..",
                               "Verifying file sizes..", "Verifying filenames..", "Building files..",
                               "Compilation done."}));
         QVERIFY(D->ProgressBar->maximum() > 0);
@@ -211,10 +211,19 @@ private slots:
         QVERIFY(!Forms.FormMain->Project.Saved);
     }
 
-    void ShortenedFileStopsBeforeAnyOutput() {
+    void ShortenedFileIsMeasuredAnew() {
         OpenProject();
         WriteBytes(FileB, Pattern(10, 7));
-        const QString Out = At(QStringLiteral("short.exe"));
+        QVERIFY(Compile(At(QStringLiteral("short.exe"))));
+        const QStringList Status = StatusMessages(Forms.FormCompileProject->MemoStatus);
+        QVERIFY(Status.size() > 2);
+        QVERIFY2(Status[2].contains(QStringLiteral("\" is now 10 bytes (")), qPrintable(Status[2]));
+    }
+
+    void MissingFileStopsBeforeAnyOutput() {
+        OpenProject();
+        QFile::remove(FileB);
+        const QString Out = At(QStringLiteral("missing.exe"));
         QVERIFY(!Compile(Out));
         QVERIFY(!QFile::exists(Out));
         QVERIFY(Forms.FormCompileProject->ButtonCompile->isEnabled());

@@ -127,9 +127,10 @@ struct TestPackage {
     TestPackage(const std::vector<ImgFile>& Files, const std::vector<std::string>& Lines) {
         for (const auto& f : Files) {
             TSizeRec r;
-            r.FileSize = static_cast<std::int32_t>(f.data.size());
+            r.FileSize = static_cast<std::uint32_t>(f.data.size());
             r.FileIndex = static_cast<std::int32_t>(state.FileTable.size());
             r.FileName = f.name;
+            r.Offset = contents.size();
             state.FileTable.push_back(r);
             contents += f.data;
         }

@@ -7,6 +7,7 @@
 #include "authoring/core/Builder.h"
 #include "authoring/core/DefaultIcon.h"
 #include "authoring/core/EmbeddedRuntime.h"
+#include "authoring/core/IconFile.h"
 #include "authoring/core/PeResourceSource.h"
 #include "common/Encoding.h"
 #include "common/Package.h"
@@ -51,7 +52,7 @@ protected:
         return p.string();
     }
     BuildFile File(const std::string& name, const std::string& data) {
-        return {Write(name, data), static_cast<std::int32_t>(data.size())};
+        return {Write(name, data), static_cast<std::int64_t>(data.size())};
     }
     BuildInput Input() {
         BuildInput in;
@@ -99,7 +100,8 @@ TEST_F(BuilderTest, WritesEveryResourceOfThePackage) {
     auto built = BuildInstaller(in, rec);
     ASSERT_TRUE(built.ok()) << built.error().message;
 
-    EXPECT_EQ(rec.lines, (std::vector<std::string>{"Compilation started.", "Building output file..",
+    EXPECT_EQ(rec.lines, (std::vector<std::string>{"Compilation started.", "Measuring files..",
+                                                   "Building output file..",
                                                    "Compiling code..", "Verifying file sizes..",
                                                    "Verifying filenames..", "Building files..",
                                                    "Compilation done."}));
@@ -205,12 +207,12 @@ TEST_F(BuilderTest, FailuresLeaveTheOldOutputUntouched) {
         std::string inMessage;
     };
     const std::vector<Case> cases = {
-        {"file shortened on disk", [&](BuildInput& in) { in.Files[0].FileSize = 6; },
-         "holds 5 bytes, fewer than the 6"},
-        {"file missing", [&](BuildInput& in) { in.Files[0].FileName += ".gone"; }, "a.txt.gone"},
-        {"file of 10,000,000 bytes", [&](BuildInput& in) {
-             in.Files.push_back({(dir / "huge.bin").string(), 10'000'000});
-         }, "huge.bin\" is 10000000 bytes"},
+        {"file missing", [&](BuildInput& in) { in.Files[0].FileName += ".gone"; },
+         "a.txt.gone\" no longer exists"},
+        {"file of 4 GiB", [&](BuildInput& in) {
+             in.Files.push_back({Write("huge.bin", ""), 0});
+             fs::resize_file(in.Files.back().FileName, std::uint64_t(1) << 32); // sparse
+         }, "huge.bin\" is 4294967296 bytes; an installer can carry files of at most 4,294,967,295"},
         {"runtime not a PE image", [&](BuildInput& in) {
              static const std::uint8_t junk[] = {'M', 'Z', 0, 0};
              in.RuntimeImage = std::span<const std::uint8_t>(junk);
@@ -254,18 +256,28 @@ TEST_F(BuilderTest, MissingRuntimeWritesNothing) {
     EXPECT_FALSE(fs::exists(dir / "setup.exe"));
 }
 
-TEST_F(BuilderTest, GrownFileIsCutAndLargestSizeFits) {
+TEST_F(BuilderTest, FilesAreMeasuredAnewAndTheLargestSmallSizeKeepsTheFirstForm) {
     BuildInput in = Input();
-    in.Files = {File("grown.txt", "abcdef"), {Write("max.bin", ""), 9'999'999}};
+    in.Files = {File("grown.txt", "abcdef"), File("shrunk.txt", "xy"), {Write("max.bin", ""), 9'999'999}};
     in.Files[0].FileSize = 3;
-    fs::resize_file(in.Files[1].FileName, 9'999'999);
+    in.Files[1].FileSize = 5;
+    fs::resize_file(in.Files[2].FileName, 9'999'999);
     Recorder rec;
-    ASSERT_TRUE(BuildInstaller(in, rec).ok());
+    auto built = BuildInstaller(in, rec);
+    ASSERT_TRUE(built.ok()) << built.error().message;
+    ASSERT_EQ(built->Warnings.size(), 2u);
+    EXPECT_NE(built->Warnings[0].find("grown.txt\" is now 6 bytes (3 when it was added)"), std::string::npos)
+        << built->Warnings[0];
+    EXPECT_NE(built->Warnings[1].find("shrunk.txt\" is now 2 bytes (5 when"), std::string::npos);
+    EXPECT_EQ(rec.lines[1], "Measuring files..");
+    EXPECT_EQ(rec.lines[2], built->Warnings[0]);
     PackageState pkg = Load(Output());
-    ASSERT_EQ(pkg.FileTable.size(), 2u);
-    EXPECT_EQ(pkg.FileTable[0].FileSize, 3);
-    EXPECT_EQ(pkg.FileTable[1].FileSize, 9'999'999);
-    EXPECT_EQ(Text(pkg.FileDataStream.subspan(0, 3)), "abc");
+    EXPECT_EQ(pkg.Form, PackageForm::Resources);
+    ASSERT_EQ(pkg.FileTable.size(), 3u);
+    EXPECT_EQ(pkg.FileTable[0].FileSize, 6u);
+    EXPECT_EQ(pkg.FileTable[1].FileSize, 2u);
+    EXPECT_EQ(pkg.FileTable[2].FileSize, 9'999'999u);
+    EXPECT_EQ(Text(pkg.FileDataStream.subspan(0, 8)), "abcdefxy");
 }
 
 // Several megabytes go through a block of their own on some hosts; every byte must still land in
@@ -284,6 +296,184 @@ TEST_F(BuilderTest, LargeContentsArriveWholeAndSummed) {
     PackageState pkg = Load(Output());
     ASSERT_EQ(pkg.FileDataStream.size(), one.size() + two.size());
     EXPECT_TRUE(Text(pkg.FileDataStream) == one + two);
+}
+
+// The first form as it was always written, assembled here from its definition: the builder's
+// streaming must not change one byte of an installer whose files are all small.
+TEST_F(BuilderTest, SmallProjectsGiveTheSameBytesAsTheFirstFormAlwaysHad) {
+    BuildInput in = Input();
+    in.CodeLines = {"addFile dir rep \"mods\", 0", "addFile img nrep \"models\\gta3.img\", 1"};
+    std::string big(3'000'001, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 + i / 251);
+    in.Files = {File("one.dff", "0123456789"), File("two.txd", big), File("empty.txt", "")};
+    in.ModInfo = "Line one\r\nLine two";
+    Recorder rec;
+    ASSERT_TRUE(BuildInstaller(in, rec).ok());
+
+    auto session = pe::ResourceUpdate::Begin(Bytes(EmbeddedRuntime().begin(), EmbeddedRuntime().end()));
+    ASSERT_TRUE(session.ok());
+    const std::string d1 = MakeTextResource({MakeCompiledLine("001", {"mods\\", "0"}),
+                                             MakeCompiledLine("010", {"models\\gta3.img", "1"})},
+                                            PackageKey);
+    const std::string d2 = MakeTextResource({"000001030000010000000"}, PackageKey);
+    const std::string d3 = "0123456789" + big;
+    const std::string d4 = MakeTextResourceFromText("Line one\r\nLine two\r\nMod\r\nMe", PackageKey);
+    const std::string d5 = MakeTextResource({"one.dff", "two.txd", "empty.txt"}, PackageKey);
+    const std::string d6 = Crc32Text(Crc32(d5, Crc32(d4, Crc32(d3, Crc32(d2, Crc32(d1))))));
+    for (auto [name, data] : {std::pair{"DATA01", &d1}, std::pair{"DATA04", &d4}, std::pair{"DATA02", &d2},
+                              std::pair{"DATA05", &d5}, std::pair{"DATA03", &d3}, std::pair{"DATA06", &d6}})
+        ASSERT_TRUE(session->Update(pe::ResName(kRtRcData), pe::ResName(name), 0, AsBytes(*data)).ok());
+    ASSERT_TRUE(ReplaceIconResources(*session, TIconFile::FromBytes(in.IconFile), "MAINICON").ok());
+    auto expected = session->End();
+    ASSERT_TRUE(expected.ok());
+    EXPECT_TRUE(Output() == *expected);
+}
+
+// Reads every packaged file back the way the installer does: in blocks, checked.
+struct Collect final : BlockSink {
+    std::string bytes;
+    Status Put(std::span<const std::uint8_t> B) override {
+        bytes.append(reinterpret_cast<const char*>(B.data()), B.size());
+        return Success();
+    }
+};
+
+TEST_F(BuilderTest, BigFilesGoAfterTheImageAndSurviveResourceEdits) {
+    BuildInput in = Input();
+    in.CodeLines = {"addFile dir rep \"mods\", 0", "addFile dir rep \"mods\", 1", "addFile dir rep \"mods\", 2"};
+    // 12,345,678 bytes, sparse but for a few marks, between two small files.
+    in.Files = {File("a.txt", "first"), {Write("big.adf", ""), -1}, File("c.txt", "last")};
+    fs::resize_file(in.Files[1].FileName, 12'345'678);
+    {
+        std::fstream f(in.Files[1].FileName, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(0) << "head";
+        f.seekp(7'000'000) << "middle";
+        f.seekp(12'345'678 - 4) << "tail";
+    }
+    Recorder rec;
+    auto built = BuildInstaller(in, rec);
+    ASSERT_TRUE(built.ok()) << built.error().message;
+    EXPECT_EQ(rec.position, rec.max);
+    EXPECT_FALSE(rec.overshot);
+    const fs::path out = dir / "setup.exe";
+    EXPECT_EQ(fs::file_size(out) % 512, (12'345'678u + 9u) % 512); // the contents end the file
+
+    auto check = [&](const char* when) {
+        auto src = PeResourceSource::FromFile(out);
+        ASSERT_TRUE(src.ok()) << when;
+        EXPECT_FALSE((*src)->Find(kRtRcData, kResContents)) << when;
+        EXPECT_FALSE((*src)->Find(kRtRcData, kResSizes)) << when;
+        auto pkg = LoadPackage(**src);
+        ASSERT_TRUE(pkg.ok()) << when << ": " << pkg.error().message;
+        EXPECT_EQ(pkg->Form, PackageForm::Overlay);
+        ASSERT_EQ(pkg->FileTable.size(), 3u);
+        std::vector<std::uint8_t> block(65536);
+        std::vector<std::string> got;
+        for (const auto& f : pkg->FileTable) {
+            Collect c;
+            ASSERT_TRUE(ReadPackagedFile(*pkg, f, block, c).ok()) << when;
+            got.push_back(std::move(c.bytes));
+        }
+        EXPECT_EQ(got[0], "first") << when;
+        EXPECT_EQ(got[2], "last") << when;
+        ASSERT_EQ(got[1].size(), 12'345'678u) << when;
+        EXPECT_EQ(got[1].substr(0, 4), "head");
+        EXPECT_EQ(got[1].substr(7'000'000, 6), "middle");
+        EXPECT_EQ(got[1].substr(12'345'678 - 4), "tail");
+    };
+    check("as built");
+    // What `pellixc res add` does: the resource section grows, the contents move along.
+    const std::string note(70'000, 'n');
+    pe::ResourceEdit edit{pe::ResName(kRtRcData), pe::ResName("NOTE"), 0, AsBytes(note)};
+    ASSERT_TRUE(pe::UpdateResourcesInFile(out, {&edit, 1}).ok());
+    check("after a resource edit");
+}
+
+TEST_F(BuilderTest, DamagedOrCutBigPackagesAreRefused) {
+    BuildInput in = Input();
+    in.Files = {{Write("big.adf", ""), -1}, File("small.txt", "small")};
+    fs::resize_file(in.Files[0].FileName, 10'000'000);
+    Recorder rec;
+    ASSERT_TRUE(BuildInstaller(in, rec).ok());
+    const Bytes good = Output();
+    auto locatorAt = [&] {
+        auto image = pe::Image::Parse(good);
+        const pe::Resource* r = image->Find(pe::ResName(kRtRcData), pe::ResName(kResLocator));
+        return static_cast<std::size_t>(r->data.data() - image->Bytes().data());
+    }();
+    struct Case {
+        const char* what;
+        std::function<void(Bytes&)> spoil;
+        bool loads; // refused only when the damaged file is read
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"a byte of the big file", [](Bytes& b) { b[b.size() - 10'000'005] ^= 1; }, true, "packaged file 0 \"big.adf\" is damaged"},
+        {"the last byte", [](Bytes& b) { b.back() ^= 0x40; }, true, "packaged file 1 \"small.txt\" is damaged"},
+        {"a byte of the locator", [&](Bytes& b) { b[locatorAt + 30] ^= 1; }, false, "the package is damaged"},
+        {"cut off", [](Bytes& b) { b.resize(b.size() - 10'000'000); }, false, "cut off"},
+    };
+    for (const Case& c : cases) {
+        Bytes spoilt = good;
+        c.spoil(spoilt);
+        auto src = PeResourceSource::FromBytes(spoilt);
+        ASSERT_TRUE(src.ok()) << c.what;
+        auto pkg = LoadPackage(**src);
+        ASSERT_EQ(pkg.ok(), c.loads) << c.what;
+        std::string message = pkg.ok() ? "" : pkg.error().message;
+        if (pkg.ok()) {
+            std::vector<std::uint8_t> block(1 << 20);
+            for (const auto& f : pkg->FileTable) {
+                Collect sink;
+                auto read = ReadPackagedFile(*pkg, f, block, sink);
+                if (!read) {
+                    message = read.error().message;
+                    // The damaged file's last block never reaches its target.
+                    EXPECT_LT(sink.bytes.size(), f.FileSize) << c.what;
+                    break;
+                }
+            }
+        }
+        EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
+    }
+}
+
+// A reporter that appends to a file once the build copies it into the installer.
+class Grower final : public BuildReporter {
+public:
+    std::string path;
+    std::int64_t max = 0, from = 0;
+    bool grown = false;
+    void AddStatus(std::string_view) override {}
+    void SetMaximum(std::int64_t M) override { max = M; }
+    void SetProgress(std::int64_t P) override {
+        if (!grown && from && P > from) {
+            std::ofstream(path, std::ios::binary | std::ios::app) << "more";
+            grown = true;
+        }
+    }
+};
+
+TEST_F(BuilderTest, AFileThatChangesWhileItIsCopiedIsRefused) {
+    for (std::uint64_t size : {std::uint64_t(3'000'000), std::uint64_t(11'000'000)}) {
+        const std::string old = "the previous installer";
+        Write("setup.exe", old);
+        BuildInput in = Input();
+        in.Files = {{Write("live.bin", ""), -1}};
+        fs::resize_file(in.Files[0].FileName, size);
+        Grower g;
+        g.path = in.Files[0].FileName;
+        // The copy into the installer comes after the sum of every byte and the texts.
+        g.from = static_cast<std::int64_t>(size + 100);
+        auto built = BuildInstaller(in, g);
+        ASSERT_TRUE(g.grown) << size;
+        ASSERT_FALSE(built.ok()) << size;
+        EXPECT_NE(built.error().message.find("live.bin\" changed while the installer was being built"),
+                  std::string::npos)
+            << built.error().message;
+        EXPECT_EQ(Text(Output()), old);
+        EXPECT_FALSE(fs::exists(dir / "setup.exe.pellix-tmp"));
+    }
 }
 
 TEST_F(BuilderTest, AccentedTextRoundTripsThroughTheInstaller) {
@@ -320,9 +510,9 @@ TEST_F(BuilderTest, WarnsAboutMissingFilesAndLongArchiveNames) {
     EXPECT_NE(built->Warnings[0].find("a_name_longer_than_23_chars.dff"), std::string::npos);
     EXPECT_NE(built->Warnings[1].find("Script line 4 adds file 4"), std::string::npos) << built->Warnings[1];
     // Warnings are status lines right after the compile step.
-    EXPECT_EQ(rec.lines[2], "Compiling code..");
-    EXPECT_EQ(rec.lines[3], built->Warnings[0]);
-    EXPECT_EQ(rec.lines[4], built->Warnings[1]);
+    EXPECT_EQ(rec.lines[3], "Compiling code..");
+    EXPECT_EQ(rec.lines[4], built->Warnings[0]);
+    EXPECT_EQ(rec.lines[5], built->Warnings[1]);
     EXPECT_EQ(rec.lines.back(), "Compilation done.");
 }
 

@@ -102,6 +102,7 @@ want = {
         "5 | mods\\oldmod\\",
     ],
     "titleImage": {"bytes": title},
+    "form": 1,
     "integrity": "ok",
 }
 got["script"] = [s["readable"] for s in got["script"]]

@@ -81,7 +81,7 @@ int main() {
 
     std::string contents = "new model" + std::string(2500, 'x');
     PackageState package;
-    package.FileTable = {{9, 0, "model.dff"}, {2500, 1, "extra.txd"}};
+    package.FileTable = {{9, 0, "model.dff", 0}, {2500, 1, "extra.txd", 9}};
     package.FileDataStream = AsBytes(contents);
     const LineList script = {
         MakeCompiledLine("001", {"data\\", "0"}),
