@@ -106,7 +106,7 @@ std::optional<std::string> ArgParser::Get(const std::string& name) const {
 
 std::string ArgParser::Help() const {
     std::string h = "usage: " + usage_ + "\n\n" + description_ + "\n";
-    if (!options_.empty()) h += "\noptions:\n";
+    h += "\noptions:\n";
     for (const auto& s : options_) {
         std::string left = "  ";
         if (s.shortName) left += std::string("-") + s.shortName + ", ";

@@ -7,6 +7,9 @@
 
 #include "common/Bytes.h"
 #include "common/pe/Pe.h"
+#ifdef _WIN32
+#include "installer/win32/Win32FileSystem.h"
+#endif
 
 namespace pellix::cli {
 
@@ -43,6 +46,14 @@ Result<ParsedProject> LoadProjectFile(const std::string& Path, std::string* Text
     if (!parsed) return invalid(parsed.error());
     if (Text) *Text = std::move(*text);
     return ProjectTextToHost(std::move(*parsed));
+}
+
+std::unique_ptr<FileSystem> MakeHostFileSystem() {
+#ifdef _WIN32
+    return MakeWin32FileSystem();
+#else
+    return MakePosixFileSystem();
+#endif
 }
 
 } // namespace pellix::cli

@@ -1,8 +1,10 @@
 #pragma once
 // The thin file layer of pellixc's commands: parsers take bytes, these fetch and store them.
+#include <memory>
 #include <string>
 
 #include "authoring/core/ProjectFile.h"
+#include "installer/core/FileSystem.h"
 #include "common/Result.h"
 
 namespace pellix::cli {
@@ -18,5 +20,9 @@ Status WriteWholeFile(const std::string& Path, const std::string& Data);
 // file (why)". The parsed texts are host text (read in the project's code page); Text, when given,
 // receives the decoded project text, byte for byte.
 Result<ParsedProject> LoadProjectFile(const std::string& Path, std::string* Text = nullptr);
+
+// The host's file system for the commands that change game files: the installer runtime's own
+// on Windows, so that pellixc.exe install behaves as the installer does there.
+std::unique_ptr<FileSystem> MakeHostFileSystem();
 
 } // namespace pellix::cli

@@ -37,7 +37,7 @@ int RunImgAdd(const std::vector<std::string>& args) {
         }
         files.emplace_back(name, std::move(*data));
     }
-    auto fs = MakePosixFileSystem();
+    auto fs = MakeHostFileSystem();
     auto archive = OpenArchiveOrReport(*fs, pos[0], true);
     if (!archive)
         return kExitFailure;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/Cli.h"
+#include "cli/FileIo.h"
 #include "installer/core/FileSystem.h"
 #include "installer/core/IMG.h"
 

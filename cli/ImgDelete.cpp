@@ -19,7 +19,7 @@ int RunImgDelete(const std::vector<std::string>& args) {
     const auto& pos = p.Positionals();
     if (pos.size() < 2)
         return p.UsageError("give an archive and at least one name");
-    auto fs = MakePosixFileSystem();
+    auto fs = MakeHostFileSystem();
     auto archive = OpenArchiveOrReport(*fs, pos[0], false);
     if (!archive)
         return kExitFailure;

@@ -22,7 +22,7 @@ int RunImgExtract(const std::vector<std::string>& args) {
     std::string dir = p.Get("output").value_or(".");
     if (!dir.empty() && dir.back() != '/')
         dir += '/';
-    auto fs = MakePosixFileSystem();
+    auto fs = MakeHostFileSystem();
     auto archive = OpenArchiveOrReport(*fs, pos[0], false);
     if (!archive)
         return kExitFailure;

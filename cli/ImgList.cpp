@@ -16,7 +16,7 @@ int RunImgList(const std::vector<std::string>& args) {
         return kExitOk;
     if (p.Positionals().size() != 1)
         return p.UsageError("give exactly one archive");
-    auto fs = MakePosixFileSystem();
+    auto fs = MakeHostFileSystem();
     auto archive = OpenArchiveOrReport(*fs, p.Positionals()[0], false);
     if (!archive)
         return kExitFailure;

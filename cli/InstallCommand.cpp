@@ -5,6 +5,7 @@
 
 #include "authoring/core/PeResourceSource.h"
 #include "cli/Cli.h"
+#include "cli/FileIo.h"
 #include "cli/ProgressBar.h"
 #include "installer/core/PackageLoader.h"
 #include "installer/core/ProgressFileSystem.h"
@@ -50,7 +51,7 @@ int RunInstall(const std::vector<std::string>& args) {
                                                         : installer + ": " + source.error().message);
         return static_cast<int>(InstallExit::InvalidPackage);
     }
-    auto fs = MakePosixFileSystem();
+    auto fs = MakeHostFileSystem();
     if (const char* n = std::getenv(std::string(kExitAfterVariable).c_str()))
         fs = WrapExitAfter(std::move(fs), ParseExitAfter(n), [](int Code) { std::_Exit(Code); });
     auto package = LoadPackage(**source);

@@ -4,7 +4,13 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 #include "cli/Cli.h"
+#include "common/Version.h"
 
 using namespace pellix::cli;
 
@@ -22,12 +28,30 @@ void PrintOverview(std::FILE* to) {
         if (left.size() < 22) left.resize(22, ' ');
         std::fprintf(to, "%s%s\n", left.c_str(), c->summary.c_str());
     }
-    std::fprintf(to, "\nRun 'pellixc COMMAND --help' for the options of a command.\n");
+    std::fprintf(to, "\noptions:\n"
+                     "  -h, --help            show this help\n"
+                     "  --version             show the version\n"
+                     "\nRun 'pellixc COMMAND --help' for the options of a command.\n");
+#ifdef _WIN32
+    std::fprintf(to, "\nPaths are Windows paths: C:\\Mods\\sunshine.tbx, ..\\sunshine.tbx or\n"
+                     "\\\\server\\share\\sunshine.tbx; forward slashes work too. Quote a path with spaces.\n"
+                     "\nexamples:\n"
+                     "  pellixc build C:\\Mods\\sunshine\\sunshine.tbx -o C:\\Mods\\sunshine-setup.exe\n"
+                     "  pellixc install C:\\Mods\\sunshine-setup.exe \"C:\\Games\\Vice City\"\n");
+#else
+    std::fprintf(to, "\nexamples:\n"
+                     "  pellixc build ~/mods/sunshine/sunshine.tbx -o sunshine-setup.exe\n"
+                     "  pellixc install sunshine-setup.exe ~/games/vice-city\n");
+#endif
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // Commands write bytes (project dump, compile --raw): no CR may be put before each LF.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         PrintOverview(stderr);
@@ -38,7 +62,7 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     if (args[0] == "--version") {
-        std::printf("pellixc 0.1\n");
+        std::printf("pellixc %.*s\n", static_cast<int>(pellix::kVersion.size()), pellix::kVersion.data());
         return kExitOk;
     }
     // Two-word commands ("img list") win over one-word ones.

@@ -7,7 +7,14 @@ add_library(Pellix::EmbeddedRuntime ALIAS pellix_embedded_runtime)
 target_include_directories(pellix_embedded_runtime PUBLIC ${PROJECT_SOURCE_DIR})
 set(_gen ${CMAKE_CURRENT_BINARY_DIR}/generated/embedded_runtime.cpp)
 
-if(PELLIX_EMBED_RUNTIME)
+# The Windows programs embed the runtime the native build made, so that an installer built on
+# either host is the same file.
+set(PELLIX_RUNTIME_PREBUILT "" CACHE FILEPATH "An installer runtime .exe to embed instead of building one")
+
+if(PELLIX_EMBED_RUNTIME AND PELLIX_RUNTIME_PREBUILT)
+    set(PELLIX_RUNTIME_EXE ${PELLIX_RUNTIME_PREBUILT} CACHE INTERNAL "")
+    set(_rt_depends ${PELLIX_RUNTIME_EXE})
+elseif(PELLIX_EMBED_RUNTIME)
     find_program(PELLIX_MINGW_CXX i686-w64-mingw32-g++-posix REQUIRED)
     set(_rt_bin ${CMAKE_BINARY_DIR}/runtime)
     set(PELLIX_RUNTIME_EXE ${_rt_bin}/installer/win32/pellix-runtime.exe CACHE INTERNAL "")
@@ -22,10 +29,14 @@ if(PELLIX_EMBED_RUNTIME)
         BUILD_ALWAYS ON
         INSTALL_COMMAND ""
         BUILD_BYPRODUCTS ${PELLIX_RUNTIME_EXE})
+    set(_rt_depends pellix_runtime_build ${PELLIX_RUNTIME_EXE})
+endif()
+
+if(PELLIX_EMBED_RUNTIME)
     add_custom_command(OUTPUT ${_gen}
         COMMAND ${CMAKE_COMMAND} -DINPUT=${PELLIX_RUNTIME_EXE} -DOUTPUT=${_gen}
                 -P ${PROJECT_SOURCE_DIR}/cmake/BinToCpp.cmake
-        DEPENDS pellix_runtime_build ${PELLIX_RUNTIME_EXE} ${PROJECT_SOURCE_DIR}/cmake/BinToCpp.cmake
+        DEPENDS ${_rt_depends} ${PROJECT_SOURCE_DIR}/cmake/BinToCpp.cmake
         COMMENT "Embedding the installer runtime")
 else()
     add_custom_command(OUTPUT ${_gen}

@@ -12,6 +12,12 @@ packages=(
     python3 python3-pefile icoutils imagemagick bc time
     nsis clang libclang-rt-14-dev
     locales
+    # Installing: the .deb (CPack computes its Depends with dpkg-shlibdeps) and what it plugs into.
+    dpkg-dev desktop-file-utils shared-mime-info xdg-utils man-db groff-base bash-completion
+    qt6-qpa-plugins
+    # The Windows programs: 64-bit MinGW, Debian's Qt host tools for the static Qt kit built from
+    # the qt6-base source (tools/build-windows.sh), and 64-bit Wine to run them.
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev-tools perl xz-utils wine64
 )
 
 sudo_cmd=()

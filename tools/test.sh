@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what the tests need, builds everything (native, and the installer runtime with MinGW)
-# and runs every test: unit, gui (Qt offscreen) and wine (real installers under Wine and Xvfb).
+# and the Windows programs, and runs every test: unit, gui (Qt offscreen), wine (real installers
+# under Wine and Xvfb), windows (pellix.exe and pellixc.exe under Wine) and package (the .deb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,9 @@ cmake --build --preset "$preset"
 # The portable core must also build for the runtime's platform.
 cmake --preset mingw >/dev/null
 cmake --build --preset mingw
+# pellix.exe and pellixc.exe. The first run on a machine builds the static Qt kit they link (long;
+# kept in ~/.cache/pellix and reused after).
+bash tools/build-windows.sh
 
 export WINEDEBUG=-all
 export WINEPREFIX="$PWD/build/wineprefix"

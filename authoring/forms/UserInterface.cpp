@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFormLayout>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -73,7 +74,9 @@ QStringList TDesktopUserInterface::OpenFiles(QWidget* Owner, const FileDialogOpt
     Dialog.setNameFilter(QtFilter(Options.Filter));
     Dialog.setDefaultSuffix(Options.DefaultSuffix);
     if (Dialog.exec() != QDialog::Accepted) return {};
-    return Dialog.selectedFiles();
+    QStringList Files = Dialog.selectedFiles();
+    for (QString& File : Files) File = QDir::toNativeSeparators(File);
+    return Files;
 }
 
 QString TDesktopUserInterface::SaveFile(QWidget* Owner, const FileDialogOptions& Options) {
@@ -84,7 +87,7 @@ QString TDesktopUserInterface::SaveFile(QWidget* Owner, const FileDialogOptions&
     Dialog.setDefaultSuffix(Options.DefaultSuffix);
     if (!Options.DefaultName.isEmpty()) Dialog.selectFile(Options.DefaultName);
     if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return {};
-    return Dialog.selectedFiles().constFirst();
+    return QDir::toNativeSeparators(Dialog.selectedFiles().constFirst());
 }
 
 int TDesktopUserInterface::ShowModal(QDialog& Dialog) { return Dialog.exec(); }

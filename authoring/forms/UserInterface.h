@@ -29,7 +29,8 @@ public:
     // Caption "Pellix" unless given: the general error display uses the application title.
     virtual MsgAnswer Message(QWidget* Owner, const QString& Text, MsgIcon Icon, MsgButtons Buttons,
                               const QString& Caption) = 0;
-    // The chosen paths; empty when cancelled.
+    // The chosen paths, written as the platform writes them (backslashes and drive letters on
+    // Windows); empty when cancelled.
     virtual QStringList OpenFiles(QWidget* Owner, const FileDialogOptions& Options) = 0;
     // The chosen path; empty when cancelled. Asks before overwriting.
     virtual QString SaveFile(QWidget* Owner, const FileDialogOptions& Options) = 0;

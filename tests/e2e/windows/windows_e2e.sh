@@ -1,0 +1,165 @@
+#!/bin/sh
+# The Windows programs under Wine, against the Linux ones.
+#   windows_e2e.sh MODE WINDOWS_BUILD_DIR PELLIXC SOURCE_DIR WORKDIR
+# MODE:
+#   reproducible  the example built twice by pellixc on Linux (other directories, another second,
+#                 another time zone) and once by pellixc.exe: three identical installers
+#   install       pellixc.exe install puts the example into a game directory given as a Windows
+#                 path, exactly as the installer does
+#   cli           pellixc.exe --version and --help (Windows forms of paths)
+#   imports       pellix.exe and pellixc.exe need only Windows' own DLLs (read with pefile)
+#   window        pellix.exe shows its main window with the project given as argument
+#   build         pellix.exe, driven by keyboard, compiles the example: the bytes pellixc builds
+#   forms PROGRAM the Qt form tests built as the Windows program PROGRAM (in tests/gui)
+set -eu
+mode=$1 windows=$2 pellixc=$3 src=$4 work=$5 program=${6:-}
+self=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+pellixc_exe=$windows/cli/pellixc.exe
+pellix_exe=$windows/authoring/forms/pellix.exe
+for exe in "$pellixc_exe" "$pellix_exe"; do
+    [ -f "$exe" ] || fail "$exe is missing: run 'bash tools/build-windows.sh' first"
+done
+
+rm -rf "$work"
+mkdir -p "$work"
+cd "$work"
+winpath() { winepath -w "$1" 2>/dev/null; }
+# pefile comes from Debian's python3-pefile; another python3 first on PATH may lack it.
+pefile_python() {
+    for py in python3 /usr/bin/python3; do
+        "$py" -c 'import pefile' 2>/dev/null && { echo "$py"; return; }
+    done
+    fail "no python3 with pefile (apt install python3-pefile)"
+}
+example() { python3 "$src/examples/make_example.py" "$1" "$pellixc" >/dev/null; }
+# The reference: the example's installer as pellixc builds it on Linux.
+reference() {
+    example "$work/project"
+    "$pellixc" build "$work/project/sunshine.tbx" -o "$work/linux.exe" >/dev/null
+}
+
+case $mode in
+reproducible)
+    reference
+    example "$work/elsewhere/project copy"
+    sleep 1.1
+    TZ=Pacific/Kiritimati "$pellixc" build "$work/elsewhere/project copy/sunshine.tbx" \
+        -o "$work/again.exe" >/dev/null
+    cmp "$work/linux.exe" "$work/again.exe" ||
+        fail "two Linux builds of the example differ (time, time zone or host path in the output)"
+    # Nor a time from when the runtime was linked or the resources were written.
+    "$(pefile_python)" - "$work/linux.exe" <<'PY' || fail "the installer carries a time stamp"
+import sys, pefile
+pe = pefile.PE(sys.argv[1])
+stamps = [pe.FILE_HEADER.TimeDateStamp]
+def walk(d):
+    stamps.append(d.struct.TimeDateStamp)
+    for e in d.entries:
+        if hasattr(e, "directory"):
+            walk(e.directory)
+walk(pe.DIRECTORY_ENTRY_RESOURCE)
+sys.exit(0 if not any(stamps) else f"time stamps {[hex(s) for s in stamps if s]}")
+PY
+    wine "$pellixc_exe" build "$(winpath "$work/project/sunshine.tbx")" -o "$(winpath "$work/windows.exe")" \
+        >build.log 2>&1 || { cat build.log; fail "pellixc.exe build failed"; }
+    cmp "$work/linux.exe" "$work/windows.exe" || fail "pellixc.exe builds other bytes than pellixc"
+    ;;
+install)
+    reference
+    game="$work/game dir"
+    python3 "$src/examples/make_demo_game.py" "$game" >/dev/null
+    wine "$pellixc_exe" install "$(winpath "$work/linux.exe")" "$(winpath "$game")" >install.log 2>&1 ||
+        { cat install.log; fail "pellixc.exe install exited with $?"; }
+    grep -q "Installation done." install.log || fail "no 'Installation done.' in: $(cat install.log)"
+    python3 "$src/tests/e2e/build/manifest.py" "$game" >tree.txt
+    diff -u "$src/tests/e2e/build/expected_tree.txt" tree.txt || fail "the game directory differs"
+    ;;
+cli)
+    want=$("$pellixc" --version)
+    got=$(wine "$pellixc_exe" --version 2>/dev/null | tr -d '\r')
+    [ "$got" = "$want" ] || fail "pellixc.exe --version says '$got', pellixc '$want'"
+    wine "$pellixc_exe" --help 2>/dev/null | tr -d '\r' >help.txt
+    grep -qF 'pellixc build C:\Mods\sunshine\sunshine.tbx -o C:\Mods\sunshine-setup.exe' help.txt ||
+        fail "pellixc.exe --help shows no Windows paths: $(cat help.txt)"
+    got=$(wine "$pellix_exe" --version 2>/dev/null | tr -d '\r')
+    [ "$got" = "pellix ${want#pellixc }" ] || fail "pellix.exe --version says '$got'"
+    ;;
+imports)
+    "$(pefile_python)" "$src/tests/e2e/windows/system_imports.py" "$pellix_exe" "$pellixc_exe"
+    ;;
+window | build)
+    if [ -z "${DISPLAY:-}" ]; then
+        exec xvfb-run -a -s "-screen 0 1280x1024x24" sh "$self" "$@"
+    fi
+    reference
+    # window: the project given as argument, as a file manager starts the program; build: the
+    # project opened through File > Open project.. and Windows' own file dialog.
+    if [ "$mode" = window ]; then
+        wine "$pellix_exe" "$(winpath "$work/project/sunshine.tbx")" >pellix.log 2>&1 &
+    else
+        wine "$pellix_exe" >pellix.log 2>&1 &
+    fi
+    pid=$!
+    # A window left open would keep the shared Wine prefix busy for every later test.
+    trap 'kill "$pid" 2>/dev/null || true' EXIT
+    win=$(timeout 120 xdotool search --sync --limit 1 --name '^Pellix v') ||
+        fail "no main window appeared: $(cat pellix.log)"
+    sleep 2
+    if [ "$mode" = build ]; then
+        xdotool windowactivate --sync "$win" 2>/dev/null || true
+        # The File menu opens on its first entry, "New project"; the next is "Open project..".
+        xdotool key --delay 400 alt+f Down Return
+        sleep 3
+        xdotool key ctrl+a
+        xdotool type --delay 20 "$(winpath "$work/project/sunshine.tbx")"
+        xdotool key Return
+    fi
+    timeout 60 xdotool search --sync --limit 1 --name 'sunshine' >/dev/null ||
+        fail "the project did not open (window: $(xdotool getwindowname "$win"))"
+    if [ "$mode" = window ]; then
+        # The README's picture: PELLIX_SCREENSHOT=docs/screenshots/windows-wine.png
+        if [ -n "${PELLIX_SCREENSHOT:-}" ]; then
+            sleep 3
+            import -window "$win" "$PELLIX_SCREENSHOT"
+        fi
+        exit 0
+    fi
+    sleep 2
+    # Up from "New project" wraps to "Exit"; above it is "Compile project..".
+    xdotool key --delay 400 alt+f Up Up Return
+    timeout 60 xdotool search --sync --limit 1 --name '^Compile project$' >/dev/null ||
+        fail "the compile dialog did not open"
+    sleep 2
+    xdotool key Return
+    # The save dialog, Windows' own, asks for the installer's name.
+    sleep 3
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$(winpath "$work/windows.exe")"
+    xdotool key Return
+    for i in $(seq 120); do
+        [ -s "$work/windows.exe" ] && break
+        sleep 0.5
+    done
+    [ -s "$work/windows.exe" ] || fail "pellix.exe wrote no installer"
+    # The message box that reports the build comes after the file is in place.
+    timeout 60 xdotool search --sync --limit 1 --name '^Pellix$' >/dev/null ||
+        fail "no 'Compiled to' message after the build"
+    cmp "$work/linux.exe" "$work/windows.exe" || fail "pellix.exe builds other bytes than pellixc"
+    ;;
+forms)
+    if [ -z "${DISPLAY:-}" ]; then
+        exec xvfb-run -a -s "-screen 0 1280x1024x24" sh "$self" "$@"
+    fi
+    # Wine has none of Windows' fonts; the code editor's Lucida Console is a fixed-pitch font there.
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Lucida Console' /d 'DejaVu Sans Mono' /f \
+        >/dev/null 2>&1
+    # The windows platform, as on Windows; Qt's offscreen one is what the Linux run uses.
+    QT_QPA_PLATFORM=windows wine "$windows/tests/gui/$program" -o "$work/result.txt,txt" \
+        >/dev/null 2>&1 && rc=0 || rc=$?
+    tr -d '\r' <"$work/result.txt" | grep -E '^(FAIL|XPASS|SKIP|Totals)' -A2 || true
+    [ "$rc" = 0 ] || fail "$program failed ($rc)"
+    ;;
+*) fail "unknown mode $mode" ;;
+esac
