@@ -214,12 +214,12 @@ private slots:
         const QTime Noon(12, 34, 56);
         const QString Shown = StatusTime(Noon);
         QVERIFY2(Shown.contains(QStringLiteral("34")) && Shown.contains(QStringLiteral("56")), qPrintable(Shown));
+        // The long format names the zone on Linux (not on Windows, where there is none to remove).
         const QString Zone = QDateTime::currentDateTime().timeZoneAbbreviation();
-        QVERIFY(QLocale::system().toString(Noon, QLocale::LongFormat).contains(Zone));
-        QVERIFY2(!Shown.contains(Zone), qPrintable(Shown));
+        if (!Zone.isEmpty()) QVERIFY2(!Shown.contains(Zone), qPrintable(Shown));
         D->AddStatus(QStringLiteral("Hello"));
         QVERIFY(D->MemoStatus->toPlainText().endsWith(QStringLiteral(": Hello")));
-        QVERIFY(!D->MemoStatus->toPlainText().contains(Zone));
+        if (!Zone.isEmpty()) QVERIFY(!D->MemoStatus->toPlainText().contains(Zone));
     }
 
     // A Cyrillic project's texts reach the installer as Windows-1251 bytes, the same from the
