@@ -19,20 +19,16 @@ int main(int argc, char** argv) {
     // to every window caption.
     QApplication::setApplicationName(Title);
 
-    // File managers start the program with the project to open.
+    // File managers start the program with the project to open; --help and --version were
+    // answered above.
     QCommandLineParser Arguments;
-    Arguments.setApplicationDescription(
-        QStringLiteral("Pellix, the authoring tool for Vice City mod installers."));
-    Arguments.addHelpOption();
     Arguments.addPositionalArgument(QStringLiteral("project"),
                                     QStringLiteral("the project file to open"),
                                     QStringLiteral("[PROJECT.tbx]"));
     Arguments.process(App);
     const QStringList Projects = Arguments.positionalArguments();
     if (Projects.size() > 1) {
-        std::fputs(
-            qPrintable(QStringLiteral("pellix: one project at a time\n\n") + Arguments.helpText()),
-            stderr);
+        std::fputs("pellix: one project at a time\nusage: pellix [PROJECT.tbx]\n", stderr);
         return 2;
     }
 
