@@ -215,7 +215,10 @@ private slots:
         const QString Shown = StatusTime(Noon);
         QVERIFY2(Shown.contains(QStringLiteral("34")) && Shown.contains(QStringLiteral("56")), qPrintable(Shown));
         const QString Zone = QDateTime::currentDateTime().timeZoneAbbreviation();
+        // The zone to drop comes from the long time format on Linux; Windows' has none.
+#ifndef Q_OS_WIN
         QVERIFY(QLocale::system().toString(Noon, QLocale::LongFormat).contains(Zone));
+#endif
         QVERIFY2(!Shown.contains(Zone), qPrintable(Shown));
         D->AddStatus(QStringLiteral("Hello"));
         QVERIFY(D->MemoStatus->toPlainText().endsWith(QStringLiteral(": Hello")));
