@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
@@ -36,7 +37,9 @@ int main(int argc, char** argv) {
     const pellix::TForms Forms = pellix::CreateForms(Ui);
     Forms.FormMain->show();
     if (!Projects.isEmpty()) {
-        const QString Project = QFileInfo(Projects.constFirst()).absoluteFilePath();
+        // Written as the platform writes paths: C:\Mods\car.tbx on Windows.
+        const QString Project =
+            QDir::toNativeSeparators(QFileInfo(Projects.constFirst()).absoluteFilePath());
         QTimer::singleShot(0, Forms.FormMain,
                            [&Forms, Project] { Forms.FormMain->OpenProjectFile(Project); });
     }

@@ -214,9 +214,12 @@ private slots:
         const QTime Noon(12, 34, 56);
         const QString Shown = StatusTime(Noon);
         QVERIFY2(Shown.contains(QStringLiteral("34")) && Shown.contains(QStringLiteral("56")), qPrintable(Shown));
-        // The long format names the zone on Linux (not on Windows, where there is none to remove).
         const QString Zone = QDateTime::currentDateTime().timeZoneAbbreviation();
-        if (!Zone.isEmpty()) QVERIFY2(!Shown.contains(Zone), qPrintable(Shown));
+        // The zone to drop comes from the long time format on Linux; Windows' has none.
+#ifndef Q_OS_WIN
+        QVERIFY(QLocale::system().toString(Noon, QLocale::LongFormat).contains(Zone));
+#endif
+        QVERIFY2(!Shown.contains(Zone), qPrintable(Shown));
         D->AddStatus(QStringLiteral("Hello"));
         QVERIFY(D->MemoStatus->toPlainText().endsWith(QStringLiteral(": Hello")));
         if (!Zone.isEmpty()) QVERIFY(!D->MemoStatus->toPlainText().contains(Zone));

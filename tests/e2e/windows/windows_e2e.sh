@@ -155,11 +155,17 @@ forms)
     # Wine has none of Windows' fonts; the code editor's Lucida Console is a fixed-pitch font there.
     wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Lucida Console' /d 'DejaVu Sans Mono' /f \
         >/dev/null 2>&1
-    # The windows platform, as on Windows; Qt's offscreen one is what the Linux run uses.
-    QT_QPA_PLATFORM=windows wine "$windows/tests/gui/$program" -o "$work/result.txt,txt" \
-        >/dev/null 2>&1 && rc=0 || rc=$?
-    tr -d '\r' <"$work/result.txt" | grep -E '^(FAIL|XPASS|SKIP|Totals)' -A2 || true
-    [ "$rc" = 0 ] || fail "$program failed ($rc)"
+    # The windows platform, as on Windows (Qt's offscreen one is what the Linux run uses), on a
+    # Wine desktop of its own that is larger than the tests' windows: a Windows screen is as
+    # large as Wine's desktop, and a window never grows past it.
+    QT_QPA_PLATFORM=windows wine explorer /desktop=pellix-forms,1920x1200 \
+        "$(winpath "$windows/tests/gui/$program")" -o "$(winpath "$work/result.txt"),txt" \
+        >/dev/null 2>&1 || true
+    [ -f "$work/result.txt" ] || fail "$program wrote no results"
+    tr -d "\r" <"$work/result.txt" >results.txt
+    grep -E '^(FAIL|XPASS)' -A2 results.txt || true
+    grep -qE '^Totals: [0-9]+ passed, 0 failed' results.txt ||
+        fail "$program: $(grep '^Totals' results.txt || echo 'ended before its totals')"
     ;;
 *) fail "unknown mode $mode" ;;
 esac
