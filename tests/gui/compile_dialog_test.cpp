@@ -222,7 +222,7 @@ private slots:
         QVERIFY2(!Shown.contains(Zone), qPrintable(Shown));
         D->AddStatus(QStringLiteral("Hello"));
         QVERIFY(D->MemoStatus->toPlainText().endsWith(QStringLiteral(": Hello")));
-        QVERIFY(!D->MemoStatus->toPlainText().contains(Zone));
+        if (!Zone.isEmpty()) QVERIFY(!D->MemoStatus->toPlainText().contains(Zone));
     }
 
     // A Cyrillic project's texts reach the installer as Windows-1251 bytes, the same from the
