@@ -288,7 +288,8 @@ Status TCommandExecutor::RefuseReadOnly(const std::string& File) {
     // As on Windows, where a read-only file can be neither replaced nor deleted; a POSIX
     // process running as root would otherwise change it without a word.
     if (FFs.IsReadOnly(File))
-        return Failed("cannot change \"" + File.substr(FGameDir.size()) + "\": the file is read-only");
+        return Failed("cannot change \"" + File.substr(FGameDir.size()) +
+                      "\": the file is read-only");
     return Success();
 }
 
@@ -521,7 +522,8 @@ Status TCommandExecutor::InsertTextLine(const std::string& FileName, const std::
             if (!*line)
                 break;
             // The found line: the first equal to Argument, ignoring case.
-            const bool found = !inserted && (Mode == 3 || Mode == 4) && SameTextAnsi(**line, Argument);
+            const bool found =
+                !inserted && (Mode == 3 || Mode == 4) && SameTextAnsi(**line, Argument);
             if (found && Mode == 3) {
                 if (auto s = Out.Put(Text); !s)
                     return s;

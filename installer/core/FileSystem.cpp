@@ -8,18 +8,15 @@
 
 namespace pellix {
 
-Result<std::string> FileSystem::ReadWholeFile(const std::string& Path) {
-    auto file = Open(Path, OpenMode::Read);
-    if (!file)
-        return file.error();
-    auto size = (*file)->Size();
+Result<std::string> ReadAll(FileHandle& File) {
+    auto size = File.Size();
     if (!size)
         return size.error();
     std::string text(static_cast<std::size_t>(*size), '\0');
     std::size_t got = 0;
     auto bytes = std::span(reinterpret_cast<std::uint8_t*>(text.data()), text.size());
     while (got < text.size()) {
-        auto r = (*file)->Read(bytes.subspan(got));
+        auto r = File.Read(bytes.subspan(got));
         if (!r)
             return r.error();
         if (*r == 0)
@@ -28,6 +25,13 @@ Result<std::string> FileSystem::ReadWholeFile(const std::string& Path) {
     }
     text.resize(got);
     return text;
+}
+
+Result<std::string> FileSystem::ReadWholeFile(const std::string& Path) {
+    auto file = Open(Path, OpenMode::Read);
+    if (!file)
+        return file.error();
+    return ReadAll(**file);
 }
 
 namespace {

@@ -95,6 +95,9 @@ public:
     Status CopyFile(const std::string& From, const std::string& To);
 };
 
+// The whole of an open file, read from its current position (the start, when just opened).
+Result<std::string> ReadAll(FileHandle& File);
+
 // The first name UnusedNameBeside tries: "pellix-TAG.NAME" beside Path.
 std::string NameBeside(const std::string& Path, const std::string& Tag);
 

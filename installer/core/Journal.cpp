@@ -164,7 +164,8 @@ ParsedJournal Parse(std::string_view Text, const std::string& GameDir) {
                 break;
             auto old = r.Text();
             if (!old || !r.SealOk(at, p.Version == 2 ? at + 1 : std::string::npos) ||
-                !IsKind(*kind) || (*state != std::uint8_t(kPending) && *state != std::uint8_t(kDone)))
+                !IsKind(*kind) ||
+                (*state != std::uint8_t(kPending) && *state != std::uint8_t(kDone)))
                 break;
             if (path->empty() || !OutsideGameDirReason(*path).empty() ||
                 !OutsideGameDirReason(*other).empty())
@@ -399,38 +400,25 @@ TJournal::Recovery TJournal::Recover(FileSystem& Fs, const std::string& GameDir)
     const auto foreign = [&](const std::string& Why) {
         result.Foreign = true;
         result.Problems = "\"" + std::string(kJournalFileName) +
-                          "\" in the game directory is not a journal of an installation (" +
-                          Why + "); it was left as it is. Move it away and try again.";
+                          "\" in the game directory is not a journal of an installation (" + Why +
+                          "); it was left as it is. Move it away and try again.";
         return result;
     };
     // Opened only as a plain file with no other name, so the journal's name can never lead
     // an undo to a file elsewhere.
     auto file = Fs.Open(journal.FPath, OpenMode::OpenOwn);
-    if (!file)
-        return file.error().kind == ErrorKind::Refused ? foreign("a link, or a file with another name")
-                                                       : (result.Problems = file.error().message, result);
-    std::string text;
-    {
-        auto size = (*file)->Size();
-        if (!size) {
-            result.Problems = size.error().message;
-            return result;
-        }
-        text.resize(static_cast<std::size_t>(*size));
-        std::size_t got = 0;
-        auto bytes = std::span(reinterpret_cast<std::uint8_t*>(text.data()), text.size());
-        while (got < text.size()) {
-            auto r = (*file)->Read(bytes.subspan(got));
-            if (!r) {
-                result.Problems = r.error().message;
-                return result;
-            }
-            if (*r == 0)
-                break;
-            got += *r;
-        }
-        text.resize(got);
+    if (!file) {
+        if (file.error().kind == ErrorKind::Refused)
+            return foreign("a link, or a file with another name");
+        result.Problems = file.error().message;
+        return result;
     }
+    auto read = ReadAll(**file);
+    if (!read) {
+        result.Problems = read.error().message;
+        return result;
+    }
+    const std::string text = std::move(*read);
     ParsedJournal parsed = Parse(text, GameDir);
     if (!parsed.Ours)
         return foreign("it does not start as one");
@@ -451,7 +439,8 @@ TJournal::Recovery TJournal::Recover(FileSystem& Fs, const std::string& GameDir)
     journal.FEnd = parsed.ValidLength;
     result.Undone = true;
     result.Problems = journal.Undo();
-    if (!journal.FFile && result.Problems.empty() && Fs.IsFile(journal.FPath))
+    // Undo removes the journal it holds open; one whose torn end could not be cut off was not.
+    if (result.Problems.empty() && Fs.IsFile(journal.FPath))
         (void)Fs.Unlink(journal.FPath);
     return result;
 }

@@ -36,8 +36,7 @@ std::string ResolveIgnoringCase(const std::string& Path) {
         const std::string prefix = out.empty() || out.back() == '/' ? out : out + "/";
         std::string chosen = name;
         struct stat st {};
-        if (!missing && name != "." && name != ".." &&
-            ::lstat((prefix + name).c_str(), &st) != 0) {
+        if (!missing && name != "." && name != ".." && ::lstat((prefix + name).c_str(), &st) != 0) {
             // Windows finds a name whatever its case. Of several names that differ only in
             // case, the exact one wins above; otherwise the first in byte order, so the choice
             // never depends on the order the directory lists them in.
@@ -45,7 +44,8 @@ std::string ResolveIgnoringCase(const std::string& Path) {
             bool found = false;
             if (DIR* d = ::opendir(prefix.empty() ? "." : prefix.c_str())) {
                 while (dirent* e = ::readdir(d)) {
-                    if (UpperAnsi(e->d_name) == key && (!found || std::strcmp(e->d_name, chosen.c_str()) < 0)) {
+                    if (UpperAnsi(e->d_name) == key &&
+                        (!found || std::strcmp(e->d_name, chosen.c_str()) < 0)) {
                         chosen = e->d_name;
                         found = true;
                     }
@@ -175,7 +175,8 @@ public:
         if (Mode == OpenMode::OpenOwn && (!S_ISREG(st.st_mode) || st.st_nlink != 1)) {
             ::close(fd);
             return MakeError(ErrorKind::Refused,
-                             "\"" + Path + "\" has another name as well (a hard link): it is not ours");
+                             "\"" + Path +
+                                 "\" has another name as well (a hard link): it is not ours");
         }
         return std::unique_ptr<FileHandle>(new PosixFile(fd, Path));
     }

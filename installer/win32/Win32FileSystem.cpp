@@ -82,7 +82,8 @@ public:
         return Success();
     }
     Status Flush() override {
-        if (!FlushFileBuffers(h_)) return SystemError("cannot flush", path_);
+        if (!FlushFileBuffers(h_))
+            return SystemError("cannot flush", path_);
         return Success();
     }
 
@@ -191,7 +192,8 @@ public:
         if (a == INVALID_FILE_ATTRIBUTES)
             return SystemError("cannot read the attributes of", From);
         // Read-only files are never replaced, so only these can be worth keeping.
-        const DWORD kept = a & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE);
+        const DWORD kept =
+            a & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE);
         if (kept && !SetFileAttributesA(To.c_str(), kept))
             return SystemError("cannot set the attributes of", To);
         return Success();
@@ -209,11 +211,10 @@ public:
             path += '\\';
         path += "pellix-install.lock";
         for (int attempt = 0;; ++attempt) {
-            HANDLE h = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                   CREATE_NEW,
-                                   FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE |
-                                       FILE_FLAG_OPEN_REPARSE_POINT,
-                                   nullptr);
+            HANDLE h = CreateFileA(
+                path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT,
+                nullptr);
             if (h != INVALID_HANDLE_VALUE)
                 return std::unique_ptr<DirectoryLock>(new Win32Lock(h));
             const DWORD code = GetLastError();

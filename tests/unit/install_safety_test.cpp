@@ -127,12 +127,13 @@ TEST(InstallSafety, AFileIsKeptOnceHoweverOftenItIsEdited) {
     auto fs = MakePosixFileSystem();
     std::uintmax_t largestJournal = 0;
     const fs::path journal = game.path() / std::string(kJournalFileName);
-    const ExecResult r = RunCommands(package.state, game.GameDir(), *fs, [&](std::size_t, std::size_t) {
-        std::error_code ec;
-        const std::uintmax_t size = fs::file_size(journal, ec);
-        if (!ec)
-            largestJournal = std::max(largestJournal, size);
-    });
+    const ExecResult r =
+        RunCommands(package.state, game.GameDir(), *fs, [&](std::size_t, std::size_t) {
+            std::error_code ec;
+            const std::uintmax_t size = fs::file_size(journal, ec);
+            if (!ec)
+                largestJournal = std::max(largestJournal, size);
+        });
     ASSERT_TRUE(r.Ok) << r.Reason;
     EXPECT_LT(largestJournal, 64u * 1024);
     EXPECT_EQ(ReadFileText(game.path() / "data/big.txt").size(),
@@ -206,11 +207,13 @@ TEST(InstallSafety, AFullDiskNeverLeavesAHalfInstalledMod) {
     SmallDisk disk;
     if (!disk.mounted())
         GTEST_SKIP() << "mounting a tmpfs needs root";
-    TestPackage package({{"e1000.dff", std::string(70000, 'n')}, {"extra.dat", std::string(20000, 'x')},
+    TestPackage package({{"e1000.dff", std::string(70000, 'n')},
+                         {"extra.dat", std::string(20000, 'x')},
                          {"model.dff", std::string(30000, 'M')}},
-                        {Line("011", {"models\\gta3.img", "0"}), Line("22", {"data\\default.ide", "new"}),
-                         Line("000", {"data\\", "1"}), Line("11", {"models\\gta3.img", "e2.dff"}),
-                         Line("001", {"data\\", "2"}), Line("31", {"data\\default.ide", "1, object, object, 1, 50"})});
+                        {Line("011", {"models\\gta3.img", "0"}),
+                         Line("22", {"data\\default.ide", "new"}), Line("000", {"data\\", "1"}),
+                         Line("11", {"models\\gta3.img", "e2.dff"}), Line("001", {"data\\", "2"}),
+                         Line("31", {"data\\default.ide", "1, object, object, 1, 50"})});
     const fs::path game = disk.path() / "game";
     const std::string gameDir = game.string() + "\\";
     auto posix = MakePosixFileSystem();
