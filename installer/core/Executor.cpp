@@ -1,18 +1,10 @@
 #include "installer/core/Executor.h"
 
-#include <algorithm>
 #include <climits>
-#include <functional>
-#include <memory>
-#include <new>
-#include <optional>
-#include <vector>
 
-#include "common/Bytes.h"
 #include "common/Package.h"
 #include "common/Text.h"
-#include "installer/core/IMG.h"
-#include "installer/core/Journal.h"
+#include "installer/core/CommandExecutor.h"
 #include "installer/core/PackageLoader.h"
 
 namespace pellix {
@@ -88,85 +80,6 @@ Status CheckPath(const std::string& Path) {
     return Success();
 }
 
-// A text file's lines, read in blocks: split at CR LF, a lone CR and a lone LF, no empty line
-// for a break at the very end, nothing from the first zero byte on. Memory holds one block and
-// one line, whatever the size of the file.
-class LineSource {
-public:
-    explicit LineSource(FileHandle& File) : FFile(File) {}
-
-    // The next line, or nothing at the end.
-    Result<std::optional<std::string>> Next() {
-        std::string line;
-        for (;;) {
-            if (FAt == FHave) {
-                if (FEnd)
-                    break;
-                auto got = FFile.Read(std::span(FBuffer.get(), kBlock));
-                if (!got)
-                    return got.error();
-                FAt = 0;
-                FHave = *got;
-                if (FHave == 0) {
-                    FEnd = true;
-                    break;
-                }
-            }
-            const char c = static_cast<char>(FBuffer[FAt++]);
-            if (c == '\0') {
-                FEnd = true;
-                FAt = FHave;
-                break;
-            }
-            if (c == '\n' && FAfterCr) {
-                FAfterCr = false;
-                continue;
-            }
-            FAfterCr = c == '\r';
-            if (c == '\r' || c == '\n')
-                return std::optional<std::string>(std::move(line));
-            line += c;
-        }
-        if (line.empty())
-            return std::optional<std::string>();
-        return std::optional<std::string>(std::move(line));
-    }
-    bool HasBuffer() const { return FBuffer != nullptr; }
-
-private:
-    static constexpr std::size_t kBlock = 64 * 1024;
-    FileHandle& FFile;
-    std::unique_ptr<std::uint8_t[]> FBuffer{new (std::nothrow) std::uint8_t[kBlock]};
-    std::size_t FAt = 0, FHave = 0;
-    bool FAfterCr = false;
-    bool FEnd = false;
-};
-
-// Lines written with CR LF after each, the last included, in blocks.
-class LineSink {
-public:
-    explicit LineSink(FileHandle& File) : FFile(File) {}
-    Status Put(const std::string& Line) {
-        FPending += Line;
-        FPending += "\r\n";
-        if (FPending.size() < 64 * 1024)
-            return Success();
-        return Flush();
-    }
-    Status Flush() {
-        Status s = FFile.Write(AsBytes(FPending));
-        FPending.clear();
-        return s;
-    }
-
-private:
-    FileHandle& FFile;
-    std::string FPending;
-};
-
-// One pass over a text file's lines: gets each line in turn and writes what the new file holds.
-using TextEdit = std::function<Status(LineSource& In, LineSink& Out)>;
-
 // A packaged file as it is copied: read from the package a block at a time (checked on the
 // way in the second form) and written as it comes, never held whole.
 constexpr std::size_t kCopyBlock = std::size_t(1) << 20;
@@ -191,59 +104,45 @@ private:
     std::span<std::uint8_t> FBlock;
 };
 
-class TCommandExecutor {
-public:
-    TCommandExecutor(const PackageState& Package, const std::string& GameDir, FileSystem& Fs)
-        : FPackage(Package), FGameDir(GameDir), FFs(Fs), FJournal(Fs, GameDir) {}
+std::string EntryBytes(const TDirEntry& Entry) {
+    const auto b = Entry.Encode();
+    return std::string(b.begin(), b.end());
+}
 
-    Status RunLine(const std::string& Field1, const std::string& Rest);
-    // Puts back everything in reverse order; returns what could not be put back.
-    std::string Undo() { return FJournal.Undo(); }
-    // After a successful run the files kept for the undo are no longer needed.
-    Status Finish() { return FJournal.Commit(); }
+// An archive entry's change for the mod's record: the entry at Index as it is before the change,
+// with the names of the entries around it.
+ModChange EntryChange(ModChangeKind Kind, const TGTA3Archive& Archive, int Index) {
+    ModChange c;
+    c.Kind = Kind;
+    if (Index < 0)
+        return c;
+    const auto& e = Archive.Entries();
+    const auto i = static_cast<std::size_t>(Index);
+    c.Old = EntryBytes(e[i]);
+    c.Number = i;
+    c.HasBefore = i > 0;
+    if (c.HasBefore)
+        c.Before.assign(e[i - 1].Name.data(), kDirNameSize);
+    c.HasAfter = i + 1 < e.size();
+    if (c.HasAfter)
+        c.After.assign(e[i + 1].Name.data(), kDirNameSize);
+    return c;
+}
+
+// Our own small files, written whole.
+class TextSource final : public TEntrySource {
+public:
+    explicit TextSource(const std::string& Text) : FText(Text) {}
+    std::uint64_t Size() const override { return FText.size(); }
+    Status WriteTo(FileHandle& Out) const override { return Out.Write(AsBytes(FText)); }
 
 private:
-    Status InstallFile(const std::string& Path, int FileIndex, bool Replace, bool ToArchive);
-    Status RemoveFile(const std::string& Path, const std::string& Name, bool FromArchive);
-    Status InsertTextLine(const std::string& FileName, const std::string& Text,
-                          const std::string& Argument, int Mode);
-    Status DeleteTextLines(const std::string& FileName, const std::string& Argument, bool ByIndex);
-    Status MakeDirectory(const std::string& Path);
-    Status RemoveEmptyDirectory(const std::string& Path);
-
-    // The game directory joined with a checked compiled path.
-    Result<std::string> Target(const std::string& Path);
-    Status RefuseReadOnly(const std::string& File);
-    bool Kept(const std::string& File) const {
-        return std::find(FKept.begin(), FKept.end(), File) != FKept.end();
-    }
-    // Keeps File as it is before its first change in this run, once: a later change to the same
-    // file is undone by putting back that first state. A second name for the file when the
-    // file system has them (nothing is copied, and mode and link nature come back whole), else
-    // a copy; Copy asks for a copy always, for a file that is changed in place.
-    Status KeepOriginal(const std::string& File, bool Copy);
-    // An archive a command may change, or none (a null pointer) when its image file is missing.
-    Result<std::unique_ptr<TGTA3Archive>> OpenArchive(const std::string& Image);
-    // Journals the archive's state before the run, once, right before its first change. The
-    // archive is closed meanwhile: on Windows it is held without sharing, and its directory
-    // file is copied.
-    Status KeepArchive(std::unique_ptr<TGTA3Archive>& Archive);
-    Status MoveAside(const std::string& Target);
-    // Writes Data to a new file Temp beside its target and flushes it.
-    Status WriteNew(const std::string& Temp, const TEntrySource& Data);
-    // Runs Edit over the text file (skipped when it does not exist) into a new file beside it,
-    // which then takes its place.
-    Status EditText(const std::string& FileName, const TextEdit& Edit);
-
-    const PackageState& FPackage;
-    const std::string& FGameDir;
-    FileSystem& FFs;
-    TJournal FJournal;
-    // Files (archives: their image files) whose state before the run is kept already, or that
-    // the run created. A vector: the runtime links no tree code.
-    std::vector<std::string> FKept;
-    std::unique_ptr<std::uint8_t[]> FBlock;
+    const std::string& FText;
 };
+
+} // namespace
+
+namespace detail {
 
 Status TCommandExecutor::RunLine(const std::string& Field1, const std::string& Rest) {
     const char sub = Field1.size() > 1 ? Field1[1] : '\0';
@@ -371,6 +270,23 @@ Status TCommandExecutor::WriteNew(const std::string& Temp, const TEntrySource& D
     return (*file)->Flush();
 }
 
+Status TCommandExecutor::WriteOwnFile(const std::string& Path, const std::string& Data) {
+    const std::string temp = FFs.UnusedNameBeside(Path, "new");
+    if (FFs.IsFile(Path)) {
+        if (auto s = KeepOriginal(Path, false); !s)
+            return s;
+        if (auto s = FJournal.Add({JournalKind::Scratch, temp, {}, {}, 0}); !s)
+            return s;
+    } else {
+        if (auto s = FJournal.Add({JournalKind::CreatedFile, Path, temp, {}, 0}); !s)
+            return s;
+        FKept.push_back(Path);
+    }
+    if (auto s = WriteNew(temp, TextSource(Data)); !s)
+        return s;
+    return FFs.Rename(temp, Path);
+}
+
 Status TCommandExecutor::EditText(const std::string& FileName, const TextEdit& Edit) {
     auto file = Target(FileName);
     if (!file)
@@ -379,14 +295,25 @@ Status TCommandExecutor::EditText(const std::string& FileName, const TextEdit& E
         return Success();
     if (auto s = RefuseReadOnly(*file); !s)
         return s;
-    if (auto s = KeepOriginal(*file, false); !s)
+    bool note = false;
+    if (FRecording) {
+        if (auto s = NoteTextEdit(*file); !s)
+            return s;
+        // A file the mod put there whole comes out whole; its lines need no record.
+        note = !NotedChange(PathKey(Relative(*file)), ModChangeKind::File);
+    }
+    return EditTextAt(*file, Edit, note);
+}
+
+Status TCommandExecutor::EditTextAt(const std::string& File, const TextEdit& Edit, bool Note) {
+    if (auto s = KeepOriginal(File, false); !s)
         return s;
     // The new text goes beside the file and is renamed over it: the file is always whole.
-    const std::string temp = FFs.UnusedNameBeside(*file, "new");
+    const std::string temp = FFs.UnusedNameBeside(File, "new");
     if (auto s = FJournal.Add({JournalKind::Scratch, temp, {}, {}, 0}); !s)
         return s;
     {
-        auto in = FFs.Open(*file, OpenMode::Read);
+        auto in = FFs.Open(File, OpenMode::Read);
         if (!in)
             return in.error();
         auto out = FFs.Open(temp, OpenMode::CreateNew);
@@ -394,24 +321,24 @@ Status TCommandExecutor::EditText(const std::string& FileName, const TextEdit& E
             return out.error();
         LineSource source(**in);
         if (!source.HasBuffer())
-            return Failed("cannot edit \"" + FileName + "\": out of memory");
-        LineSink sink(**out);
+            return Failed("cannot edit \"" + Relative(File) + "\": out of memory");
+        LineSink sink(**out, Note ? &FChanges : nullptr, Relative(File));
         if (auto s = Edit(source, sink); !s)
             return s;
-        if (auto s = sink.Flush(); !s)
+        if (auto s = sink.Finish(); !s)
             return s;
         if (auto s = (*out)->Flush(); !s)
             return s;
     } // both closed: Windows renames no file that is open
-    if (auto s = FFs.CopyMode(*file, temp); !s)
+    if (auto s = FFs.CopyMode(File, temp); !s)
         return s;
-    return FFs.Rename(temp, *file);
+    return FFs.Rename(temp, File);
 }
 
 Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, bool Replace,
                                      bool ToArchive) {
     const TSizeRec* rec = nullptr;
-    for (const auto& r : FPackage.FileTable) {
+    for (const auto& r : FPackage->FileTable) {
         if (r.FileIndex == FileIndex) {
             rec = &r;
             break;
@@ -424,7 +351,7 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
         FBlock.reset(new (std::nothrow) std::uint8_t[kCopyBlock]);
     if (!FBlock)
         return Failed("cannot copy packaged file " + std::to_string(FileIndex) + ": out of memory");
-    const PackagedSource data(FPackage, *rec, std::span<std::uint8_t>(FBlock.get(), kCopyBlock));
+    const PackagedSource data(*FPackage, *rec, std::span<std::uint8_t>(FBlock.get(), kCopyBlock));
 
     if (ToArchive) {
         auto image = Target(Path);
@@ -440,9 +367,22 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
             return Success();
         if (auto s = KeepArchive(*archive); !s)
             return s;
-        if (i != -1)
-            return (*archive)->ReplaceFile(i, rec->FileName, data);
-        return (*archive)->AddFile(rec->FileName, data);
+        if (FRecording) {
+            if (auto s = NoteArchive(**archive); !s)
+                return s;
+        }
+        ModChange change = i != -1 ? EntryChange(ModChangeKind::EntryReplaced, **archive, i)
+                                   : EntryChange(ModChangeKind::EntryAdded, **archive, -1);
+        if (auto s = i != -1 ? (*archive)->ReplaceFile(i, rec->FileName, data)
+                             : (*archive)->AddFile(rec->FileName, data);
+            !s)
+            return s;
+        if (FRecording) {
+            change.Path = Relative(*image);
+            change.Data = EntryBytes((*archive)->Entries().back());
+            FChanges.push_back(std::move(change));
+        }
+        return Success();
     }
 
     auto target = Target(Path + rec->FileName);
@@ -457,6 +397,12 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
     if (exists) {
         if (auto s = RefuseReadOnly(*target); !s)
             return s;
+    }
+    if (FRecording) {
+        if (auto s = NoteFileChange(*target, exists); !s)
+            return s;
+    }
+    if (exists) {
         if (auto s = KeepOriginal(*target, false); !s)
             return s;
         if (auto s = FJournal.Add({JournalKind::Scratch, temp, {}, {}, 0}); !s)
@@ -488,9 +434,21 @@ Status TCommandExecutor::RemoveFile(const std::string& Path, const std::string& 
             return Success();
         if (auto s = KeepArchive(*archive); !s)
             return s;
-        if (auto s = (*archive)->MarkDeleted((*archive)->IndexOf(Name)); !s)
+        const int i = (*archive)->IndexOf(Name);
+        ModChange change = EntryChange(ModChangeKind::EntryDeleted, **archive, i);
+        if (FRecording) {
+            if (auto s = NoteArchive(**archive); !s)
+                return s;
+        }
+        if (auto s = (*archive)->MarkDeleted(i); !s)
             return s;
-        return (*archive)->RewriteDirectory();
+        if (auto s = (*archive)->RewriteDirectory(); !s)
+            return s;
+        if (FRecording) {
+            change.Path = Relative(*image);
+            FChanges.push_back(std::move(change));
+        }
+        return Success();
     }
     auto target = Target(Path + Name);
     if (!target)
@@ -499,6 +457,10 @@ Status TCommandExecutor::RemoveFile(const std::string& Path, const std::string& 
         return Success();
     if (auto s = RefuseReadOnly(*target); !s)
         return s;
+    if (FRecording) {
+        if (auto s = NoteFileChange(*target, true); !s)
+            return s;
+    }
     return MoveAside(*target);
 }
 
@@ -511,7 +473,7 @@ Status TCommandExecutor::InsertTextLine(const std::string& FileName, const std::
         bool inserted = false;
         std::size_t count = 0;
         if (Mode == 1 || (Mode == 0 && n == 0)) {
-            if (auto s = Out.Put(Text); !s)
+            if (auto s = Out.Insert(Text); !s)
                 return s;
             inserted = true;
         }
@@ -525,20 +487,20 @@ Status TCommandExecutor::InsertTextLine(const std::string& FileName, const std::
             const bool found =
                 !inserted && (Mode == 3 || Mode == 4) && SameTextAnsi(**line, Argument);
             if (found && Mode == 3) {
-                if (auto s = Out.Put(Text); !s)
+                if (auto s = Out.Insert(Text); !s)
                     return s;
             }
             if (auto s = Out.Put(**line); !s)
                 return s;
             ++count;
             if ((found && Mode == 4) || (!inserted && Mode == 0 && count == std::size_t(n))) {
-                if (auto s = Out.Put(Text); !s)
+                if (auto s = Out.Insert(Text); !s)
                     return s;
             }
             inserted = inserted || found || (Mode == 0 && count == std::size_t(n));
         }
         if (Mode == 2)
-            return Out.Put(Text);
+            return Out.Insert(Text);
         if (Mode == 0 && !inserted)
             return Failed("line index " + std::to_string(n) + " lies outside \"" + FileName +
                           "\", which has " + std::to_string(count) + " lines");
@@ -566,6 +528,8 @@ Status TCommandExecutor::DeleteTextLines(const std::string& FileName, const std:
                 if (count > 0 && count - 1 != std::size_t(n)) {
                     if (auto s = Out.Put(held); !s)
                         return s;
+                } else if (count > 0) {
+                    Out.Drop(held);
                 }
                 held = std::move(**line);
                 ++count;
@@ -575,6 +539,7 @@ Status TCommandExecutor::DeleteTextLines(const std::string& FileName, const std:
                               "\", which has no lines");
             if (count - 1 > std::size_t(n))
                 return Out.Put(held);
+            Out.Drop(held);
             return Success();
         });
     }
@@ -592,9 +557,10 @@ Status TCommandExecutor::DeleteTextLines(const std::string& FileName, const std:
             const std::string upper = UpperAnsi(**line);
             const bool match =
                 containing ? !key.empty() && upper.find(key) != std::string::npos : upper == key;
-            if (!match) {
-                if (auto s = Out.Put(**line); !s)
-                    return s;
+            if (match) {
+                Out.Drop(**line);
+            } else if (auto s = Out.Put(**line); !s) {
+                return s;
             }
         }
     });
@@ -617,7 +583,11 @@ Status TCommandExecutor::MakeDirectory(const std::string& Path) {
         return Success();
     if (auto s = FJournal.Add({JournalKind::CreatedDir, *dir, {}, {}, 0}); !s)
         return s;
-    return FFs.MakeDir(*dir);
+    if (auto s = FFs.MakeDir(*dir); !s)
+        return s;
+    if (FRecording)
+        FChanges.push_back({ModChangeKind::DirCreated, Relative(*dir)});
+    return Success();
 }
 
 Status TCommandExecutor::RemoveEmptyDirectory(const std::string& Path) {
@@ -628,10 +598,14 @@ Status TCommandExecutor::RemoveEmptyDirectory(const std::string& Path) {
         return Success();
     if (auto s = FJournal.Add({JournalKind::RemovedDir, *dir, {}, {}, 0}); !s)
         return s;
-    return FFs.RemoveDir(*dir);
+    if (auto s = FFs.RemoveDir(*dir); !s)
+        return s;
+    if (FRecording)
+        FChanges.push_back({ModChangeKind::DirRemoved, Relative(*dir)});
+    return Success();
 }
 
-} // namespace
+} // namespace detail
 
 std::string GameRelativePath(const std::string& Path) {
     const std::size_t first = Path.find_first_not_of('\\');
@@ -680,33 +654,71 @@ std::string UnsafePathReason(const std::string& Path) {
     return {};
 }
 
-ExecResult RunCommands(const PackageState& Package, const std::string& GameDir, FileSystem& Fs,
-                       const ExecProgressFn& Progress) {
-    ExecResult result;
+namespace {
+
+using detail::TCommandExecutor;
+
+// Takes the game directory's lock, puts back what an interrupted run left and reads the records
+// of the installed mods: what every run does before it changes anything. False, with Result
+// saying why, when the run cannot go on.
+bool BeginRun(ExecResult& Result, TCommandExecutor& Executor, const std::string& GameDir,
+              FileSystem& Fs, std::unique_ptr<DirectoryLock>& Lock) {
+    Result.Ok = false;
     // One installation at a time: a second one would take the first one's live journal for an
     // interrupted run and undo it under its feet.
     auto lock = Fs.LockDirectory(GameDir);
     if (!lock) {
-        result.Ok = false;
-        result.Reason = lock.error().message;
-        return result;
+        Result.Reason = lock.error().message;
+        return false;
     }
+    Lock = std::move(*lock);
     // A run that was killed half-way left its journal: put the game back as it was first.
     const TJournal::Recovery recovery = TJournal::Recover(Fs, GameDir);
-    result.RecoveredInterruptedRun = recovery.Found && !recovery.Foreign;
-    result.InterruptedRunUndone = recovery.Undone && recovery.Problems.empty();
+    Result.RecoveredInterruptedRun = recovery.Found && !recovery.Foreign;
+    Result.InterruptedRunUndone = recovery.Undone && recovery.Problems.empty();
     if (recovery.Foreign) {
-        result.Ok = false;
-        result.Reason = recovery.Problems;
-        return result;
+        Result.Reason = recovery.Problems;
+        return false;
     }
     if (!recovery.Problems.empty()) {
-        result.Ok = false;
-        result.Reason = "an earlier installation was interrupted and could not be undone";
-        result.UndoProblems = recovery.Problems;
-        return result;
+        Result.Reason = "an earlier installation was interrupted and could not be undone";
+        Result.UndoProblems = recovery.Problems;
+        return false;
     }
-    TCommandExecutor executor(Package, GameDir, Fs);
+    if (Status s = Executor.LoadRecords(); !s) {
+        Result.Reason = s.error().message;
+        return false;
+    }
+    Result.Ok = true;
+    return true;
+}
+
+bool Fail(ExecResult& Result, TCommandExecutor& Executor, std::string Reason) {
+    Result.Ok = false;
+    Result.Reason = std::move(Reason);
+    Result.UndoProblems = Executor.Undo();
+    return false;
+}
+
+} // namespace
+
+ExecResult RunCommands(const PackageState& Package, const std::string& GameDir, FileSystem& Fs,
+                       const ExecProgressFn& Progress) {
+    ExecResult result;
+    std::unique_ptr<DirectoryLock> lock;
+    TCommandExecutor executor(&Package, GameDir, Fs);
+    if (!BeginRun(result, executor, GameDir, Fs, lock))
+        return result;
+    // Installed again: the version there goes first, in the same run, so that a failure leaves
+    // it as it was.
+    if (const int old = executor.FindRecord(Package.ModName); old >= 0) {
+        if (Status s = executor.RemoveRecord(static_cast<std::size_t>(old)); !s) {
+            Fail(result, executor,
+                 "cannot take out the version installed already: " + s.error().message);
+            return result;
+        }
+    }
+    executor.FRecording = true;
     const std::size_t count = Package.CommandList.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (Progress)
@@ -716,22 +728,48 @@ ExecResult RunCommands(const PackageState& Package, const std::string& GameDir, 
         const std::string rest = ExtractField(line, kFieldSeparator, 2, true);
         Status s = executor.RunLine(field1, rest);
         if (!s) {
-            result.Ok = false;
             result.LineNumber = static_cast<int>(i + 1);
             result.CompiledLine = line;
-            result.Reason = s.error().message;
-            result.UndoProblems = executor.Undo();
+            Fail(result, executor, s.error().message);
             return result;
         }
     }
-    if (Status s = executor.Finish(); !s) {
-        result.Ok = false;
-        result.Reason = "cannot mark the installation finished: " + s.error().message;
-        result.UndoProblems = executor.Undo();
+    ModRecord installed;
+    installed.Name = Package.ModName;
+    installed.Author = Package.AuthorName;
+    installed.InstalledAt = Fs.Now();
+    installed.Changes = std::move(executor.FChanges);
+    if (Status s = executor.Finish(&installed); !s) {
+        Fail(result, executor, "cannot finish the installation: " + s.error().message);
         return result;
     }
+    result.Notes = std::move(executor.FNotes);
     if (Progress)
         Progress(count, count);
+    return result;
+}
+
+ExecResult RemoveMod(const std::string& Name, const std::string& GameDir, FileSystem& Fs) {
+    ExecResult result;
+    std::unique_ptr<DirectoryLock> lock;
+    TCommandExecutor executor(nullptr, GameDir, Fs);
+    if (!BeginRun(result, executor, GameDir, Fs, lock))
+        return result;
+    const int index = executor.FindRecord(Name);
+    if (index < 0) {
+        result.Ok = false;
+        result.NotInstalled = true;
+        result.Reason = "\"" + Name + "\" is not installed in this game directory.";
+        return result;
+    }
+    Status s = executor.RemoveRecord(static_cast<std::size_t>(index));
+    if (s)
+        s = executor.Finish(nullptr);
+    if (!s) {
+        Fail(result, executor, s.error().message);
+        return result;
+    }
+    result.Notes = std::move(executor.FNotes);
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "common/Result.h"
 #include "installer/core/FileSystem.h"
@@ -26,6 +27,10 @@ struct ExecResult {
     bool RecoveredInterruptedRun = false;
     // That earlier run had not finished and was undone completely: the player is told so.
     bool InterruptedRunUndone = false;
+    // A removal: no mod of that name is installed (nothing was changed).
+    bool NotInstalled = false;
+    // A removal: things that mods installed later changed again, whose changes stay.
+    std::vector<std::string> Notes;
 };
 
 // Called before each line (Done = lines finished so far) and once at the end (Done = Total).
@@ -36,9 +41,16 @@ int CommandKindOf(const std::string& Field1);
 
 // GameDir ends in a backslash; paths of the compiled lines are appended to it (GameRelativePath).
 // Holds the game directory's lock for the whole run (FileSystem::LockDirectory).
-// The journal of the run is kept in GameDir (see Journal.h) until the run ends.
+// The journal of the run is kept in GameDir (see Journal.h) until the run ends. What the run
+// changed is kept as the mod's record (ModRecord.h), so that RemoveMod can take it out again; a
+// mod of the same name that is installed already is taken out first, in the same run.
 ExecResult RunCommands(const PackageState& Package, const std::string& GameDir, FileSystem& Fs,
                        const ExecProgressFn& Progress = {});
+
+// Takes the installed mod of that name (ignoring case) out of GameDir again: what it added goes,
+// what it replaced or deleted comes back. Journalled like an installation, and undone whole when
+// a step fails.
+ExecResult RemoveMod(const std::string& Name, const std::string& GameDir, FileSystem& Fs);
 
 // A compiled path as it is joined to GameDir: leading backslashes say nothing on Windows (GameDir
 // already ends in one, and doubled separators are one), so "\data\x.dat" and "data\x.dat"

@@ -48,6 +48,10 @@ public:
     Result<std::unique_ptr<DirectoryLock>> LockDirectory(const std::string& Dir) override {
         return Counted(FInner->LockDirectory(Dir));
     }
+    Result<std::vector<std::string>> ListDirectory(const std::string& Dir) override {
+        return Counted(FInner->ListDirectory(Dir));
+    }
+    std::uint64_t Now() override { return FInner->Now(); }
 
 private:
     class Handle final : public FileHandle {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "common/Result.h"
 
@@ -80,6 +81,10 @@ public:
     // Waits a moment for another installation in Dir to end, then fails with
     // kAnotherInstallation.
     virtual Result<std::unique_ptr<DirectoryLock>> LockDirectory(const std::string& Dir) = 0;
+    // The names in Dir (files and directories, without "." and ".."), in no particular order.
+    virtual Result<std::vector<std::string>> ListDirectory(const std::string& Dir) = 0;
+    // The time now, in seconds since 1970-01-01 UTC.
+    virtual std::uint64_t Now() = 0;
 
     // Helpers built from the operations above, so a wrapping file system sees every step.
     Result<std::string> ReadWholeFile(const std::string& Path);

@@ -258,6 +258,11 @@ Status TGTA3Archive::RewriteDirectory() {
     return Success();
 }
 
+void TGTA3Archive::InsertEntry(std::size_t Position, const TDirEntry& Entry) {
+    FEntries.insert(FEntries.begin() + static_cast<std::ptrdiff_t>(Position), Entry);
+    FEntries[Position].Deleted = false;
+}
+
 Result<std::vector<std::uint8_t>> TGTA3Archive::ReadEntryData(const TDirEntry& Entry) {
     // The directory is not validated: an entry may claim sectors past the image's end, up to
     // 8 TB. Only what the image holds is read.

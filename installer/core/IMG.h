@@ -82,6 +82,10 @@ public:
     // Drops the marked entries and writes the whole directory file anew (beside, then renamed
     // over the old one).
     Status RewriteDirectory();
+    // Puts Entry at list position Position (0 to the number of entries); written by the next
+    // RewriteDirectory.
+    void InsertEntry(std::size_t Position, const TDirEntry& Entry);
+    Result<std::uint64_t> ImageLength() { return FImgStream->Size(); }
 
     const std::vector<TDirEntry>& Entries() const { return FEntries; }
     const std::string& FileName() const { return FFileName; }

@@ -5,6 +5,7 @@
 #include "common/Bytes.h"
 #include "common/Package.h"
 #include "installer/core/Executor.h"
+#include "installer/core/RecordCodec.h"
 
 namespace pellix {
 namespace {
@@ -20,16 +21,6 @@ constexpr char kDone = 'U';
 constexpr char kEntryRecord = 'E';
 constexpr char kUndoneRecord = 'U'; // version 1
 constexpr char kCommitRecord = 'K'; // version 1
-
-void PutNumber(std::string& Out, std::uint64_t Value, int Width) {
-    for (int i = 0; i < Width; ++i)
-        Out += static_cast<char>((Value >> (8 * i)) & 0xFF);
-}
-
-void PutText(std::string& Out, const std::string& Text) {
-    PutNumber(Out, Text.size(), 4);
-    Out += Text;
-}
 
 // Each record ends with the CRC-32 of its bytes (a version 2 entry's state byte counted as
 // pending): a record cut short by a crash, and whatever follows it, is not read, and its change
@@ -58,28 +49,9 @@ std::string EntryRecord(const JournalEntry& E, const std::string& GameDir) {
     return Sealed(std::move(r));
 }
 
-class Reader {
+class Reader : public RecordReader {
 public:
-    explicit Reader(std::string_view Text) : FText(Text) {}
-    bool AtEnd() const { return FAt >= FText.size(); }
-    std::size_t At() const { return FAt; }
-    std::optional<std::uint64_t> Number(int Width) {
-        if (FText.size() - FAt < std::size_t(Width))
-            return std::nullopt;
-        std::uint64_t v = 0;
-        for (int i = Width; i-- > 0;)
-            v = (v << 8) | static_cast<std::uint8_t>(FText[FAt + i]);
-        FAt += std::size_t(Width);
-        return v;
-    }
-    std::optional<std::string> Text() {
-        auto n = Number(4);
-        if (!n || FText.size() - FAt < *n)
-            return std::nullopt;
-        std::string s(FText.substr(FAt, *n));
-        FAt += *n;
-        return s;
-    }
+    using RecordReader::RecordReader;
     // StateAt: a state byte inside the record that is sealed as pending.
     bool SealOk(std::size_t Start, std::size_t StateAt = std::string::npos) {
         std::string record(FText.substr(Start, FAt - Start));
@@ -89,10 +61,6 @@ public:
         auto stored = Number(4);
         return stored && *stored == crc;
     }
-
-private:
-    std::string_view FText;
-    std::size_t FAt = 0;
 };
 
 struct ParsedJournal {
@@ -114,6 +82,8 @@ bool IsKind(std::uint64_t Kind) {
     case JournalKind::RemovedDir:
     case JournalKind::Scratch:
     case JournalKind::ImageLength:
+    case JournalKind::Obsolete:
+    case JournalKind::TrimImage:
     case JournalKind::ArchiveState:
     case JournalKind::TextBytes:
         return true;
@@ -308,6 +278,9 @@ std::string TJournal::UndoEntry(const JournalEntry& E) {
     case JournalKind::Scratch:
         drop(E.Path);
         break;
+    case JournalKind::Obsolete:
+    case JournalKind::TrimImage:
+        break;
     case JournalKind::ArchiveState: {
         drop(E.Other + ".pellix-new");
         const Status dir = FFs.ReplaceFileContents(E.Other, E.OldBytes);
@@ -357,10 +330,21 @@ void TJournal::DropKeptFiles() {
         const std::string* kept = nullptr;
         if (e.Kind == JournalKind::MovedAside || e.Kind == JournalKind::Replaced)
             kept = &e.Other;
-        if (e.Kind == JournalKind::Scratch)
+        if (e.Kind == JournalKind::Scratch || e.Kind == JournalKind::Obsolete)
             kept = &e.Path;
         if (kept && FFs.IsFile(*kept))
             (void)FFs.Unlink(*kept);
+        if (e.Kind == JournalKind::Obsolete && FFs.IsDirectory(e.Path) &&
+            FFs.IsEmptyDirectory(e.Path))
+            (void)FFs.RemoveDir(e.Path);
+        if (e.Kind == JournalKind::TrimImage && FFs.IsFile(e.Path)) {
+            // A trim that was cut short is done again by the next run.
+            if (auto img = FFs.Open(e.Path, OpenMode::ReadWriteExisting)) {
+                auto length = (*img)->Size();
+                if (length && *length > e.OldLength)
+                    (void)(*img)->Truncate(e.OldLength);
+            }
+        }
     }
 }
 

@@ -32,6 +32,9 @@ enum class JournalKind : std::uint8_t {
     RemovedDir = 'R',  // Path: directory
     Scratch = 'S',     // Path: a file of our own that is removed wherever the run ends
     ImageLength = 'L', // Path: an archive's image file that grows; OldLength: its length before
+    // Tidying that only a complete run does: nothing to undo, done when the run commits.
+    Obsolete = 'O',  // Path: a file of ours (or our empty directory) that goes
+    TrimImage = 'Z', // Path: image file cut to OldLength, past which no entry points any more
     // Written by earlier versions only; still undone when their journal is found.
     ArchiveState = 'A', // Path: image file, Other: directory file; OldBytes, OldLength: both before
     TextBytes = 'T',    // Path: text file, Other: its new contents beside it; OldBytes: before

@@ -260,6 +260,24 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     }
+    Result<std::vector<std::string>> ListDirectory(const std::string& Dir) override {
+        DIR* d = ::opendir(HostPath(Dir).c_str());
+        if (!d)
+            return SystemError("cannot list the directory", Dir, errno);
+        std::vector<std::string> names;
+        while (dirent* e = ::readdir(d)) {
+            const std::string name = e->d_name;
+            if (name != "." && name != "..")
+                names.push_back(name);
+        }
+        ::closedir(d);
+        return names;
+    }
+    std::uint64_t Now() override {
+        return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::seconds>(
+                                              std::chrono::system_clock::now().time_since_epoch())
+                                              .count());
+    }
 };
 
 } // namespace

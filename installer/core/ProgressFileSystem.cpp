@@ -33,6 +33,10 @@ public:
     Result<std::unique_ptr<DirectoryLock>> LockDirectory(const std::string& Dir) override {
         return FInner->LockDirectory(Dir);
     }
+    Result<std::vector<std::string>> ListDirectory(const std::string& Dir) override {
+        return FInner->ListDirectory(Dir);
+    }
+    std::uint64_t Now() override { return FInner->Now(); }
 
 private:
     class Handle final : public FileHandle {

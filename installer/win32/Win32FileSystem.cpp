@@ -229,6 +229,29 @@ public:
             Sleep(100);
         }
     }
+    Result<std::vector<std::string>> ListDirectory(const std::string& Dir) override {
+        std::string pattern = Dir;
+        if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/')
+            pattern += '\\';
+        WIN32_FIND_DATAA found;
+        HANDLE h = FindFirstFileA((pattern + "*").c_str(), &found);
+        if (h == INVALID_HANDLE_VALUE)
+            return SystemError("cannot list the directory", Dir);
+        std::vector<std::string> names;
+        do {
+            const std::string name = found.cFileName;
+            if (name != "." && name != "..")
+                names.push_back(name);
+        } while (FindNextFileA(h, &found));
+        FindClose(h);
+        return names;
+    }
+    std::uint64_t Now() override {
+        FILETIME t;
+        GetSystemTimeAsFileTime(&t);
+        const std::uint64_t ticks = (std::uint64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+        return ticks / 10000000 - 11644473600ull; // 100 ns steps since 1601
+    }
 };
 
 } // namespace

@@ -106,6 +106,24 @@ public:
     Result<std::unique_ptr<DirectoryLock>> LockDirectory(const std::string&) override {
         return std::make_unique<DirectoryLock>();
     }
+    Result<std::vector<std::string>> ListDirectory(const std::string& Dir) override {
+        std::string prefix = Dir;
+        while (!prefix.empty() && prefix.back() == '\\')
+            prefix.pop_back();
+        prefix += '\\';
+        std::vector<std::string> names;
+        const auto add = [&](const std::string& Key) {
+            if (Key.size() > prefix.size() && Key.compare(0, prefix.size(), prefix) == 0 &&
+                Key.find('\\', prefix.size()) == std::string::npos)
+                names.push_back(Key.substr(prefix.size()));
+        };
+        for (const auto& f : Files)
+            add(f.first);
+        for (const auto& d : Dirs)
+            add(d);
+        return names;
+    }
+    std::uint64_t Now() override { return 0; }
 
 private:
     class Handle final : public FileHandle {

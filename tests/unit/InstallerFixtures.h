@@ -82,6 +82,48 @@ inline Tree Snapshot(const fs::path& root, const std::vector<std::string>& SizeO
     return t;
 }
 
+// Where two trees differ, named path by path (empty when they are equal); short values are shown.
+inline std::string Difference(const Tree& A, const Tree& B) {
+    std::string out;
+    const auto shown = [](const std::string& V) {
+        return V.size() <= 80 && V.find('\0') == std::string::npos ? " \"" + V + "\"" : std::string();
+    };
+    for (const auto& [p, v] : A) {
+        auto it = B.find(p);
+        if (it == B.end())
+            out += p + " only on the left;";
+        else if (it->second != v)
+            out += p + " differs:" + shown(v) + " vs" + shown(it->second) + ";";
+    }
+    for (const auto& [p, v] : B)
+        if (!A.count(p))
+            out += p + " only on the right;";
+    return out;
+}
+
+// The game's own files: without the records of installed mods and the originals kept with them.
+inline Tree WithoutStore(Tree t) {
+    std::erase_if(t, [](const auto& e) { return e.first.rfind("pellix-mods/", 0) == 0; });
+    return t;
+}
+
+// An archive as the game reads it: each entry's name and the bytes of its sectors, in
+// directory order, whatever the offsets.
+inline std::vector<std::pair<std::string, std::string>> ArchiveContents(const std::string& Dir,
+                                                                        const std::string& Img) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (std::size_t at = 0; at + kDirEntrySize <= Dir.size(); at += kDirEntrySize) {
+        std::array<std::uint8_t, kDirEntrySize> raw{};
+        std::copy_n(Dir.begin() + static_cast<std::ptrdiff_t>(at), kDirEntrySize, raw.begin());
+        const TDirEntry e = TDirEntry::Decode(raw, 0);
+        const std::size_t from = std::size_t(e.Offset) * kImgSectorSize;
+        out.emplace_back(e.NameText(), from < Img.size()
+                                           ? Img.substr(from, std::size_t(e.Size) * kImgSectorSize)
+                                           : std::string());
+    }
+    return out;
+}
+
 inline void MakeTree(const fs::path& root, const Tree& t) {
     for (const auto& [rel, data] : t) {
         if (!rel.empty() && rel.back() == '/')
@@ -211,6 +253,10 @@ public:
             return s.error();
         return inner_.LockDirectory(Dir);
     }
+    Result<std::vector<std::string>> ListDirectory(const std::string& Dir) override {
+        return inner_.ListDirectory(Dir);
+    }
+    std::uint64_t Now() override { return inner_.Now(); }
 
 private:
     class Handle final : public FileHandle {

@@ -94,23 +94,16 @@ Tree WithoutOurs(Tree T) {
     return T;
 }
 
-// Where two trees differ, in a line (the trees hold whole archives: too big to print).
-std::string Difference(const Tree& A, const Tree& B) {
-    if (A == B)
-        return "";
-    for (const auto& [p, v] : A) {
-        auto it = B.find(p);
-        if (it == B.end())
-            return p + " only on the left";
-        if (it->second != v)
-            return p + " differs";
-    }
-    for (const auto& [p, v] : B)
-        if (!A.count(p))
-            return p + " only on the right";
-    return "?";
+// Game as a finished run leaves it: the game's files of State, and the mod's record and the
+// originals it keeps (as they are in Game: the record holds the time of the installation).
+Tree Finished(Tree State, const TempDir& Game) {
+    for (const auto& [p, v] : Snapshot(Game.path()))
+        if (p.rfind("pellix-mods/", 0) == 0)
+            State[p] = v;
+    return State;
 }
 
+// Where two trees differ, in a line (the trees hold whole archives: too big to print).
 const std::vector<std::string> kArchives = {"models/gta3", "anim/cuts"};
 
 // The game directory before the run and after each command of an uninterrupted run.
@@ -168,10 +161,12 @@ States RecordStates(const TestPackage& Package) {
         });
     EXPECT_TRUE(r.Ok) << r.LineNumber << ": " << r.Reason;
     // Progress came before each command and once at the end.
-    EXPECT_EQ(Difference(Snapshot(game.path()), s.trees.back()), "")
-        << "a finished run leaves nothing behind";
+    EXPECT_EQ(Difference(Snapshot(game.path()), Finished(s.trees.back(), game)), "")
+        << "a finished run leaves nothing behind but the mod's record";
+    // Installed again: the same mod takes the place of the first (the images keep the first
+    // one's data, now unused, before the second one's).
     EXPECT_TRUE(RunCommands(Package.state, game.GameDir(), *fs).Ok);
-    s.twice = Snapshot(game.path());
+    s.twice = WithoutOurs(Snapshot(game.path()));
     return s;
 }
 
@@ -211,13 +206,18 @@ void CheckKilledRun(const States& S, const TempDir& Game, const std::string& Whe
     // Undone when the run had not finished; when it had (the kill came during its clean-up),
     // only tidied, and running it again installs the mod a second time.
     // Without a journal the run was killed before its first change or after its last.
-    const bool finished = rec.Found ? !rec.Undone : Snapshot(Game.path()) == S.trees.back();
-    EXPECT_EQ(Difference(Snapshot(Game.path()), finished ? S.trees.back() : S.trees.front()), "")
+    const bool finished =
+        rec.Found ? !rec.Undone : WithoutOurs(Snapshot(Game.path())) == S.trees.back();
+    EXPECT_EQ(Difference(Snapshot(Game.path()),
+                         finished ? Finished(S.trees.back(), Game) : S.trees.front()),
+              "")
         << Where << ", recovery";
     if (RunAgain) {
         const ExecResult r = RunCommands(Package.state, Game.GameDir(), *fs);
         EXPECT_TRUE(r.Ok) << Where << ": " << r.Reason;
-        EXPECT_EQ(Difference(Snapshot(Game.path()), finished ? S.twice : S.trees.back()), "")
+        EXPECT_EQ(Difference(Snapshot(Game.path()),
+                             Finished(finished ? S.twice : S.trees.back(), Game)),
+                  "")
             << Where << ", run again";
     }
 }
@@ -236,7 +236,7 @@ TEST_F(Crash, ExitAfterEveryFileSystemOperation) {
         MakeTree(game.path(), Before());
         const int code = ChildRun(package, game.GameDir(), k);
         if (code == 0) {
-            EXPECT_EQ(Difference(Snapshot(game.path()), states.trees.back()), "");
+            EXPECT_EQ(Difference(Snapshot(game.path()), Finished(states.trees.back(), game)), "");
             break;
         }
         ASSERT_EQ(code, kExitAfterCode) << "operation " << k;
@@ -381,7 +381,7 @@ void KillProgramAtManyPoints(const States& S, int Points,
         // The next run of the program itself undoes the interrupted one and installs (a second
         // time, when the kill came after the run had finished, during its clean-up).
         ASSERT_EQ(RunProgram(Argv(game), 0), 0) << "operation " << k;
-        const Tree now = Snapshot(game.path());
+        const Tree now = WithoutOurs(Snapshot(game.path()));
         EXPECT_TRUE(Difference(now, S.trees.back()).empty() || Difference(now, S.twice).empty())
             << "operation " << k << ": " << Difference(now, S.trees.back());
         if (::testing::Test::HasFailure())
@@ -431,7 +431,7 @@ TEST_F(Crash, PellixcInstallKilledAtManyPoints) {
         waitpid(pid, &status, 0);
         states.ExpectConsistent(Snapshot(game.path()), "SIGKILL " + std::to_string(i));
         ASSERT_EQ(RunProgram(argv(game), 0), 0);
-        const Tree now = Snapshot(game.path());
+        const Tree now = WithoutOurs(Snapshot(game.path()));
         EXPECT_TRUE(Difference(now, states.trees.back()).empty() ||
                     Difference(now, states.twice).empty())
             << "SIGKILL " << i << ": " << Difference(now, states.trees.back());

@@ -47,7 +47,7 @@ std::vector<std::string> Script() {
 
 // Files kept for the undo, and the journal: what the clean-up after a finished run removes.
 bool IsLeftover(const std::string& Path) {
-    return IsOurs(Path);
+    return IsOurs(Path) && Path.rfind("pellix-mods/", 0) != 0;
 }
 
 TEST(ExecutorFaults, EveryFailingOperationIsReportedAndUndone) {
@@ -63,7 +63,7 @@ TEST(ExecutorFaults, EveryFailingOperationIsReportedAndUndone) {
         FaultyFileSystem counting(*posix);
         const ExecResult r = RunCommands(package.state, game.GameDir(), counting);
         ASSERT_TRUE(r.Ok) << r.LineNumber << ": " << r.Reason;
-        expected = Snapshot(game.path());
+        expected = WithoutStore(Snapshot(game.path()));
         operations = counting.count();
         // Every command did something.
         EXPECT_TRUE(expected.count("data/extra.txd"));
@@ -88,6 +88,9 @@ TEST(ExecutorFaults, EveryFailingOperationIsReportedAndUndone) {
         Tree now = Snapshot(game.path());
         const std::string& op = faulty.failedOperation();
         if (r.Ok) {
+            // The mod's record is kept: the run finished.
+            EXPECT_TRUE(now.count("pellix-mods/pellix-mod-1.record")) << op;
+            now = WithoutStore(std::move(now));
             // A second name for a kept file is only the cheap way: without it the file is
             // copied, and the result is the same.
             if (op.rfind("Link ", 0) == 0) {
@@ -110,7 +113,7 @@ TEST(ExecutorFaults, EveryFailingOperationIsReportedAndUndone) {
         // finished) no command is to blame.
         if (r.LineNumber == 0) {
             EXPECT_TRUE(op.rfind("LockDirectory ", 0) == 0 ||
-                        r.Reason.rfind("cannot mark the installation finished", 0) == 0)
+                        r.Reason.rfind("cannot finish the installation", 0) == 0)
                 << op << ": " << r.Reason;
             continue;
         }

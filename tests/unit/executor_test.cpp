@@ -233,7 +233,7 @@ TEST_P(ExecutorRun, LeavesTheExpectedGameDirectory) {
     auto fs = MakePosixFileSystem();
     const ExecResult r = RunCommands(package.state, game.GameDir(), *fs);
     ASSERT_TRUE(r.Ok) << r.LineNumber << ": " << r.Reason;
-    EXPECT_EQ(Snapshot(game.path()), Normalised(c.after));
+    EXPECT_EQ(testing::WithoutStore(Snapshot(game.path())), Normalised(c.after));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExecutorRun, ::testing::ValuesIn(RunCases()),

@@ -28,7 +28,7 @@ TEST(Journal, OneOfOursWithNothingToUndoIsDroppedAndTheRunGoesOn) {
         const ExecResult r = RunCommands(package.state, game.GameDir(), *fs);
         EXPECT_TRUE(r.Ok) << r.Reason;
         EXPECT_TRUE(r.RecoveredInterruptedRun);
-        EXPECT_EQ(Snapshot(game.path()),
+        EXPECT_EQ(WithoutStore(Snapshot(game.path())),
                   (Tree{{"gta-vc.exe", "MZ"}, {"data/", "<dir>"}, {"data/a.txt", "a\r\nb\r\n"}}));
     }
 }

@@ -23,7 +23,7 @@ make_game() {
 snapshot() { (cd "$game" && find . | sort && find . -type f | sort | xargs -d '\n' md5sum); }
 
 check_installed() {
-    listing=$(cd "$game" && find . -type f | sort | tr '\n' ' ')
+    listing=$(cd "$game" && find . -type f -not -path "./pellix-mods/*" | sort | tr '\n' ' ')
     [ "$listing" = "./data/default.dat ./gta-vc.exe ./models/gta3.dir ./models/gta3.img ./mods/sunshine/readme.txt " ] ||
         fail "installed files: $listing"
     cmp "$work/payload/readme.txt" "$game/mods/sunshine/readme.txt" || fail "readme.txt differs"

@@ -1,0 +1,263 @@
+#pragma once
+// The executor's working parts, shared by the commands (Executor.cpp) and the removal of an
+// installed mod (ModRemoval.cpp). Not for use outside the installer core.
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/Bytes.h"
+#include "installer/core/Executor.h"
+#include "installer/core/IMG.h"
+#include "installer/core/Journal.h"
+#include "installer/core/ModRecord.h"
+
+namespace pellix::detail {
+
+// A text file's lines, read in blocks: split at CR LF, a lone CR and a lone LF, no empty line
+// for a break at the very end, nothing from the first zero byte on. Memory holds one block and
+// one line, whatever the size of the file.
+class LineSource {
+public:
+    explicit LineSource(FileHandle& File) : FFile(File) {}
+
+    // The next line, or nothing at the end.
+    Result<std::optional<std::string>> Next() {
+        std::string line;
+        for (;;) {
+            if (FAt == FHave) {
+                if (FEnd)
+                    break;
+                auto got = FFile.Read(std::span(FBuffer.get(), kBlock));
+                if (!got)
+                    return got.error();
+                FAt = 0;
+                FHave = *got;
+                if (FHave == 0) {
+                    FEnd = true;
+                    break;
+                }
+            }
+            const char c = static_cast<char>(FBuffer[FAt++]);
+            if (c == '\0') {
+                FEnd = true;
+                FAt = FHave;
+                break;
+            }
+            if (c == '\n' && FAfterCr) {
+                FAfterCr = false;
+                continue;
+            }
+            FAfterCr = c == '\r';
+            if (c == '\r' || c == '\n')
+                return std::optional<std::string>(std::move(line));
+            line += c;
+        }
+        if (line.empty())
+            return std::optional<std::string>();
+        return std::optional<std::string>(std::move(line));
+    }
+    bool HasBuffer() const { return FBuffer != nullptr; }
+
+private:
+    static constexpr std::size_t kBlock = 64 * 1024;
+    FileHandle& FFile;
+    std::unique_ptr<std::uint8_t[]> FBuffer{new (std::nothrow) std::uint8_t[kBlock]};
+    std::size_t FAt = 0, FHave = 0;
+    bool FAfterCr = false;
+    bool FEnd = false;
+};
+// Lines written with CR LF after each, the last included, in blocks. When it is given the
+// mod's changes it notes there every line inserted or dropped, with the lines around it: the
+// line written before, and the next line of the old file, whatever becomes of it (each old line
+// is either put or dropped, in order).
+class LineSink {
+public:
+    LineSink(FileHandle& File, std::vector<ModChange>* Changes, std::string Path)
+        : FFile(File), FChanges(Changes), FPath(std::move(Path)) {}
+    // A line of the old file, kept.
+    Status Put(const std::string& Line) {
+        Seen(&Line);
+        return Write(Line);
+    }
+    // A new line.
+    Status Insert(const std::string& Line) {
+        Note(ModChangeKind::LineInserted, Line);
+        return Write(Line);
+    }
+    // A line of the old file, left out.
+    void Drop(const std::string& Line) {
+        Seen(&Line);
+        Note(ModChangeKind::LineDeleted, Line);
+    }
+    Status Finish() {
+        Seen(nullptr);
+        return Flush();
+    }
+
+private:
+    Status Write(const std::string& Line) {
+        FLast = Line;
+        FHasLast = true;
+        ++FCount;
+        FPending += Line;
+        FPending += "\r\n";
+        if (FPending.size() < 64 * 1024)
+            return Success();
+        return Flush();
+    }
+    Status Flush() {
+        Status s = FFile.Write(AsBytes(FPending));
+        FPending.clear();
+        return s;
+    }
+    void Note(ModChangeKind Kind, const std::string& Line) {
+        if (!FChanges)
+            return;
+        ModChange c;
+        c.Kind = Kind;
+        c.Path = FPath;
+        c.Data = Line;
+        c.Number = FCount;
+        c.HasBefore = FHasLast;
+        c.Before = FLast;
+        FChanges->push_back(std::move(c));
+        FWaiting.push_back(FChanges->size() - 1);
+    }
+    void Seen(const std::string* Next) {
+        for (std::size_t i : FWaiting) {
+            (*FChanges)[i].HasAfter = Next != nullptr;
+            (*FChanges)[i].After = Next ? *Next : std::string();
+        }
+        FWaiting.clear();
+    }
+
+    FileHandle& FFile;
+    std::vector<ModChange>* FChanges;
+    std::string FPath;
+    std::string FPending;
+    std::string FLast;
+    bool FHasLast = false;
+    std::uint64_t FCount = 0;
+    std::vector<std::size_t> FWaiting; // changes whose next line is not read yet
+};
+
+// One pass over a text file's lines: gets each line in turn and writes what the new file holds.
+using TextEdit = std::function<Status(LineSource& In, LineSink& Out)>;
+
+class TCommandExecutor {
+public:
+    TCommandExecutor(const PackageState* Package, const std::string& GameDir, FileSystem& Fs)
+        : FPackage(Package), FGameDir(GameDir), FFs(Fs), FJournal(Fs, GameDir) {}
+
+    // The records of the installed mods; fails when one cannot be read.
+    Status LoadRecords();
+    // The installed mod of that name (ignoring case), or -1.
+    int FindRecord(const std::string& Name) const;
+
+    Status RunLine(const std::string& Field1, const std::string& Rest);
+    // Takes the installed mod FRecords[Index] out: what it changed goes back, or to the mods
+    // installed after it that changed the same things again.
+    Status RemoveRecord(std::size_t Index);
+    // Keeps the record of the mod just installed (when Installed is given) and of the mods whose
+    // records changed, then commits the run.
+    Status Finish(const ModRecord* Installed);
+    // Puts back everything in reverse order; returns what could not be put back.
+    std::string Undo() { return FJournal.Undo(); }
+
+    // Changes of the mod being installed, noted as the commands run.
+    std::vector<ModChange> FChanges;
+    bool FRecording = false;
+    // Said to the player: later mods' changes that stay.
+    std::vector<std::string> FNotes;
+
+private:
+    Status InstallFile(const std::string& Path, int FileIndex, bool Replace, bool ToArchive);
+    Status RemoveFile(const std::string& Path, const std::string& Name, bool FromArchive);
+    Status InsertTextLine(const std::string& FileName, const std::string& Text,
+                          const std::string& Argument, int Mode);
+    Status DeleteTextLines(const std::string& FileName, const std::string& Argument, bool ByIndex);
+    Status MakeDirectory(const std::string& Path);
+    Status RemoveEmptyDirectory(const std::string& Path);
+
+    // The game directory joined with a checked compiled path.
+    Result<std::string> Target(const std::string& Path);
+    std::string Relative(const std::string& Path) const { return Path.substr(FGameDir.size()); }
+    std::string Store() const { return FGameDir + std::string(kModStore); }
+    Status RefuseReadOnly(const std::string& File);
+    bool Kept(const std::string& File) const {
+        return std::find(FKept.begin(), FKept.end(), File) != FKept.end();
+    }
+    // Keeps File as it is before its first change in this run, once: a later change to the same
+    // file is undone by putting back that first state. A second name for the file when the
+    // file system has them (nothing is copied, and mode and link nature come back whole), else
+    // a copy; Copy asks for a copy always, for a file that is changed in place.
+    Status KeepOriginal(const std::string& File, bool Copy);
+    // An archive a command may change, or none (a null pointer) when its image file is missing.
+    Result<std::unique_ptr<TGTA3Archive>> OpenArchive(const std::string& Image);
+    // Journals the archive's state before the run, once, right before its first change. The
+    // archive is closed meanwhile: on Windows it is held without sharing, and its directory
+    // file is copied.
+    Status KeepArchive(std::unique_ptr<TGTA3Archive>& Archive);
+    Status MoveAside(const std::string& Target);
+    // Writes Data to a new file Temp beside its target and flushes it.
+    Status WriteNew(const std::string& Temp, const TEntrySource& Data);
+    // Writes Data as the whole of one of our own files, beside and renamed over.
+    Status WriteOwnFile(const std::string& Path, const std::string& Data);
+    // Runs Edit over the text file (skipped when it does not exist) into a new file beside it,
+    // which then takes its place. Lines inserted and dropped are noted for the mod's record.
+    Status EditText(const std::string& FileName, const TextEdit& Edit);
+    Status EditTextAt(const std::string& File, const TextEdit& Edit, bool Note);
+
+    // The record of the mod being installed.
+    ModChange* NotedChange(const std::string& Key, ModChangeKind Kind);
+    Status MakeStore();
+    // Keeps File as it is now in the store for the mod's record; Saved gets its name there.
+    Status SaveOriginal(const std::string& File, std::string& Saved);
+    // Notes the first change of the run to a file in a directory, before it is made.
+    Status NoteFileChange(const std::string& File, bool Exists);
+    Status NoteTextEdit(const std::string& File);
+    Status NoteArchive(TGTA3Archive& Archive);
+
+    // Removal.
+    Status UndoChange(ModRecord& Rec, const ModChange& C);
+    Status UndoFile(ModRecord& Rec, const ModChange& C);
+    Status UndoLine(ModRecord& Rec, const ModChange& C);
+    Status UndoEntry(ModRecord& Rec, const ModChange& C);
+    Status TrimArchive(ModRecord& Rec, const ModChange& C);
+    Status UndoDirectory(ModRecord& Rec, const ModChange& C);
+    // Puts the saved original back as File and lets the store's copy go when the run commits.
+    Status PutBack(const std::string& File, const std::string& Saved);
+    // A file of ours that goes when the run commits, and stays when it is undone.
+    Status Obsolete(const std::string& Path);
+    // The first mod installed after Rec whose change Match accepts, with that change.
+    std::pair<ModRecord*, std::size_t> LaterChange(const ModRecord& Rec,
+                                                   const std::function<bool(const ModChange&)>& Match);
+    void NoteLater(ModRecord& Later, const std::string& What);
+    // Keeps the neighbours that later mods noted true when C's thing is put back or taken out
+    // between Prev and Next.
+    void Neighbours(const ModRecord& Rec, const ModChange& C, bool PutBack,
+                    const std::optional<std::string>& Prev, const std::optional<std::string>& Next);
+
+    const PackageState* FPackage;
+    const std::string& FGameDir;
+    FileSystem& FFs;
+    TJournal FJournal;
+    // Files (archives: their image files) whose state before the run is kept already, or that
+    // the run created. A vector: the runtime links no tree code.
+    std::vector<std::string> FKept;
+    std::unique_ptr<std::uint8_t[]> FBlock;
+    std::vector<ModRecord> FRecords;
+    std::uint64_t FLastSequence = 0; // of the records found when the run began
+    // Images of mods taken out, with their length before the first mod: cut back at the end.
+    std::vector<ModChange> FTrims;
+};
+
+// Lines of a text file compared with the same splitting as the executor's: true when both hold
+// the same lines.
+Result<bool> SameLines(FileSystem& Fs, const std::string& A, const std::string& B);
+
+} // namespace pellix::detail

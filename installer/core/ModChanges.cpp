@@ -1,0 +1,670 @@
+// The record of an installed mod: what the executor notes while it installs one, and how the
+// mod is taken out again.
+#include "common/Text.h"
+#include "installer/core/CommandExecutor.h"
+
+namespace pellix::detail {
+namespace {
+
+Error Failed(std::string Message) {
+    return MakeError(ErrorKind::Io, std::move(Message));
+}
+
+std::string Quoted(const std::string& Text) {
+    return "\"" + Text + "\"";
+}
+
+std::string BaseName(const std::string& Path) {
+    const std::size_t cut = Path.find_last_of("\\/");
+    return cut == std::string::npos ? Path : Path.substr(cut + 1);
+}
+
+// The name an entry's 32 bytes hold.
+std::string EntryName(const std::string& Entry) {
+    const std::string name = Entry.size() >= kDirEntrySize ? Entry.substr(8, kDirNameSize) : "";
+    return name.substr(0, name.find('\0'));
+}
+
+std::string EntryBytes(const TDirEntry& Entry) {
+    const auto b = Entry.Encode();
+    return std::string(b.begin(), b.end());
+}
+
+// Finds the best place for a line or entry that a removal puts back or takes out: the one
+// with the neighbours the record noted, else the one nearest its old position.
+class BestPlace {
+public:
+    explicit BestPlace(const ModChange& C) : FC(C) {}
+    // Prev, Next: the neighbours the place has, or null at either end.
+    void Consider(std::size_t At, const std::string* Prev, const std::string* Next) {
+        const int score = (Prev ? FC.HasBefore && *Prev == FC.Before : !FC.HasBefore) +
+                          (Next ? FC.HasAfter && *Next == FC.After : !FC.HasAfter);
+        const std::uint64_t distance = At > FC.Number ? At - FC.Number : FC.Number - At;
+        if (score > FScore || (score == FScore && distance < FDistance)) {
+            FBest = At;
+            FScore = score;
+            FDistance = distance;
+            FPrev = Prev ? std::optional<std::string>(*Prev) : std::nullopt;
+            FNext = Next ? std::optional<std::string>(*Next) : std::nullopt;
+        }
+    }
+    std::size_t Best() const { return FBest; }
+    // The neighbours of the best place.
+    const std::optional<std::string>& Prev() const { return FPrev; }
+    const std::optional<std::string>& Next() const { return FNext; }
+
+private:
+    const ModChange& FC;
+    std::size_t FBest = std::string::npos;
+    std::optional<std::string> FPrev, FNext;
+    int FScore = -1;
+    std::uint64_t FDistance = 0;
+};
+
+// For a deleted line: where it goes back (0 to the number of lines). For an inserted line: which
+// line equal to it is taken out (Best() npos when there is none).
+Result<BestPlace> LinePlace(FileSystem& Fs, const std::string& File, const ModChange& C) {
+    const bool takeOut = C.Kind == ModChangeKind::LineInserted;
+    auto in = Fs.Open(File, OpenMode::Read);
+    if (!in)
+        return in.error();
+    LineSource source(**in);
+    if (!source.HasBuffer())
+        return Failed("cannot read \"" + C.Path + "\": out of memory");
+    BestPlace place(C);
+    std::optional<std::string> twoBack, back; // the lines before the one just read
+    for (std::size_t i = 0;; ++i) {
+        auto line = source.Next();
+        if (!line)
+            return line.error();
+        const std::string* next = *line ? &**line : nullptr;
+        if (!takeOut)
+            place.Consider(i, back ? &*back : nullptr, next);
+        else if (back && *back == C.Data)
+            place.Consider(i - 1, twoBack ? &*twoBack : nullptr, next);
+        if (!*line)
+            break;
+        twoBack = std::move(back);
+        back = std::move(**line);
+    }
+    return place;
+}
+
+// What identifies the thing a change is about among its neighbours: a line's text, an entry's
+// name.
+std::string ItemOf(const ModChange& C) {
+    switch (C.Kind) {
+    case ModChangeKind::LineInserted:
+    case ModChangeKind::LineDeleted:
+        return C.Data;
+    case ModChangeKind::EntryReplaced:
+    case ModChangeKind::EntryDeleted:
+        return C.Old.size() == kDirEntrySize ? C.Old.substr(8, kDirNameSize) : std::string();
+    default:
+        return {};
+    }
+}
+
+bool SameFamily(const ModChange& A, const ModChange& B) {
+    const auto lines = [](const ModChange& C) {
+        return C.Kind == ModChangeKind::LineInserted || C.Kind == ModChangeKind::LineDeleted;
+    };
+    const auto entries = [](const ModChange& C) {
+        return C.Kind == ModChangeKind::EntryReplaced || C.Kind == ModChangeKind::EntryDeleted;
+    };
+    return ((lines(A) && lines(B)) || (entries(A) && entries(B))) &&
+           PathKey(A.Path) == PathKey(B.Path);
+}
+
+} // namespace
+
+Result<bool> SameLines(FileSystem& Fs, const std::string& A, const std::string& B) {
+    auto a = Fs.Open(A, OpenMode::Read);
+    if (!a)
+        return a.error();
+    auto b = Fs.Open(B, OpenMode::Read);
+    if (!b)
+        return b.error();
+    LineSource first(**a), second(**b);
+    if (!first.HasBuffer() || !second.HasBuffer())
+        return Failed("cannot compare \"" + A + "\": out of memory");
+    for (;;) {
+        auto x = first.Next();
+        if (!x)
+            return x.error();
+        auto y = second.Next();
+        if (!y)
+            return y.error();
+        if (*x != *y)
+            return false;
+        if (!*x)
+            return true;
+    }
+}
+
+Status TCommandExecutor::LoadRecords() {
+    auto records = ReadModRecords(FFs, FGameDir);
+    if (!records)
+        return records.error();
+    FRecords = std::move(*records);
+    for (const ModRecord& r : FRecords)
+        FLastSequence = std::max(FLastSequence, r.Sequence);
+    return Success();
+}
+
+int TCommandExecutor::FindRecord(const std::string& Name) const {
+    for (std::size_t i = 0; i < FRecords.size(); ++i)
+        if (SameTextAnsi(FRecords[i].Name, Name))
+            return static_cast<int>(i);
+    return -1;
+}
+
+ModChange* TCommandExecutor::NotedChange(const std::string& Key, ModChangeKind Kind) {
+    for (ModChange& c : FChanges)
+        if (c.Kind == Kind && PathKey(c.Path) == Key)
+            return &c;
+    return nullptr;
+}
+
+Status TCommandExecutor::MakeStore() {
+    if (FFs.IsDirectory(Store()))
+        return Success();
+    if (auto s = FJournal.Add({JournalKind::CreatedDir, Store(), {}, {}, 0}); !s)
+        return s;
+    return FFs.MakeDir(Store());
+}
+
+Status TCommandExecutor::SaveOriginal(const std::string& File, std::string& Saved) {
+    if (auto s = MakeStore(); !s)
+        return s;
+    const std::string name = FFs.UnusedNameBeside(Store() + "\\" + BaseName(File), "saved");
+    if (auto s = FJournal.Add({JournalKind::CreatedFile, name, {}, {}, 0}); !s)
+        return s;
+    // A second name costs nothing, and is safe to keep: every change the installer makes to a
+    // file replaces it with a new one, so nothing writes to the saved one afterwards.
+    bool linked = FFs.Link(File, name).ok();
+    // A relative symbolic link leads nowhere from the store: its contents are kept instead.
+    if (linked && !FFs.IsFile(name)) {
+        if (auto s = FFs.Unlink(name); !s)
+            return s;
+        linked = false;
+    }
+    if (!linked) {
+        if (auto s = FFs.CopyFile(File, name); !s)
+            return s;
+    }
+    Saved = name.substr(Store().size() + 1);
+    return Success();
+}
+
+Status TCommandExecutor::NoteFileChange(const std::string& File, bool Exists) {
+    const std::string key = PathKey(Relative(File));
+    if (NotedChange(key, ModChangeKind::File))
+        return Success();
+    ModChange c;
+    c.Kind = ModChangeKind::File;
+    c.Path = Relative(File);
+    if (ModChange* text = NotedChange(key, ModChangeKind::TextFile)) {
+        // The mod edited the file's lines before it changes it whole: the file as it was
+        // before those edits is kept already, and the edits need no record of their own.
+        c.Saved = text->Saved;
+        std::erase_if(FChanges, [&](const ModChange& e) {
+            return (e.Kind == ModChangeKind::TextFile || e.Kind == ModChangeKind::LineInserted ||
+                    e.Kind == ModChangeKind::LineDeleted) &&
+                   PathKey(e.Path) == key;
+        });
+    } else if (Exists) {
+        if (auto s = SaveOriginal(File, c.Saved); !s)
+            return s;
+    }
+    FChanges.push_back(std::move(c));
+    return Success();
+}
+
+Status TCommandExecutor::NoteTextEdit(const std::string& File) {
+    const std::string key = PathKey(Relative(File));
+    if (NotedChange(key, ModChangeKind::File) || NotedChange(key, ModChangeKind::TextFile))
+        return Success();
+    // Lines come back one by one; the whole file is kept too, so that the last mod taken out
+    // gives back its bytes exactly, line ends included.
+    ModChange c;
+    c.Kind = ModChangeKind::TextFile;
+    c.Path = Relative(File);
+    if (auto s = SaveOriginal(File, c.Saved); !s)
+        return s;
+    FChanges.push_back(std::move(c));
+    return Success();
+}
+
+Status TCommandExecutor::NoteArchive(TGTA3Archive& Archive) {
+    const std::string path = Relative(Archive.FileName());
+    const std::string key = PathKey(path);
+    if (NotedChange(key, ModChangeKind::ArchiveBase))
+        return Success();
+    auto length = Archive.ImageLength();
+    if (!length)
+        return length.error();
+    // The image's length before the first mod: the last mod taken out cuts it back to that.
+    std::uint64_t base = *length;
+    for (const ModRecord& r : FRecords)
+        for (const ModChange& c : r.Changes)
+            if (c.Kind == ModChangeKind::ArchiveBase && PathKey(c.Path) == key)
+                base = std::min(base, c.Number);
+    for (const ModChange& t : FTrims)
+        if (PathKey(t.Path) == key)
+            base = std::min(base, t.Number);
+    ModChange c;
+    c.Kind = ModChangeKind::ArchiveBase;
+    c.Path = path;
+    c.Number = base;
+    FChanges.push_back(std::move(c));
+    return Success();
+}
+
+std::pair<ModRecord*, std::size_t>
+TCommandExecutor::LaterChange(const ModRecord& Rec,
+                              const std::function<bool(const ModChange&)>& Match) {
+    // The first mod after Rec to change the thing again holds Rec's version as its original.
+    for (ModRecord& r : FRecords) {
+        if (r.Sequence <= Rec.Sequence)
+            continue;
+        for (std::size_t i = 0; i < r.Changes.size(); ++i)
+            if (Match(r.Changes[i]))
+                return {&r, i};
+    }
+    return {nullptr, 0};
+}
+
+void TCommandExecutor::Neighbours(const ModRecord& Rec, const ModChange& C, bool PutBack,
+                                  const std::optional<std::string>& Prev,
+                                  const std::optional<std::string>& Next) {
+    // Later mods noted their neighbours without what this mod changed. A thing put back between
+    // two of them becomes the new neighbour of the one it stood beside before this mod; a thing
+    // taken out leaves its own neighbours to those that had it as theirs. So the later mods'
+    // things still go back where they were, in the order they had.
+    const std::string item = ItemOf(C);
+    for (ModRecord& r : FRecords) {
+        if (r.Sequence <= Rec.Sequence)
+            continue;
+        for (ModChange& d : r.Changes) {
+            if (!SameFamily(C, d))
+                continue;
+            const std::string other = ItemOf(d);
+            if (PutBack) {
+                if (d.HasBefore && Prev && d.Before == *Prev && C.HasAfter && C.After == other) {
+                    d.Before = item;
+                    r.Changed = true;
+                }
+                if (d.HasAfter && Next && d.After == *Next && C.HasBefore && C.Before == other) {
+                    d.After = item;
+                    r.Changed = true;
+                }
+            } else {
+                if (d.HasBefore && d.Before == item) {
+                    d.HasBefore = Prev.has_value();
+                    d.Before = Prev.value_or(std::string());
+                    r.Changed = true;
+                }
+                if (d.HasAfter && d.After == item) {
+                    d.HasAfter = Next.has_value();
+                    d.After = Next.value_or(std::string());
+                    r.Changed = true;
+                }
+            }
+        }
+    }
+}
+
+void TCommandExecutor::NoteLater(ModRecord& Later, const std::string& What) {
+    Later.Changed = true;
+    FNotes.push_back(Quoted(Later.Name) + " changed " + What +
+                     " after this mod; that change stays.");
+}
+
+Status TCommandExecutor::Obsolete(const std::string& Path) {
+    return FJournal.Add({JournalKind::Obsolete, Path, {}, {}, 0});
+}
+
+Status TCommandExecutor::PutBack(const std::string& File, const std::string& Saved) {
+    if (!FFs.IsFile(Saved))
+        return Failed("the original of \"" + Relative(File) + "\" is missing from \"" +
+                      std::string(kModStore) + "\"");
+    const std::string temp = FFs.UnusedNameBeside(File, "new");
+    if (FFs.IsFile(File)) {
+        if (auto s = RefuseReadOnly(File); !s)
+            return s;
+        if (auto s = KeepOriginal(File, false); !s)
+            return s;
+        if (auto s = FJournal.Add({JournalKind::Scratch, temp, {}, {}, 0}); !s)
+            return s;
+    } else {
+        if (auto s = FJournal.Add({JournalKind::CreatedFile, File, temp, {}, 0}); !s)
+            return s;
+        FKept.push_back(File);
+    }
+    if (!FFs.Link(Saved, temp)) {
+        if (auto s = FFs.CopyFile(Saved, temp); !s)
+            return s;
+    }
+    if (auto s = FFs.Rename(temp, File); !s)
+        return s;
+    return Obsolete(Saved);
+}
+
+Status TCommandExecutor::UndoFile(ModRecord& Rec, const ModChange& C) {
+    const std::string file = FGameDir + C.Path;
+    const std::string saved = C.Saved.empty() ? std::string() : Store() + "\\" + C.Saved;
+    const std::string key = PathKey(C.Path);
+    auto later = LaterChange(Rec, [&](const ModChange& L) {
+        return (L.Kind == ModChangeKind::File || L.Kind == ModChangeKind::TextFile) &&
+               PathKey(L.Path) == key;
+    });
+    if (later.first) {
+        // The later mod's original is this mod's version, which goes: it gets this mod's
+        // original instead.
+        ModChange& l = later.first->Changes[later.second];
+        if (!l.Saved.empty()) {
+            if (auto s = Obsolete(Store() + "\\" + l.Saved); !s)
+                return s;
+        }
+        l.Saved = C.Saved;
+        later.first->Changed = true;
+        if (C.Kind == ModChangeKind::File)
+            NoteLater(*later.first, Quoted(C.Path));
+        return Success();
+    }
+    if (C.Kind == ModChangeKind::TextFile && !saved.empty()) {
+        // Lines went back one by one; the file's own bytes come back when nothing else changed
+        // it meanwhile.
+        Result<bool> same = false;
+        if (FFs.IsFile(file))
+            same = SameLines(FFs, file, saved);
+        if (!same)
+            return same.error();
+        if (!*same) {
+            if (FFs.IsFile(file))
+                FNotes.push_back(Quoted(C.Path) + " was changed since; it was left as it is.");
+            return Obsolete(saved);
+        }
+    }
+    if (!saved.empty())
+        return PutBack(file, saved);
+    if (!FFs.IsFile(file))
+        return Success();
+    if (auto s = RefuseReadOnly(file); !s)
+        return s;
+    return MoveAside(file);
+}
+
+Status TCommandExecutor::UndoLine(ModRecord& Rec, const ModChange& C) {
+    const std::string file = FGameDir + C.Path;
+    if (!FFs.IsFile(file))
+        return Success();
+    auto at = LinePlace(FFs, file, C);
+    if (!at)
+        return at.error();
+    if (at->Best() == std::string::npos) {
+        const std::string key = PathKey(C.Path);
+        auto later = LaterChange(Rec, [&](const ModChange& L) {
+            return L.Kind == ModChangeKind::LineDeleted && L.Data == C.Data &&
+                   PathKey(L.Path) == key;
+        });
+        if (later.first) {
+            // Taken out by a later mod: taking that mod out must not bring the line back.
+            later.first->Changes.erase(later.first->Changes.begin() +
+                                       static_cast<std::ptrdiff_t>(later.second));
+            NoteLater(*later.first, "the line " + Quoted(C.Data) + " of " + Quoted(C.Path));
+        } else {
+            FNotes.push_back("The line " + Quoted(C.Data) + " of " + Quoted(C.Path) +
+                             " was no longer there.");
+        }
+        return Success();
+    }
+    if (auto s = RefuseReadOnly(file); !s)
+        return s;
+    const std::size_t place = at->Best();
+    const bool putBack = C.Kind == ModChangeKind::LineDeleted;
+    Neighbours(Rec, C, putBack, at->Prev(), at->Next());
+    return EditTextAt(
+        file,
+        [&](LineSource& In, LineSink& Out) -> Status {
+            for (std::size_t i = 0;; ++i) {
+                auto line = In.Next();
+                if (!line)
+                    return line.error();
+                if (putBack && i == place) {
+                    if (auto s = Out.Insert(C.Data); !s)
+                        return s;
+                }
+                if (!*line)
+                    return Success();
+                if (!putBack && i == place)
+                    continue;
+                if (auto s = Out.Put(**line); !s)
+                    return s;
+            }
+        },
+        false);
+}
+
+Status TCommandExecutor::UndoEntry(ModRecord& Rec, const ModChange& C) {
+    const std::string image = FGameDir + C.Path;
+    auto archive = OpenArchive(image);
+    if (!archive)
+        return archive.error();
+    const std::string name = EntryName(C.Kind == ModChangeKind::EntryDeleted ? C.Old : C.Data);
+    if (!*archive) {
+        FNotes.push_back(Quoted(C.Path) + " is gone; the entry " + Quoted(name) +
+                         " was left as it is.");
+        return Success();
+    }
+    if ((C.Kind != ModChangeKind::EntryAdded && C.Old.size() != kDirEntrySize))
+        return Failed("the record of " + Quoted(Rec.Name) + " is damaged");
+    const auto findOurs = [&](const TGTA3Archive& A) {
+        const auto& e = A.Entries();
+        for (std::size_t i = e.size(); i-- > 0;)
+            if (EntryBytes(e[i]) == C.Data)
+                return static_cast<int>(i);
+        return -1;
+    };
+    if (C.Kind != ModChangeKind::EntryDeleted && findOurs(**archive) == -1) {
+        const std::string key = PathKey(C.Path);
+        auto later = LaterChange(Rec, [&](const ModChange& L) {
+            return (L.Kind == ModChangeKind::EntryReplaced ||
+                    L.Kind == ModChangeKind::EntryDeleted) &&
+                   L.Old == C.Data && PathKey(L.Path) == key;
+        });
+        if (!later.first) {
+            FNotes.push_back("The entry " + Quoted(name) + " of " + Quoted(C.Path) +
+                             " was changed since; it was left as it is.");
+            return Success();
+        }
+        ModChange& l = later.first->Changes[later.second];
+        NoteLater(*later.first, "the entry " + Quoted(name) + " of " + Quoted(C.Path));
+        if (C.Kind == ModChangeKind::EntryReplaced) {
+            l.Old = C.Old;
+            l.Number = C.Number;
+            l.Before = C.Before;
+            l.After = C.After;
+            l.HasBefore = C.HasBefore;
+            l.HasAfter = C.HasAfter;
+        } else if (l.Kind == ModChangeKind::EntryReplaced) {
+            // Before this mod there was no such entry: the later one was an addition.
+            l.Kind = ModChangeKind::EntryAdded;
+            l.Old.clear();
+        } else {
+            later.first->Changes.erase(later.first->Changes.begin() +
+                                       static_cast<std::ptrdiff_t>(later.second));
+        }
+        return Success();
+    }
+    if (auto s = KeepArchive(*archive); !s)
+        return s;
+    TGTA3Archive& a = **archive;
+    const int ours = C.Kind == ModChangeKind::EntryDeleted ? -1 : findOurs(a);
+    if (ours != -1) {
+        if (auto s = a.MarkDeleted(ours); !s)
+            return s;
+        const auto& e = a.Entries();
+        const auto name = [&](std::size_t i) {
+            return std::optional<std::string>(std::string(e[i].Name.data(), kDirNameSize));
+        };
+        const auto at = static_cast<std::size_t>(ours);
+        ModChange taken = C;
+        taken.Kind = ModChangeKind::EntryReplaced;
+        taken.Old = C.Data;
+        Neighbours(Rec, taken, false, at > 0 ? name(at - 1) : std::nullopt,
+                   at + 1 < e.size() ? name(at + 1) : std::nullopt);
+    }
+    if (C.Kind != ModChangeKind::EntryAdded) {
+        // Back in its place among the entries that stay: after the entry it followed, before
+        // the one that followed it.
+        const auto& e = a.Entries();
+        std::vector<std::size_t> staying;
+        for (std::size_t i = 0; i < e.size(); ++i)
+            if (static_cast<int>(i) != ours)
+                staying.push_back(i);
+        std::vector<std::string> names;
+        for (std::size_t i : staying)
+            names.emplace_back(e[i].Name.data(), kDirNameSize);
+        BestPlace place(C);
+        for (std::size_t k = 0; k <= staying.size(); ++k)
+            place.Consider(k, k > 0 ? &names[k - 1] : nullptr,
+                           k < staying.size() ? &names[k] : nullptr);
+        const std::size_t k = place.Best();
+        const std::size_t at = k < staying.size() ? staying[k] : e.size();
+        Neighbours(Rec, C, true, place.Prev(), place.Next());
+        std::array<std::uint8_t, kDirEntrySize> raw{};
+        std::copy(C.Old.begin(), C.Old.end(), raw.begin());
+        a.InsertEntry(at, TDirEntry::Decode(raw, static_cast<std::int32_t>(at)));
+    }
+    return a.RewriteDirectory();
+}
+
+Status TCommandExecutor::UndoDirectory(ModRecord& Rec, const ModChange& C) {
+    std::string dir = FGameDir + C.Path;
+    if (C.Kind == ModChangeKind::DirCreated) {
+        if (!FFs.IsDirectory(dir))
+            return Success();
+        if (!FFs.IsEmptyDirectory(dir)) {
+            // Files of mods installed later are in it: the newest mod takes it out last.
+            for (std::size_t i = FRecords.size(); i-- > 0;) {
+                if (FRecords[i].Sequence != Rec.Sequence) {
+                    FRecords[i].Changes.insert(FRecords[i].Changes.begin(), C);
+                    FRecords[i].Changed = true;
+                    break;
+                }
+            }
+            return Success();
+        }
+        if (auto s = FJournal.Add({JournalKind::RemovedDir, dir, {}, {}, 0}); !s)
+            return s;
+        return FFs.RemoveDir(dir);
+    }
+    while (!dir.empty() && (dir.back() == '\\' || dir.back() == '/'))
+        dir.pop_back();
+    const std::size_t cut = dir.find_last_of("\\/");
+    if (FFs.IsDirectory(dir) || cut == std::string::npos || !FFs.IsDirectory(dir.substr(0, cut + 1)))
+        return Success();
+    if (auto s = FJournal.Add({JournalKind::CreatedDir, dir, {}, {}, 0}); !s)
+        return s;
+    return FFs.MakeDir(dir);
+}
+
+Status TCommandExecutor::UndoChange(ModRecord& Rec, const ModChange& C) {
+    switch (C.Kind) {
+    case ModChangeKind::File:
+    case ModChangeKind::TextFile:
+        return UndoFile(Rec, C);
+    case ModChangeKind::LineInserted:
+    case ModChangeKind::LineDeleted:
+        return UndoLine(Rec, C);
+    case ModChangeKind::EntryAdded:
+    case ModChangeKind::EntryReplaced:
+    case ModChangeKind::EntryDeleted:
+        return UndoEntry(Rec, C);
+    case ModChangeKind::ArchiveBase:
+        // The image is cut back when the run ends, when what stays in it is known.
+        FTrims.push_back(C);
+        return Success();
+    case ModChangeKind::DirCreated:
+    case ModChangeKind::DirRemoved:
+        return UndoDirectory(Rec, C);
+    }
+    return Success();
+}
+
+Status TCommandExecutor::RemoveRecord(std::size_t Index) {
+    ModRecord& rec = FRecords[Index];
+    for (std::size_t i = rec.Changes.size(); i-- > 0;) {
+        if (auto s = UndoChange(rec, rec.Changes[i]); !s)
+            return s;
+    }
+    if (auto s = Obsolete(rec.FileName); !s)
+        return s;
+    FRecords.erase(FRecords.begin() + static_cast<std::ptrdiff_t>(Index));
+    return Success();
+}
+
+Status TCommandExecutor::Finish(const ModRecord* Installed) {
+    // Images of the mods taken out lose the data no entry points to any more, down to their
+    // length before the first mod.
+    for (const ModChange& t : FTrims) {
+        const std::string key = PathKey(t.Path);
+        std::uint64_t base = t.Number;
+        const auto lower = [&](std::vector<ModChange>& Changes, bool Mark, ModRecord* Owner) {
+            for (ModChange& c : Changes) {
+                if (c.Kind != ModChangeKind::ArchiveBase || PathKey(c.Path) != key)
+                    continue;
+                if (c.Number > base && Mark) {
+                    c.Number = base;
+                    Owner->Changed = true;
+                }
+                base = std::min(base, c.Number);
+            }
+        };
+        for (ModRecord& r : FRecords)
+            lower(r.Changes, false, &r);
+        for (ModRecord& r : FRecords)
+            lower(r.Changes, true, &r);
+        auto archive = OpenArchive(FGameDir + t.Path);
+        if (!archive)
+            return archive.error();
+        if (!*archive)
+            continue;
+        std::uint64_t end = base;
+        for (const TDirEntry& e : (*archive)->Entries())
+            end = std::max(end, (std::uint64_t(e.Offset) + e.Size) * kImgSectorSize);
+        auto length = (*archive)->ImageLength();
+        if (!length)
+            return length.error();
+        if (*length > end) {
+            if (auto s = FJournal.Add({JournalKind::TrimImage, FGameDir + t.Path, {}, {}, end});
+                !s)
+                return s;
+        }
+    }
+    for (ModRecord& r : FRecords) {
+        if (!r.Changed)
+            continue;
+        if (auto s = WriteOwnFile(r.FileName, EncodeModRecord(r)); !s)
+            return s;
+    }
+    if (Installed) {
+        if (auto s = MakeStore(); !s)
+            return s;
+        ModRecord rec = *Installed;
+        rec.Sequence = FLastSequence + 1;
+        if (auto s = WriteOwnFile(Store() + "\\" + ModRecordName(rec.Sequence),
+                                  EncodeModRecord(rec));
+            !s)
+            return s;
+    } else if (FRecords.empty() && FFs.IsDirectory(Store())) {
+        // Nothing of ours stays behind: the store goes once the files in it have gone.
+        if (auto s = Obsolete(Store()); !s)
+            return s;
+    }
+    return FJournal.Commit();
+}
+
+} // namespace pellix::detail

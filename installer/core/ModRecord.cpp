@@ -1,0 +1,152 @@
+#include "installer/core/ModRecord.h"
+
+#include "common/Bytes.h"
+#include "common/Package.h"
+#include "common/Text.h"
+#include "installer/core/Executor.h"
+#include "installer/core/RecordCodec.h"
+
+namespace pellix {
+namespace {
+
+constexpr std::string_view kHeader = "PELLIX MOD 1\r\n";
+constexpr std::string_view kRecordPrefix = "pellix-mod-";
+constexpr std::string_view kRecordSuffix = ".record";
+
+bool IsChangeKind(std::uint64_t Kind) {
+    switch (static_cast<ModChangeKind>(Kind)) {
+    case ModChangeKind::File:
+    case ModChangeKind::TextFile:
+    case ModChangeKind::LineInserted:
+    case ModChangeKind::LineDeleted:
+    case ModChangeKind::EntryAdded:
+    case ModChangeKind::EntryReplaced:
+    case ModChangeKind::EntryDeleted:
+    case ModChangeKind::ArchiveBase:
+    case ModChangeKind::DirCreated:
+    case ModChangeKind::DirRemoved:
+        return true;
+    }
+    return false;
+}
+
+// A saved original is a plain name in the store, one of ours.
+bool IsStoreName(const std::string& Name) {
+    return Name.empty() || (Name.find_first_of("\\/:") == std::string::npos &&
+                            UpperAscii(Name).compare(0, 6, "PELLIX") == 0 && Name != "." &&
+                            Name != "..");
+}
+
+} // namespace
+
+std::string PathKey(const std::string& Path) {
+    std::string key = UpperAnsi(GameRelativePath(Path));
+    for (char& c : key)
+        if (c == '/')
+            c = '\\';
+    return key;
+}
+
+std::string ModRecordName(std::uint64_t Sequence) {
+    return std::string(kRecordPrefix) + std::to_string(Sequence) + std::string(kRecordSuffix);
+}
+
+std::string EncodeModRecord(const ModRecord& Record) {
+    std::string r(kHeader);
+    PutNumber(r, Record.Sequence, 8);
+    PutNumber(r, Record.InstalledAt, 8);
+    PutText(r, Record.Name);
+    PutText(r, Record.Author);
+    PutNumber(r, Record.Changes.size(), 4);
+    for (const ModChange& c : Record.Changes) {
+        PutNumber(r, static_cast<std::uint8_t>(c.Kind), 1);
+        PutNumber(r, (c.HasBefore ? 1 : 0) | (c.HasAfter ? 2 : 0), 1);
+        PutNumber(r, c.Number, 8);
+        for (const std::string* t : {&c.Path, &c.Saved, &c.Data, &c.Old, &c.Before, &c.After})
+            PutText(r, *t);
+    }
+    PutNumber(r, Crc32(r), 4);
+    return r;
+}
+
+Result<ModRecord> DecodeModRecord(std::string_view Bytes) {
+    const auto damaged = [] { return MakeError(ErrorKind::Format, "the record is damaged"); };
+    if (Bytes.size() < kHeader.size() + 4 || Bytes.substr(0, kHeader.size()) != kHeader)
+        return damaged();
+    RecordReader crc(Bytes.substr(Bytes.size() - 4));
+    if (crc.Number(4) != Crc32(Bytes.substr(0, Bytes.size() - 4)))
+        return damaged();
+    RecordReader r(Bytes.substr(kHeader.size(), Bytes.size() - 4 - kHeader.size()));
+    ModRecord rec;
+    auto seq = r.Number(8);
+    auto at = r.Number(8);
+    auto name = r.Text();
+    auto author = r.Text();
+    auto count = r.Number(4);
+    if (!seq || !at || !name || !author || !count)
+        return damaged();
+    rec.Sequence = *seq;
+    rec.InstalledAt = *at;
+    rec.Name = std::move(*name);
+    rec.Author = std::move(*author);
+    for (std::uint64_t i = 0; i < *count; ++i) {
+        ModChange c;
+        auto kind = r.Number(1);
+        auto flags = r.Number(1);
+        auto number = r.Number(8);
+        if (!kind || !flags || !number || !IsChangeKind(*kind))
+            return damaged();
+        c.Kind = static_cast<ModChangeKind>(*kind);
+        c.HasBefore = (*flags & 1) != 0;
+        c.HasAfter = (*flags & 2) != 0;
+        c.Number = *number;
+        for (std::string* t : {&c.Path, &c.Saved, &c.Data, &c.Old, &c.Before, &c.After}) {
+            auto text = r.Text();
+            if (!text)
+                return damaged();
+            *t = std::move(*text);
+        }
+        // A record steers a removal: it may only ever lead to paths inside the game directory
+        // and to saved files inside the store.
+        if (!OutsideGameDirReason(c.Path).empty() || !IsStoreName(c.Saved))
+            return MakeError(ErrorKind::Format, "the record names a path outside the game directory");
+        rec.Changes.push_back(std::move(c));
+    }
+    if (!r.AtEnd())
+        return damaged();
+    return rec;
+}
+
+Result<std::vector<ModRecord>> ReadModRecords(FileSystem& Fs, const std::string& GameDir) {
+    std::vector<ModRecord> records;
+    const std::string store = GameDir + std::string(kModStore);
+    if (!Fs.IsDirectory(store))
+        return records;
+    auto names = Fs.ListDirectory(store);
+    if (!names)
+        return names.error();
+    for (const std::string& name : *names) {
+        const std::string upper = UpperAscii(name);
+        if (upper.size() <= kRecordPrefix.size() + kRecordSuffix.size() ||
+            upper.compare(0, kRecordPrefix.size(), UpperAscii(std::string(kRecordPrefix))) != 0 ||
+            upper.compare(upper.size() - kRecordSuffix.size(), kRecordSuffix.size(),
+                          UpperAscii(std::string(kRecordSuffix))) != 0)
+            continue;
+        const std::string path = store + "\\" + name;
+        auto bytes = Fs.ReadWholeFile(path);
+        auto record = bytes ? DecodeModRecord(*bytes) : Result<ModRecord>(bytes.error());
+        if (!record)
+            return MakeError(record.error().kind, "cannot read the record of an installed mod, \"" +
+                                                      std::string(kModStore) + "\\" + name +
+                                                      "\": " + record.error().message);
+        record->FileName = path;
+        // Oldest first; a handful of records, so no sorting machinery in the installer.
+        std::size_t at = records.size();
+        while (at > 0 && records[at - 1].Sequence > record->Sequence)
+            --at;
+        records.insert(records.begin() + static_cast<std::ptrdiff_t>(at), std::move(*record));
+    }
+    return records;
+}
+
+} // namespace pellix

@@ -1,0 +1,70 @@
+#pragma once
+// What an installation changed in a game directory, kept so that its mod can be taken out again,
+// in any order: one record per installed mod in the store directory "pellix-mods", beside the
+// originals the mod replaced or deleted.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/Result.h"
+#include "installer/core/FileSystem.h"
+
+namespace pellix {
+
+// In the game directory.
+inline constexpr std::string_view kModStore = "pellix-mods";
+
+enum class ModChangeKind : std::uint8_t {
+    File = 'F',          // Path: a file in a directory; Saved: the file as it was, empty when
+                         // there was none
+    TextFile = 'T',      // Path: a text file the mod edits by lines; Saved: the file before
+    LineInserted = 'I',  // Path: text file; Data: the line; Number: its line number;
+    LineDeleted = 'X',   // Before, After: the lines around it then (Has...: there were such)
+    EntryAdded = 'A',    // Path: archive's image file; Data: the new entry's 32 bytes
+    EntryReplaced = 'R', // also Old: the entry before; Number: its position; Before, After: the
+    EntryDeleted = 'D',  // names of the entries around it
+    ArchiveBase = 'B',   // Path: image file; Number: its length before any mod changed it
+    DirCreated = 'C',    // Path: directory
+    DirRemoved = 'K',    // Path: directory
+};
+
+struct ModChange {
+    ModChangeKind Kind = ModChangeKind::File;
+    std::string Path; // relative to the game directory
+    std::string Saved; // a file name in the store
+    std::string Data;
+    std::string Old;
+    std::string Before;
+    std::string After;
+    bool HasBefore = false;
+    bool HasAfter = false;
+    std::uint64_t Number = 0;
+};
+
+struct ModRecord {
+    std::string FileName;       // the record's own path (not stored in it)
+    std::uint64_t Sequence = 0; // order of installation: later mods have greater numbers
+    std::uint64_t InstalledAt = 0; // seconds since 1970-01-01 UTC
+    std::string Name;
+    std::string Author;
+    std::vector<ModChange> Changes; // in the order they were made
+    bool Changed = false;           // rewritten when the run ends
+};
+
+std::string EncodeModRecord(const ModRecord& Record);
+// Refuses a record that is damaged or names a path outside the game directory.
+Result<ModRecord> DecodeModRecord(std::string_view Bytes);
+
+// "pellix-mod-N.record"
+std::string ModRecordName(std::uint64_t Sequence);
+
+// The records of the mods installed in GameDir (ending in a backslash), oldest first. A record
+// that cannot be read stops it with an error naming the file.
+Result<std::vector<ModRecord>> ReadModRecords(FileSystem& Fs, const std::string& GameDir);
+
+// Case as Windows ignores it, separators as Windows reads them: the key two paths of the same
+// file share.
+std::string PathKey(const std::string& Path);
+
+} // namespace pellix

@@ -1,0 +1,202 @@
+// Taking installed mods out again, in any order: what they replaced or deleted comes back, what
+// later mods changed again stays, and the last one out leaves the game as it was.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "InstallerFixtures.h"
+#include "installer/core/Executor.h"
+#include "installer/core/ModRecord.h"
+
+namespace pellix {
+namespace {
+
+using testing::AddArchive;
+using testing::Difference;
+using testing::ArchiveContents;
+using testing::ImgFile;
+using testing::Line;
+using testing::MakeTree;
+using testing::Snapshot;
+using testing::TempDir;
+using testing::TestPackage;
+using testing::Tree;
+using testing::WithoutStore;
+
+const char kSep = '\x08';
+
+Tree Original() {
+    Tree t = {{"gta-vc.exe", "MZ"},
+              {"data/default.ide", "one\ntwo\nthree\nfour\nfive"}, // LF, no final break
+              {"data/x.dat", "original x"},
+              {"data/keep.txt", "the player's"}};
+    AddArchive(t, "models/gta3",
+               {{"a.dff", "AAAA"}, {"b.dff", "BBBB"}, {"c.dff", std::string(3000, 'c')},
+                {"d.dff", "DDDD"}, {"e.dff", "EEEE"}, {"f.dff", "FFFF"}});
+    return t;
+}
+
+// Replaces an entry and deletes another, inserts and deletes lines, replaces a file, adds one
+// and makes a directory.
+struct ModA {
+    TestPackage package{{{"b.dff", "A's b"}, {"x.dat", "A's x"}, {"new.dat", "A's new"}},
+                        {Line("011", {"models\\gta3.img", "0"}),
+                         Line("11", {"models\\gta3.img", "d.dff"}),
+                         Line("23", {"data\\default.ide", "A line", "three"}),
+                         Line("31", {"data\\default.ide", "two"}),
+                         Line("001", {"data\\", "1"}), Line("001", {"data\\", "2"}),
+                         Line("4", {"data\\amod"})}};
+    ModA() {
+        package.state.ModName = "Mod A";
+        package.state.AuthorName = "Ann";
+    }
+};
+
+// Replaces another entry and the entry and file the first mod replaced, inserts lines at the
+// top and the end, and deletes the line the first mod inserted.
+struct ModB {
+    TestPackage package{{{"e.dff", std::string(5000, 'e')}, {"x.dat", "B's x"}, {"b.dff", "B's b"}},
+                        {Line("011", {"models\\gta3.img", "0"}),
+                         Line("011", {"models\\gta3.img", "2"}),
+                         Line("21", {"data\\default.ide", "B top", ""}),
+                         Line("22", {"data\\default.ide", "B end", ""}),
+                         Line("31", {"data\\default.ide", "A line"}),
+                         Line("001", {"data\\", "1"})}};
+    ModB() {
+        package.state.ModName = "Mod B";
+        package.state.AuthorName = "Bob";
+    }
+};
+
+void Install(const PackageState& Package, const TempDir& Game) {
+    auto fs = MakePosixFileSystem();
+    const ExecResult r = RunCommands(Package, Game.GameDir(), *fs);
+    ASSERT_TRUE(r.Ok) << r.LineNumber << ": " << r.Reason << " " << r.UndoProblems;
+}
+
+ExecResult Remove(const std::string& Name, const TempDir& Game) {
+    auto fs = MakePosixFileSystem();
+    return RemoveMod(Name, Game.GameDir(), *fs);
+}
+
+// The game as a player sees it: files byte for byte, archives by their entries' names and data.
+Tree AsPlayed(Tree t) {
+    t = WithoutStore(std::move(t));
+    const auto entries = ArchiveContents(t["models/gta3.dir"], t["models/gta3.img"]);
+    t.erase("models/gta3.img");
+    t["models/gta3.dir"].clear();
+    for (const auto& [name, data] : entries)
+        t["models/gta3.dir"] += name + "=" + data + "\n";
+    return t;
+}
+
+// The game with only Install applied to the original.
+template <typename Mod> Tree OnlyInstalled() {
+    TempDir game;
+    MakeTree(game.path(), Original());
+    Mod mod;
+    Install(mod.package.state, game);
+    return AsPlayed(Snapshot(game.path()));
+}
+
+TEST(ModRemoval, TwoModsComeOutInEitherOrderAndTheLastLeavesTheOriginal) {
+    for (const bool firstOut : {true, false}) {
+        SCOPED_TRACE(firstOut ? "A out first" : "B out first");
+        TempDir game;
+        MakeTree(game.path(), Original());
+        const Tree original = Snapshot(game.path());
+        ModA a;
+        ModB b;
+        Install(a.package.state, game);
+        Install(b.package.state, game);
+        ASSERT_EQ(Snapshot(game.path())["data/default.ide"],
+                  "B top\r\none\r\nthree\r\nfour\r\nfive\r\nB end\r\n");
+
+        const std::string out = firstOut ? "mod a" : "MOD B"; // names match in any case
+        const ExecResult first = Remove(out, game);
+        ASSERT_TRUE(first.Ok) << first.Reason << " " << first.UndoProblems;
+        if (firstOut) {
+            EXPECT_EQ(Difference(AsPlayed(Snapshot(game.path())), OnlyInstalled<ModB>()), "");
+            // The second mod replaced the same file and entry and took out A's line: said so.
+            EXPECT_EQ(first.Notes.size(), 3u);
+        } else {
+            EXPECT_EQ(Difference(AsPlayed(Snapshot(game.path())), OnlyInstalled<ModA>()), "");
+            EXPECT_TRUE(first.Notes.empty());
+        }
+        const ExecResult second = Remove(firstOut ? "Mod B" : "Mod A", game);
+        ASSERT_TRUE(second.Ok) << second.Reason << " " << second.UndoProblems;
+        EXPECT_EQ(Difference(Snapshot(game.path()), original), "");
+    }
+}
+
+TEST(ModRemoval, InstallingAgainReplacesTheModInOneStep) {
+    TempDir game;
+    MakeTree(game.path(), Original());
+    const Tree original = Snapshot(game.path());
+    ModA a;
+    Install(a.package.state, game);
+    const Tree once = AsPlayed(Snapshot(game.path()));
+    Install(a.package.state, game);
+    EXPECT_EQ(Difference(AsPlayed(Snapshot(game.path())), once), "");
+    auto fs = MakePosixFileSystem();
+    auto records = ReadModRecords(*fs, game.GameDir());
+    ASSERT_TRUE(records);
+    ASSERT_EQ(records->size(), 1u);
+    EXPECT_EQ((*records)[0].Name, "Mod A");
+    EXPECT_EQ((*records)[0].Author, "Ann");
+
+    // A new version that fails half-way leaves the old one installed, record and all.
+    const Tree before = Snapshot(game.path());
+    ModA broken;
+    broken.package.state.CommandList.push_back(Line("001", {"data\\", "7"}));
+    const ExecResult r = RunCommands(broken.package.state, game.GameDir(), *fs);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_EQ(Difference(Snapshot(game.path()), before), "");
+
+    ASSERT_TRUE(Remove("Mod A", game).Ok);
+    EXPECT_EQ(Difference(Snapshot(game.path()), original), "");
+}
+
+TEST(ModRemoval, UnknownNamesAndDamagedRecordsChangeNothing) {
+    TempDir game;
+    MakeTree(game.path(), Original());
+    ModA a;
+    Install(a.package.state, game);
+    const Tree before = Snapshot(game.path());
+    const ExecResult missing = Remove("Mod C", game);
+    EXPECT_FALSE(missing.Ok);
+    EXPECT_TRUE(missing.NotInstalled);
+    EXPECT_EQ(Difference(Snapshot(game.path()), before), "");
+
+    const auto record = game.path() / "pellix-mods" / ModRecordName(1);
+    std::string bytes = testing::ReadFileText(record);
+    bytes[bytes.size() / 2] ^= 1;
+    testing::WriteFileText(record, bytes);
+    const ExecResult damaged = Remove("Mod A", game);
+    EXPECT_FALSE(damaged.Ok);
+    EXPECT_FALSE(damaged.NotInstalled);
+    EXPECT_NE(damaged.Reason.find("pellix-mod-1.record"), std::string::npos) << damaged.Reason;
+}
+
+TEST(ModRemoval, RecordsLeadNowhereOutsideTheGameDirectory) {
+    ModRecord r;
+    r.Name = "x";
+    ModChange c;
+    c.Kind = ModChangeKind::File;
+    for (const auto& [path, saved] : std::vector<std::pair<std::string, std::string>>{
+             {"..\\outside", ""}, {"C:\\x", ""}, {"data\\x", "..\\..\\y"}, {"data\\x", "other"}}) {
+        c.Path = path;
+        c.Saved = saved;
+        r.Changes = {c};
+        EXPECT_FALSE(DecodeModRecord(EncodeModRecord(r))) << path << " " << saved;
+    }
+    c.Path = "data\\x";
+    c.Saved = "pellix-saved.x";
+    r.Changes = {c};
+    auto back = DecodeModRecord(EncodeModRecord(r));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Changes[0].Saved, "pellix-saved.x");
+}
+
+} // namespace
+} // namespace pellix
