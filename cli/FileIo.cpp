@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "common/Bytes.h"
+#include "common/Encoding.h"
 #include "common/pe/Pe.h"
 #ifdef _WIN32
 #include "installer/win32/Win32FileSystem.h"
@@ -54,6 +55,30 @@ std::unique_ptr<FileSystem> MakeHostFileSystem() {
 #else
     return MakePosixFileSystem();
 #endif
+}
+
+std::string Json(std::string_view Ansi) {
+    const std::string s = Windows1252ToUtf8(Ansi);
+    std::string out = "\"";
+    for (char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (ch) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20 || c == 0x7F) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out += buf;
+            } else {
+                out += ch;
+            }
+        }
+    }
+    return out + "\"";
 }
 
 } // namespace pellix::cli

@@ -2,6 +2,7 @@
 // The thin file layer of pellixc's commands: parsers take bytes, these fetch and store them.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "authoring/core/ProjectFile.h"
 #include "installer/core/FileSystem.h"
@@ -24,5 +25,8 @@ Result<ParsedProject> LoadProjectFile(const std::string& Path, std::string* Text
 // The host's file system for the commands that change game files: the installer runtime's own
 // on Windows, so that pellixc.exe install behaves as the installer does there.
 std::unique_ptr<FileSystem> MakeHostFileSystem();
+
+// Windows-1252 text as a JSON string, quotes included.
+std::string Json(std::string_view Ansi);
 
 } // namespace pellix::cli

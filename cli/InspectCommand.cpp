@@ -4,6 +4,7 @@
 
 #include "authoring/core/PeResourceSource.h"
 #include "cli/Cli.h"
+#include "cli/FileIo.h"
 #include "common/Encoding.h"
 #include "common/Package.h"
 #include "common/pe/Pe.h"
@@ -51,30 +52,6 @@ IconInfo ReadIcon(const pe::Image& Image) {
         info.images.push_back(img);
     }
     return info;
-}
-
-std::string Json(std::string_view Ansi) {
-    const std::string s = Windows1252ToUtf8(Ansi);
-    std::string out = "\"";
-    for (char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        switch (ch) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20 || c == 0x7F) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out += ch;
-            }
-        }
-    }
-    return out + "\"";
 }
 
 // Control characters (the compiled lines' separator among them) shown so a terminal keeps them.

@@ -254,6 +254,9 @@ private:
     std::uint64_t FLastSequence = 0; // of the records found when the run began
     // Images of mods taken out, with their length before the first mod: cut back at the end.
     std::vector<ModChange> FTrims;
+    // Directories of mods taken out that go when the run commits, once the files taken out of
+    // them have gone; a mod installed in the same run that makes one again keeps it.
+    std::vector<std::string> FDirsToDrop;
 };
 
 // Lines of a text file compared with the same splitting as the executor's: true when both hold

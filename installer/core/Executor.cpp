@@ -129,6 +129,13 @@ ModChange EntryChange(ModChangeKind Kind, const TGTA3Archive& Archive, int Index
     return c;
 }
 
+ModChange DirChange(ModChangeKind Kind, std::string Path) {
+    ModChange c;
+    c.Kind = Kind;
+    c.Path = std::move(Path);
+    return c;
+}
+
 // Our own small files, written whole.
 class TextSource final : public TEntrySource {
 public:
@@ -570,8 +577,18 @@ Status TCommandExecutor::MakeDirectory(const std::string& Path) {
     auto dir = Target(Path);
     if (!dir)
         return dir.error();
-    if (FFs.IsDirectory(*dir))
+    if (FFs.IsDirectory(*dir)) {
+        const std::string key = PathKey(Relative(*dir));
+        const auto dropped = std::find_if(FDirsToDrop.begin(), FDirsToDrop.end(),
+                                          [&](const std::string& d) {
+                                              return PathKey(Relative(d)) == key;
+                                          });
+        if (FRecording && dropped != FDirsToDrop.end()) {
+            FDirsToDrop.erase(dropped);
+            FChanges.push_back(DirChange(ModChangeKind::DirCreated, Relative(*dir)));
+        }
         return Success();
+    }
     // A missing parent is a missing target: nothing is created and the run goes on.
     std::string trimmed = GameRelativePath(Path);
     while (!trimmed.empty() && IsSeparator(trimmed.back()))
@@ -586,7 +603,7 @@ Status TCommandExecutor::MakeDirectory(const std::string& Path) {
     if (auto s = FFs.MakeDir(*dir); !s)
         return s;
     if (FRecording)
-        FChanges.push_back({ModChangeKind::DirCreated, Relative(*dir)});
+        FChanges.push_back(DirChange(ModChangeKind::DirCreated, Relative(*dir)));
     return Success();
 }
 
@@ -601,7 +618,7 @@ Status TCommandExecutor::RemoveEmptyDirectory(const std::string& Path) {
     if (auto s = FFs.RemoveDir(*dir); !s)
         return s;
     if (FRecording)
-        FChanges.push_back({ModChangeKind::DirRemoved, Relative(*dir)});
+        FChanges.push_back(DirChange(ModChangeKind::DirRemoved, Relative(*dir)));
     return Success();
 }
 

@@ -1,6 +1,8 @@
 #include "installer/core/InstallFlow.h"
 
 #include "common/Package.h"
+#include "common/Text.h"
+#include "installer/core/ModRecord.h"
 #include "installer/core/PackageLoader.h"
 
 namespace pellix {
@@ -12,16 +14,19 @@ std::string_view SkipSpaces(std::string_view s) {
     return s;
 }
 
-} // namespace
-
-std::optional<std::string> SilentGameDir(std::string_view Arguments) {
+// After "/S" and, for a removal, "/uninstall": the directory of "/D=".
+std::optional<std::string> SilentDir(std::string_view Arguments, bool Removal) {
     std::string_view rest = SkipSpaces(Arguments);
-    if (rest.substr(0, 2) != "/S")
-        return std::nullopt;
-    rest.remove_prefix(2);
-    if (!rest.empty() && rest.front() != ' ' && rest.front() != '\t')
-        return std::nullopt;
-    rest = SkipSpaces(rest);
+    for (std::string_view word : {std::string_view("/S"), std::string_view("/uninstall")}) {
+        if (word == "/uninstall" && !Removal)
+            break;
+        if (rest.substr(0, word.size()) != word)
+            return std::nullopt;
+        rest.remove_prefix(word.size());
+        if (!rest.empty() && rest.front() != ' ' && rest.front() != '\t')
+            return std::nullopt;
+        rest = SkipSpaces(rest);
+    }
     // A trailing blank is what a script leaves behind, never part of a directory name.
     while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t'))
         rest.remove_suffix(1);
@@ -35,6 +40,16 @@ std::optional<std::string> SilentGameDir(std::string_view Arguments) {
         return std::nullopt;
     rest.remove_prefix(3);
     return std::string(rest);
+}
+
+} // namespace
+
+std::optional<std::string> SilentGameDir(std::string_view Arguments) {
+    return SilentDir(Arguments, false);
+}
+
+std::optional<std::string> SilentRemovalGameDir(std::string_view Arguments) {
+    return SilentDir(Arguments, true);
 }
 
 std::string GameDirFromText(std::string_view Text) {
@@ -56,6 +71,54 @@ std::string InstallFailureMessage(const ExecResult& Result) {
     if (!Result.UndoProblems.empty())
         text += "\r\n\r\n" + Result.UndoProblems;
     return text;
+}
+
+std::string RemovalFailureMessage(const ExecResult& Result) {
+    std::string text = Result.UndoProblems.empty()
+                           ? "Removal failed. Nothing was changed."
+                           : "Removal failed. Some changes could not be undone.";
+    text += "\r\n\r\n" + Result.Reason;
+    if (!Result.UndoProblems.empty())
+        text += "\r\n\r\n" + Result.UndoProblems;
+    return text;
+}
+
+std::string RemovalDoneMessage(const ExecResult& Result) {
+    std::string text = "Removal done.";
+    for (const std::string& note : Result.Notes)
+        text += "\r\n\r\n" + note;
+    return text;
+}
+
+bool IsModInstalled(const std::string& Name, const std::string& GameDir, FileSystem& Fs) {
+    auto records = ReadModRecords(Fs, GameDir);
+    if (!records)
+        return false;
+    for (const ModRecord& r : *records)
+        if (SameTextAnsi(r.Name, Name))
+            return true;
+    return false;
+}
+
+InstallOutcome RemoveByName(const std::string& Name, std::string_view DirText, FileSystem& Fs) {
+    const std::string gameDir = GameDirFromText(DirText);
+    if (!Fs.IsFile(gameDir + std::string(kGameExecutable)))
+        return {InstallExit::WrongGameDir, "Wrong GTA directory."};
+    const ExecResult result = RemoveMod(Name, gameDir, Fs);
+    if (result.NotInstalled)
+        return {InstallExit::NotInstalled, result.Reason, result.InterruptedRunUndone};
+    if (!result.Ok)
+        return {InstallExit::CommandFailed, RemovalFailureMessage(result),
+                result.InterruptedRunUndone};
+    return {InstallExit::Installed, RemovalDoneMessage(result), result.InterruptedRunUndone};
+}
+
+InstallOutcome RemoveFromSource(const ResourceSource& Source, std::string_view DirText,
+                                FileSystem& Fs) {
+    auto package = LoadPackage(Source);
+    if (!package)
+        return {InstallExit::InvalidPackage, "INVALID FORMAT: " + package.error().message};
+    return RemoveByName(package->ModName, DirText, Fs);
 }
 
 InstallOutcome InstallFromSource(const ResourceSource& Source, std::string_view DirText,

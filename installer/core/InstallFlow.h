@@ -11,12 +11,13 @@
 
 namespace pellix {
 
-// Exit codes of a silent install (and of pellixc install).
+// Exit codes of a silent install or removal (and of pellixc install and uninstall).
 enum class InstallExit : int {
-    Installed = 0,
+    Installed = 0, // or removed
     WrongGameDir = 1,
     InvalidPackage = 2,
-    CommandFailed = 3,
+    CommandFailed = 3, // nothing was changed
+    NotInstalled = 4,  // a removal of a mod the game directory does not hold
 };
 
 // The game directory of a silent command line (the arguments after the program name), or
@@ -24,6 +25,9 @@ enum class InstallExit : int {
 // spaces included, so a directory needs no quotes; a launcher's quotes around the whole
 // "/D=..." argument are taken off.
 std::optional<std::string> SilentGameDir(std::string_view Arguments);
+
+// "/S /uninstall /D=<game directory>": the silent removal of the installer's mod, or nothing.
+std::optional<std::string> SilentRemovalGameDir(std::string_view Arguments);
 
 // The directory as the executor wants it: with exactly one backslash added when it lacks one,
 // so an empty text becomes a lone backslash.
@@ -41,14 +45,30 @@ std::string InstallFailureMessage(const ExecResult& Result);
 inline constexpr std::string_view kInterruptedRunUndone =
     "An earlier installation was interrupted; it has been undone.";
 
+// The message shown after a removal failed.
+std::string RemovalFailureMessage(const ExecResult& Result);
+
+// The message shown after a removal: done, and what mods installed later changed again.
+std::string RemovalDoneMessage(const ExecResult& Result);
+
 struct InstallOutcome {
     InstallExit Exit = InstallExit::Installed;
-    std::string Message; // empty when installed
+    std::string Message; // empty when installed; after a removal, RemovalDoneMessage
     bool InterruptedRunUndone = false;
 };
 
 // Loads the package, checks the directory and runs the script: the whole silent install.
 InstallOutcome InstallFromSource(const ResourceSource& Source, std::string_view DirText,
                                  FileSystem& Fs);
+
+// Checks the directory and takes the mod of that name out again.
+InstallOutcome RemoveByName(const std::string& Name, std::string_view DirText, FileSystem& Fs);
+
+// The silent removal of the mod an installer installs.
+InstallOutcome RemoveFromSource(const ResourceSource& Source, std::string_view DirText,
+                                FileSystem& Fs);
+
+// Whether the mod of that name is installed in the game directory GameDir.
+bool IsModInstalled(const std::string& Name, const std::string& GameDir, FileSystem& Fs);
 
 } // namespace pellix

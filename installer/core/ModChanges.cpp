@@ -506,15 +506,15 @@ Status TCommandExecutor::UndoEntry(ModRecord& Rec, const ModChange& C) {
         if (auto s = a.MarkDeleted(ours); !s)
             return s;
         const auto& e = a.Entries();
-        const auto name = [&](std::size_t i) {
+        const auto nameAt = [&](std::size_t i) {
             return std::optional<std::string>(std::string(e[i].Name.data(), kDirNameSize));
         };
         const auto at = static_cast<std::size_t>(ours);
         ModChange taken = C;
         taken.Kind = ModChangeKind::EntryReplaced;
         taken.Old = C.Data;
-        Neighbours(Rec, taken, false, at > 0 ? name(at - 1) : std::nullopt,
-                   at + 1 < e.size() ? name(at + 1) : std::nullopt);
+        Neighbours(Rec, taken, false, at > 0 ? nameAt(at - 1) : std::nullopt,
+                   at + 1 < e.size() ? nameAt(at + 1) : std::nullopt);
     }
     if (C.Kind != ModChangeKind::EntryAdded) {
         // Back in its place among the entries that stay: after the entry it followed, before
@@ -546,6 +546,17 @@ Status TCommandExecutor::UndoDirectory(ModRecord& Rec, const ModChange& C) {
     if (C.Kind == ModChangeKind::DirCreated) {
         if (!FFs.IsDirectory(dir))
             return Success();
+        // The files this run took out of it are still there under names of ours until the run
+        // commits; then the directory goes too.
+        bool onlyOurs = true;
+        if (auto names = FFs.ListDirectory(dir)) {
+            for (const std::string& n : *names)
+                onlyOurs = onlyOurs && UpperAscii(n).compare(0, 6, "PELLIX") == 0;
+        }
+        if (onlyOurs && !FFs.IsEmptyDirectory(dir)) {
+            FDirsToDrop.push_back(dir);
+            return Success();
+        }
         if (!FFs.IsEmptyDirectory(dir)) {
             // Files of mods installed later are in it: the newest mod takes it out last.
             for (std::size_t i = FRecords.size(); i-- > 0;) {
@@ -643,6 +654,10 @@ Status TCommandExecutor::Finish(const ModRecord* Installed) {
                 !s)
                 return s;
         }
+    }
+    for (const std::string& dir : FDirsToDrop) {
+        if (auto s = Obsolete(dir); !s)
+            return s;
     }
     for (ModRecord& r : FRecords) {
         if (!r.Changed)

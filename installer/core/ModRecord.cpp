@@ -44,6 +44,8 @@ std::string PathKey(const std::string& Path) {
     for (char& c : key)
         if (c == '/')
             c = '\\';
+    while (!key.empty() && key.back() == '\\')
+        key.pop_back();
     return key;
 }
 
@@ -69,14 +71,14 @@ std::string EncodeModRecord(const ModRecord& Record) {
     return r;
 }
 
-Result<ModRecord> DecodeModRecord(std::string_view Bytes) {
+Result<ModRecord> DecodeModRecord(std::string_view Raw) {
     const auto damaged = [] { return MakeError(ErrorKind::Format, "the record is damaged"); };
-    if (Bytes.size() < kHeader.size() + 4 || Bytes.substr(0, kHeader.size()) != kHeader)
+    if (Raw.size() < kHeader.size() + 4 || Raw.substr(0, kHeader.size()) != kHeader)
         return damaged();
-    RecordReader crc(Bytes.substr(Bytes.size() - 4));
-    if (crc.Number(4) != Crc32(Bytes.substr(0, Bytes.size() - 4)))
+    RecordReader crc(Raw.substr(Raw.size() - 4));
+    if (crc.Number(4) != Crc32(Raw.substr(0, Raw.size() - 4)))
         return damaged();
-    RecordReader r(Bytes.substr(kHeader.size(), Bytes.size() - 4 - kHeader.size()));
+    RecordReader r(Raw.substr(kHeader.size(), Raw.size() - 4 - kHeader.size()));
     ModRecord rec;
     auto seq = r.Number(8);
     auto at = r.Number(8);

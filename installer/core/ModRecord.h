@@ -54,7 +54,7 @@ struct ModRecord {
 
 std::string EncodeModRecord(const ModRecord& Record);
 // Refuses a record that is damaged or names a path outside the game directory.
-Result<ModRecord> DecodeModRecord(std::string_view Bytes);
+Result<ModRecord> DecodeModRecord(std::string_view Raw);
 
 // "pellix-mod-N.record"
 std::string ModRecordName(std::uint64_t Sequence);

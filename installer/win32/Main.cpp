@@ -149,6 +149,38 @@ void Shutdown() {
     ExitProcess(0);
 }
 
+// Holds off everything while a run changes the game: the window still answers, but nothing may
+// start, quit or close meanwhile.
+void SetBusy(bool Busy) {
+    Installing = Busy;
+    EnableWindow(EditGameDir, !Busy);
+    EnableWindow(ButtonInstall, !Busy);
+    EnableWindow(ButtonBrowse, !Busy);
+    EnableWindow(ButtonQuit, !Busy);
+}
+
+void ShowInterruptedRun(const ExecResult& Result) {
+    if (Result.InterruptedRunUndone)
+        MessageBoxA(MainWindow, kInterruptedRunUndone.data(), "Information",
+                    MB_OK | MB_ICONASTERISK);
+}
+
+void RemoveClick() {
+    SetBusy(true);
+    SetWindowTextA(EditInfo, "Removing mod..");
+    auto fs = InstallFileSystem();
+    const ExecResult result = RemoveMod(Package.ModName, GameDir, *fs);
+    SetBusy(false);
+    SetWindowTextA(EditInfo, ModInfoText().c_str());
+    ShowInterruptedRun(result);
+    if (result.Ok)
+        MessageBoxA(MainWindow, RemovalDoneMessage(result).c_str(), "Information",
+                    MB_OK | MB_ICONASTERISK);
+    else
+        MessageBoxA(MainWindow, RemovalFailureMessage(result).c_str(), "Error",
+                    MB_OK | MB_ICONHAND);
+}
+
 void InstallClick() {
     char text[512];
     GetWindowTextA(EditGameDir, text, sizeof text);
@@ -157,29 +189,36 @@ void InstallClick() {
         ShowWrongDirectory();
         return;
     }
-    // The window answers while the commands run: nothing may start, quit or close meanwhile.
-    EnableWindow(EditGameDir, FALSE);
-    EnableWindow(ButtonInstall, FALSE);
-    EnableWindow(ButtonBrowse, FALSE);
-    EnableWindow(ButtonQuit, FALSE);
-    Installing = true;
+    {
+        auto fs = MakeWin32FileSystem();
+        if (IsModInstalled(Package.ModName, GameDir, *fs)) {
+            const std::string question =
+                "\"" + Package.ModName +
+                "\" is already installed in this game directory.\r\n\r\nYes: install it "
+                "again.\r\nNo: remove it.\r\nCancel: leave it as it is.";
+            const int answer = MessageBoxA(MainWindow, question.c_str(), "Question",
+                                           MB_YESNOCANCEL | MB_ICONQUESTION);
+            if (answer == IDNO)
+                RemoveClick();
+            if (answer != IDYES)
+                return;
+        }
+    }
+    SetBusy(true);
     SetWindowTextA(EditInfo, "Installing mod..");
     ExecResult result = RunPackage();
-    Installing = false;
-    EnableWindow(ButtonBrowse, TRUE);
-    EnableWindow(ButtonQuit, TRUE);
+    SetBusy(false);
     SetWindowTextA(EditInfo, ModInfoText().c_str());
-    if (result.InterruptedRunUndone)
-        MessageBoxA(MainWindow, kInterruptedRunUndone.data(), "Information",
-                    MB_OK | MB_ICONASTERISK);
+    ShowInterruptedRun(result);
     if (result.Ok) {
+        // A mod is installed once per run of the installer.
+        EnableWindow(EditGameDir, FALSE);
+        EnableWindow(ButtonInstall, FALSE);
         MessageBoxA(MainWindow, "Installation done.", "Information", MB_OK | MB_ICONASTERISK);
         return;
     }
     // Nothing was installed, so the player may fix the cause (close the game, free disk space)
     // and press Install again.
-    EnableWindow(EditGameDir, TRUE);
-    EnableWindow(ButtonInstall, TRUE);
     MessageBoxA(MainWindow, InstallFailureMessage(result).c_str(), "Error", MB_OK | MB_ICONHAND);
 }
 
@@ -310,10 +349,11 @@ int RunWindow() {
     return 0;
 }
 
-int RunSilent(const std::string& Dir) {
+int RunSilent(const std::string& Dir, bool Removal) {
     Win32ResourceSource source(Instance);
     auto fs = InstallFileSystem();
-    return static_cast<int>(InstallFromSource(source, Dir, *fs).Exit);
+    return static_cast<int>(
+        (Removal ? RemoveFromSource(source, Dir, *fs) : InstallFromSource(source, Dir, *fs)).Exit);
 }
 
 } // namespace
@@ -353,7 +393,10 @@ void RunConstructors() {
 extern "C" [[noreturn]] void RuntimeEntry() {
     RunConstructors();
     pellix::Instance = GetModuleHandleA(nullptr);
-    if (auto dir = pellix::SilentGameDir(ArgumentsOf(GetCommandLineA())))
-        ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir)));
+    const char* arguments = ArgumentsOf(GetCommandLineA());
+    if (auto dir = pellix::SilentRemovalGameDir(arguments))
+        ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir, true)));
+    if (auto dir = pellix::SilentGameDir(arguments))
+        ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir, false)));
     ExitProcess(static_cast<UINT>(pellix::RunWindow()));
 }

@@ -45,7 +45,7 @@ struct ModA {
                          Line("23", {"data\\default.ide", "A line", "three"}),
                          Line("31", {"data\\default.ide", "two"}),
                          Line("001", {"data\\", "1"}), Line("001", {"data\\", "2"}),
-                         Line("4", {"data\\amod"})}};
+                         Line("4", {"data\\amod"}), Line("001", {"data\\amod\\", "2"})}};
     ModA() {
         package.state.ModName = "Mod A";
         package.state.AuthorName = "Ann";

@@ -1,0 +1,117 @@
+// pellixc mods and pellixc uninstall: the mods installed in a game directory, and taking one out
+// again, as the installer's own removal does.
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "cli/Cli.h"
+#include "cli/FileIo.h"
+#include "common/Encoding.h"
+#include "installer/core/ExitAfter.h"
+#include "installer/core/InstallFlow.h"
+#include "installer/core/ModRecord.h"
+
+namespace pellix::cli {
+namespace {
+
+// The time of an installation in UTC, as ISO 8601.
+std::string IsoTime(std::uint64_t Seconds) {
+    const std::time_t t = static_cast<std::time_t>(Seconds);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    return text;
+}
+
+// Messages come with the installer's line breaks.
+std::string OneLineBreaks(std::string Text) {
+    for (std::size_t at = 0; (at = Text.find("\r\n", at)) != std::string::npos;)
+        Text.erase(at, 1);
+    return Text;
+}
+
+int RunMods(const std::vector<std::string>& args) {
+    ArgParser parser("pellixc mods GAMEDIR [--json]",
+                     "Lists the mods installed in the game directory GAMEDIR, oldest first: name,\n"
+                     "author and when it was installed (UTC), separated by tabs. Exit codes: 0,\n"
+                     "1 not a game directory (no gta-vc.exe) or the records cannot be read.");
+    parser.Flag("json", "print one JSON array");
+    if (!parser.Parse(args))
+        return kExitUsage;
+    if (parser.helpShown())
+        return kExitOk;
+    if (parser.Positionals().size() != 1)
+        return parser.UsageError("expected a game directory");
+    const std::string gameDir = GameDirFromText(parser.Positionals()[0]);
+    auto fs = MakeHostFileSystem();
+    if (!fs->IsFile(gameDir + std::string(kGameExecutable))) {
+        PrintError("Wrong GTA directory. (no gta-vc.exe in " + parser.Positionals()[0] + ")");
+        return kExitFailure;
+    }
+    auto records = ReadModRecords(*fs, gameDir);
+    if (!records) {
+        PrintError(records.error().message);
+        return kExitFailure;
+    }
+    const bool json = parser.Has("json");
+    std::string out = json ? "[" : "";
+    for (std::size_t i = 0; i < records->size(); ++i) {
+        const ModRecord& r = (*records)[i];
+        if (json)
+            out += std::string(i ? "," : "") + "\n  {\"name\": " + Json(r.Name) +
+                   ", \"author\": " + Json(r.Author) + ", \"installed\": \"" +
+                   IsoTime(r.InstalledAt) + "\"}";
+        else
+            out += Windows1252ToUtf8(r.Name) + "\t" + Windows1252ToUtf8(r.Author) + "\t" +
+                   IsoTime(r.InstalledAt) + "\n";
+    }
+    if (json)
+        out += records->empty() ? "]\n" : "\n]\n";
+    std::fputs(out.c_str(), stdout);
+    return kExitOk;
+}
+
+int RunUninstall(const std::vector<std::string>& args) {
+    ArgParser parser(
+        "pellixc uninstall GAMEDIR NAME",
+        "Takes the mod NAME (as pellixc mods lists it; case does not matter) out of the game\n"
+        "directory GAMEDIR: files it added go, files and archive entries it replaced or\n"
+        "deleted come back, lines it inserted go and lines it deleted come back. What mods\n"
+        "installed later changed again stays, and is named. Exit codes: 0 removed, 1 not a\n"
+        "game directory (no gta-vc.exe), 3 could not be carried out and nothing was changed,\n"
+        "4 no such mod installed.");
+    if (!parser.Parse(args))
+        return kExitUsage;
+    if (parser.helpShown())
+        return kExitOk;
+    if (parser.Positionals().size() != 2)
+        return parser.UsageError("expected a game directory and the name of a mod");
+    const std::string& gameDir = parser.Positionals()[0];
+    auto fs = MakeHostFileSystem();
+    if (const char* n = std::getenv(std::string(kExitAfterVariable).c_str()))
+        fs = WrapExitAfter(std::move(fs), ParseExitAfter(n), [](int Code) { std::_Exit(Code); });
+    // Names are kept as the installer has them, in the mod's own code page; typed in UTF-8, a
+    // Windows-1252 name matches.
+    auto name = Utf8ToWindows1252(parser.Positionals()[1]);
+    const InstallOutcome outcome =
+        RemoveByName(name ? *name : parser.Positionals()[1], gameDir, *fs);
+    if (outcome.InterruptedRunUndone)
+        std::fprintf(stderr, "%s\n", std::string(kInterruptedRunUndone).c_str());
+    if (outcome.Exit == InstallExit::Installed) {
+        std::printf("%s\n", Windows1252ToUtf8(OneLineBreaks(outcome.Message)).c_str());
+        return kExitOk;
+    }
+    std::string message = Windows1252ToUtf8(OneLineBreaks(outcome.Message));
+    if (outcome.Exit == InstallExit::WrongGameDir)
+        message += " (no gta-vc.exe in " + gameDir + ")";
+    PrintError(message);
+    return static_cast<int>(outcome.Exit);
+}
+
+const Registration mods({"mods", "List the mods installed in a game directory", RunMods});
+const Registration uninstall({"uninstall", "Take an installed mod out of a game directory",
+                              RunUninstall});
+
+} // namespace
+} // namespace pellix::cli
