@@ -300,6 +300,54 @@ TEST_F(Crash, SigkillAtRandomMoments) {
     }
 }
 
+// Taking the mod out again, ended after each of its file-system operations: the next run puts
+// the game back exactly as it was installed (records and kept originals included), or, when
+// the removal had finished, leaves it exactly as before the installation; a removal then runs
+// to its end.
+TEST_F(Crash, RemovalKilledAfterEveryFileSystemOperation) {
+    TestPackage named{Packaged(), Script()};
+    named.state.ModName = "Crash Test";
+    TempDir source;
+    MakeTree(source.path(), Before());
+    const Tree original = Snapshot(source.path());
+    {
+        auto fs = MakePosixFileSystem();
+        ASSERT_TRUE(RunCommands(named.state, source.GameDir(), *fs).Ok);
+    }
+    const Tree installed = Snapshot(source.path());
+    int points = 0;
+    for (std::uint64_t k = 1;; ++k) {
+        const std::string where = "removal killed after operation " + std::to_string(k);
+        TempDir game;
+        MakeTree(game.path(), installed);
+        const int code = InChild([&] {
+            auto fs = WrapExitAfter(MakePosixFileSystem(), k, ExitNow);
+            _exit(RemoveMod("Crash Test", game.GameDir(), *fs).Ok ? 0 : 3);
+        });
+        if (code == 0) {
+            EXPECT_EQ(Difference(Snapshot(game.path()), original), "") << where;
+            break;
+        }
+        ASSERT_EQ(code, kExitAfterCode) << where;
+        ++points;
+        auto fs = MakePosixFileSystem();
+        const TJournal::Recovery rec = TJournal::Recover(*fs, game.GameDir());
+        EXPECT_EQ(rec.Problems, "") << where;
+        const bool finished = rec.Found ? !rec.Undone : Snapshot(game.path()) == original;
+        EXPECT_EQ(Difference(Snapshot(game.path()), finished ? original : installed), "")
+            << where << ", recovery";
+        if (!finished) {
+            const ExecResult r = RemoveMod("Crash Test", game.GameDir(), *fs);
+            EXPECT_TRUE(r.Ok) << where << ": " << r.Reason;
+            EXPECT_EQ(Difference(Snapshot(game.path()), original), "") << where << ", removed";
+        }
+        if (HasFailure())
+            break;
+    }
+    EXPECT_GE(points, 50);
+    std::printf("[ info ] %d kill points\n", points);
+}
+
 // The package as an installer file: the runtime with DATA01 to DATA05.
 Bytes MakeInstaller(const TestPackage& Package) {
     const auto runtime = EmbeddedRuntime();
