@@ -41,10 +41,14 @@ show_changes() {
     local before=$1 after=$2
     local lists
     lists=$(mktemp -d)
-    (cd "$before" && find . -mindepth 1 -type d | sort) > "$lists/bd"
-    (cd "$after" && find . -mindepth 1 -type d | sort) > "$lists/ad"
-    (cd "$before" && find . -type f | sort) > "$lists/bf"
-    (cd "$after" && find . -type f | sort) > "$lists/af"
+    # What Pellix keeps to take the mod out again is summed up in one line.
+    (cd "$before" && find . -mindepth 1 -type d -not -path './pellix-mods*' | sort) > "$lists/bd"
+    (cd "$after" && find . -mindepth 1 -type d -not -path './pellix-mods*' | sort) > "$lists/ad"
+    (cd "$before" && find . -type f -not -path './pellix-mods/*' | sort) > "$lists/bf"
+    (cd "$after" && find . -type f -not -path './pellix-mods/*' | sort) > "$lists/af"
+    if [ -d "$after/pellix-mods" ]; then
+        echo "  kept to take mods out again: pellix-mods/ ($(ls "$after/pellix-mods" | grep -c '\.record$') record(s), $(ls "$after/pellix-mods" | grep -vc '\.record$') original(s) it replaced)"
+    fi
     comm -13 "$lists/bd" "$lists/ad" | sed 's|^\./|  directory added:   |'
     comm -23 "$lists/bd" "$lists/ad" | sed 's|^\./|  directory removed: |'
     comm -13 "$lists/bf" "$lists/af" | sed 's|^\./|  file added:        |'
@@ -73,6 +77,22 @@ echo
 echo "== what the installation changed in the demo game directory"
 show_changes "$demo/game.before" "$demo/game"
 
+echo
+echo "== pellixc mods $demo/game"
+"$pellixc" mods "$demo/game"
+
+echo
+echo "== pellixc uninstall, on a copy: $demo/game-removed"
+cp -a "$demo/game" "$demo/game-removed"
+"$pellixc" uninstall "$demo/game-removed" "Sunshine Autos"
+if diff -r "$demo/game.before" "$demo/game-removed" >/dev/null; then
+    echo "Removed: $demo/game-removed is byte for byte the game before the installation."
+else
+    echo "Removed, but $demo/game-removed differs from the game before the installation:"
+    show_changes "$demo/game.before" "$demo/game-removed"
+    exit 1
+fi
+
 if command -v wine >/dev/null && command -v winepath >/dev/null; then
     echo
     echo "== the installer itself under Wine, silently (setup.exe /S /D=...)"
@@ -81,8 +101,16 @@ if command -v wine >/dev/null && command -v winepath >/dev/null; then
     cp -a "$demo/game.before" "$demo/game-wine"
     dir=$(winepath -w "$demo/game-wine" 2>/dev/null)
     if timeout 300 wine "$demo/SetupSunshine.exe" /S "/D=$dir"; then
-        if diff -r "$demo/game" "$demo/game-wine" >/dev/null; then
+        # The records differ only in the time of the installation.
+        if diff -r -x pellix-mods "$demo/game" "$demo/game-wine" >/dev/null; then
             echo "Installed under Wine into $demo/game-wine: identical to the pellixc install."
+            if timeout 300 wine "$demo/SetupSunshine.exe" /S /uninstall "/D=$dir" &&
+                diff -r "$demo/game.before" "$demo/game-wine" >/dev/null; then
+                echo "Removed under Wine (setup.exe /S /uninstall /D=...): as before the installation."
+            else
+                echo "The removal under Wine failed or left the game changed."
+                exit 1
+            fi
         else
             echo "Installed under Wine into $demo/game-wine, but it differs from the pellixc install:"
             show_changes "$demo/game" "$demo/game-wine"
