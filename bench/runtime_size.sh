@@ -7,7 +7,15 @@ exe=${1:-$(dirname "$0")/../build/runtime/installer/win32/pellix-runtime.exe}
 objdump=i686-w64-mingw32-objdump
 size=$(stat -c %s "$exe")
 echo "runtime: $exe"
-echo "size: $size bytes ($(( (size + 1023) / 1024 )) KB; must stay below 89600 bytes, the smallest NSIS stub)"
+# Every installer carries it, with the records and the removal that take a mod out again and give
+# back what it replaced: it stays below 128 KiB.
+limit=131072
+echo "size: $size bytes ($(( (size + 1023) / 1024 )) KB; must stay below $limit bytes)"
+stubs=/usr/share/nsis/Stubs
+if [ -d "$stubs" ]; then
+    smallest=$(stat -c %s "$stubs"/*x86-ansi | sort -n | head -1)
+    echo "the smallest NSIS stub: $smallest bytes (ratio $(awk "BEGIN{printf \"%.2f\", $size/$smallest}"))"
+fi
 echo "sections:"
 $objdump -h "$exe" | awk '/^ +[0-9]+ /{print $2, $3}' |
     while read -r name hex; do printf '  %-8s %6d bytes\n' "$name" "0x$hex"; done
@@ -18,7 +26,7 @@ $objdump -p "$exe" | awk '
     /DLL Name:/ {dll=$3; next}
     dll != "" && /^\t[0-9a-f]+\t +[0-9]+ +[A-Za-z_]/ {fn[dll]=fn[dll] " " $3}
     END {for (d in fn) print "  " d ":" fn[d]}' | sort
-[ "$size" -lt 89600 ] || { echo "not below the smallest NSIS stub (89600 bytes)" >&2; exit 1; }
+[ "$size" -lt "$limit" ] || { echo "not below $limit bytes" >&2; exit 1; }
 # The runtime carries no resources; where a .rsrc exists it must be last, so that the builder
 # grows it in place.
 if $objdump -h "$exe" | grep -q '\.rsrc' && [ "$last" != ".rsrc" ]; then

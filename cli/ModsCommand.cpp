@@ -2,7 +2,6 @@
 // again, as the installer's own removal does.
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 #include "cli/Cli.h"
 #include "cli/FileIo.h"
@@ -14,13 +13,24 @@
 namespace pellix::cli {
 namespace {
 
-// The time of an installation in UTC, as ISO 8601.
+// The time of an installation in UTC, as ISO 8601. Worked out here (days to a civil date) rather
+// than with gmtime_r, which the Windows build of pellixc lacks.
 std::string IsoTime(std::uint64_t Seconds) {
-    const std::time_t t = static_cast<std::time_t>(Seconds);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    const std::int64_t days = static_cast<std::int64_t>(Seconds / 86400);
+    const unsigned daySeconds = static_cast<unsigned>(Seconds % 86400);
+    const std::int64_t z = days + 719468;
+    const std::int64_t era = z / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    const unsigned day = doy - (153 * mp + 2) / 5 + 1;
+    const unsigned month = mp < 10 ? mp + 3 : mp - 9;
+    const std::int64_t year = static_cast<std::int64_t>(yoe) + era * 400 + (month <= 2 ? 1 : 0);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04lld-%02u-%02uT%02u:%02u:%02uZ",
+                  static_cast<long long>(year), month, day, daySeconds / 3600,
+                  daySeconds / 60 % 60, daySeconds % 60);
     return text;
 }
 

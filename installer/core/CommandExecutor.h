@@ -145,8 +145,25 @@ private:
     std::vector<std::size_t> FWaiting; // changes whose next line is not read yet
 };
 
+// A callable borrowed for the length of a call: two pointers, none of std::function's machinery,
+// which the installer pays for in size with every lambda.
+template <typename Signature> class FunctionRef;
+template <typename R, typename... Args> class FunctionRef<R(Args...)> {
+public:
+    template <typename F>
+    FunctionRef(const F& Callable) // NOLINT: converts from any lambda, as std::function does
+        : FObject(&Callable), FCall([](const void* O, Args... A) -> R {
+              return (*static_cast<const F*>(O))(static_cast<Args>(A)...);
+          }) {}
+    R operator()(Args... A) const { return FCall(FObject, static_cast<Args>(A)...); }
+
+private:
+    const void* FObject;
+    R (*FCall)(const void*, Args...);
+};
+
 // One pass over a text file's lines: gets each line in turn and writes what the new file holds.
-using TextEdit = std::function<Status(LineSource& In, LineSink& Out)>;
+using TextEdit = FunctionRef<Status(LineSource& In, LineSink& Out)>;
 
 class TCommandExecutor {
 public:
@@ -235,7 +252,7 @@ private:
     Status Obsolete(const std::string& Path);
     // The first mod installed after Rec whose change Match accepts, with that change.
     std::pair<ModRecord*, std::size_t> LaterChange(const ModRecord& Rec,
-                                                   const std::function<bool(const ModChange&)>& Match);
+                                                   FunctionRef<bool(const ModChange&)> Match);
     void NoteLater(ModRecord& Later, const std::string& What);
     // Keeps the neighbours that later mods noted true when C's thing is put back or taken out
     // between Prev and Next.

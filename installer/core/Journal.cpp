@@ -68,7 +68,7 @@ struct ParsedJournal {
     int Version = 2;
     std::vector<JournalEntry> Entries;
     std::vector<std::uint64_t> Offsets;
-    std::vector<bool> Undone;
+    std::vector<std::uint8_t> Undone;
     bool Committed = false;
     std::size_t ValidLength = 0; // bytes up to the end of the last whole record
 };

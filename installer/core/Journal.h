@@ -90,7 +90,7 @@ private:
     std::uint64_t FEnd = 0; // where the next record goes
     std::vector<JournalEntry> FEntries;
     std::vector<std::uint64_t> FOffsets; // of each entry's record
-    std::vector<bool> FUndone;
+    std::vector<std::uint8_t> FUndone; // a byte each: vector<bool> costs the installer more code
 };
 
 } // namespace pellix

@@ -263,7 +263,7 @@ Status TCommandExecutor::NoteArchive(TGTA3Archive& Archive) {
 
 std::pair<ModRecord*, std::size_t>
 TCommandExecutor::LaterChange(const ModRecord& Rec,
-                              const std::function<bool(const ModChange&)>& Match) {
+                              FunctionRef<bool(const ModChange&)> Match) {
     // The first mod after Rec to change the thing again holds Rec's version as its original.
     for (ModRecord& r : FRecords) {
         if (r.Sequence <= Rec.Sequence)
