@@ -728,7 +728,9 @@ ExecResult RunCommands(const PackageState& Package, const std::string& GameDir, 
         return result;
     // Installed again: the version there goes first, in the same run, so that a failure leaves
     // it as it was.
-    if (const int old = executor.FindRecord(Package.ModName); old >= 0) {
+    // Mods without a name are told apart by nothing: each is kept as one of its own.
+    if (const int old = Package.ModName.empty() ? -1 : executor.FindRecord(Package.ModName);
+        old >= 0) {
         if (Status s = executor.RemoveRecord(static_cast<std::size_t>(old)); !s) {
             Fail(result, executor,
                  "cannot take out the version installed already: " + s.error().message);
