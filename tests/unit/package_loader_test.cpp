@@ -194,6 +194,15 @@ TEST(SilentGameDir, TakesTheRestOfTheLineAfterD) {
     EXPECT_EQ(SilentGameDir("/D=C:\\Games /S"), std::nullopt);
     EXPECT_EQ(SilentGameDir("/SILENT /D=C:\\Games"), std::nullopt);
     EXPECT_EQ(SilentGameDir("/s /d=C:\\Games"), std::nullopt);
+    EXPECT_EQ(SilentGameDir("/S /uninstall /D=C:\\Games"), std::nullopt);
+}
+
+TEST(SilentGameDir, RemovalTakesUninstallBetweenSAndD) {
+    EXPECT_EQ(SilentRemovalGameDir("/S /uninstall /D=C:\\Vice City"), "C:\\Vice City");
+    EXPECT_EQ(SilentRemovalGameDir(" /S  /uninstall \"/D=C:\\Vice City\""), "C:\\Vice City");
+    EXPECT_EQ(SilentRemovalGameDir("/S /D=C:\\Games"), std::nullopt);
+    EXPECT_EQ(SilentRemovalGameDir("/uninstall /S /D=C:\\Games"), std::nullopt);
+    EXPECT_EQ(SilentRemovalGameDir("/S /uninstallx /D=C:\\Games"), std::nullopt);
 }
 
 TEST(GameDirFromText, AddsExactlyOneBackslash) {
@@ -230,6 +239,17 @@ TEST_F(InstallFromSourceTest, ExitCodes) {
 
     EXPECT_EQ(InstallFromSource(good, dir.string(), *fs).Exit, InstallExit::Installed);
     EXPECT_EQ(std::filesystem::file_size(dir / "models" / "a.dff"), 1234u);
+
+    // The same installer takes its mod out again; the second time there is none.
+    EXPECT_EQ(RemoveFromSource(good, (dir / "models").string(), *fs).Exit,
+              InstallExit::WrongGameDir);
+    EXPECT_EQ(RemoveFromSource(broken, dir.string(), *fs).Exit, InstallExit::InvalidPackage);
+    const InstallOutcome removed = RemoveFromSource(good, dir.string(), *fs);
+    EXPECT_EQ(removed.Exit, InstallExit::Installed);
+    EXPECT_EQ(removed.Message, "Removal done.");
+    EXPECT_FALSE(std::filesystem::exists(dir / "models" / "a.dff"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "pellix-mods"));
+    EXPECT_EQ(RemoveFromSource(good, dir.string(), *fs).Exit, InstallExit::NotInstalled);
 }
 
 TEST_F(InstallFromSourceTest, FailingCommandIsReportedAndUndone) {
