@@ -34,7 +34,7 @@ expect() {
     fi
 }
 
-expect "build compile img inspect install lint project res" ""
+expect "build compile img inspect install lint mods project res uninstall" ""
 expect "img inspect install" i
 expect "--help --version" --
 expect "add delete extract list" img ""
