@@ -222,9 +222,15 @@ void CheckKilledRun(const States& S, const TempDir& Game, const std::string& Whe
     }
 }
 
+// The mod's name as the installer made of it (MakeInstaller) has it: installed again, it replaces
+// itself.
+struct CrashPackage : TestPackage {
+    CrashPackage() : TestPackage(Packaged(), Script()) { state.ModName = "Crash Test"; }
+};
+
 class Crash : public ::testing::Test {
 protected:
-    TestPackage package{Packaged(), Script()};
+    CrashPackage package;
     States states = RecordStates(package);
 };
 
@@ -305,8 +311,7 @@ TEST_F(Crash, SigkillAtRandomMoments) {
 // the removal had finished, leaves it exactly as before the installation; a removal then runs
 // to its end.
 TEST_F(Crash, RemovalKilledAfterEveryFileSystemOperation) {
-    TestPackage named{Packaged(), Script()};
-    named.state.ModName = "Crash Test";
+    const CrashPackage& named = package;
     TempDir source;
     MakeTree(source.path(), Before());
     const Tree original = Snapshot(source.path());
