@@ -491,6 +491,76 @@ TEST_F(Crash, PellixcInstallKilledAtManyPoints) {
     }
 }
 
+// Kills a removing program at Points operations spread over its whole run, each time in a copy
+// of the installed game; the program run again then leaves the game exactly as before the
+// installation (it finds the mod gone, exit 4, when the kill came after the removal had
+// finished, during its clean-up).
+void KillRemovalAtManyPoints(const TestPackage& Package, int Points,
+                             const std::function<std::vector<std::string>(const TempDir&)>& Argv) {
+    TempDir source;
+    MakeTree(source.path(), Before());
+    const Tree original = Snapshot(source.path());
+    auto fs = MakePosixFileSystem();
+    ASSERT_TRUE(RunCommands(Package.state, source.GameDir(), *fs).Ok);
+    const Tree installed = Snapshot(source.path());
+    // The number of operations of a whole removal: the smallest k that lets it finish, less one.
+    const auto finishes = [&](std::uint64_t ExitAfter) {
+        TempDir game;
+        MakeTree(game.path(), installed);
+        return RunProgram(Argv(game), ExitAfter) == 0;
+    };
+    std::uint64_t lo = 1, hi = 1;
+    for (; !finishes(hi); hi *= 2)
+        lo = hi + 1;
+    while (lo < hi) {
+        const std::uint64_t mid = (lo + hi) / 2;
+        if (finishes(mid))
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    const std::uint64_t total = lo - 1;
+    ASSERT_GE(total, std::uint64_t(Points));
+    std::printf("[ info ] %llu file-system operations; killing at %d of them\n",
+                static_cast<unsigned long long>(total), Points);
+    for (int i = 0; i < Points; ++i) {
+        const std::uint64_t k = 1 + (total - 1) * std::uint64_t(i) / std::uint64_t(Points - 1);
+        TempDir game;
+        MakeTree(game.path(), installed);
+        ASSERT_EQ(RunProgram(Argv(game), k), kExitAfterCode) << "operation " << k;
+        const int again = RunProgram(Argv(game), 0);
+        EXPECT_TRUE(again == 0 || again == 4) << "operation " << k << ": exit " << again;
+        EXPECT_EQ(Difference(Snapshot(game.path()), original), "") << "operation " << k;
+        if (::testing::Test::HasFailure())
+            return;
+    }
+}
+
+TEST_F(Crash, PellixcUninstallKilledAtManyPoints) {
+    const std::string pellixc = PELLIX_BINARY_DIR "/cli/pellixc";
+    KillRemovalAtManyPoints(package, 60, [&](const TempDir& game) {
+        return std::vector<std::string>{pellixc, "uninstall", game.str(), "Crash Test"};
+    });
+}
+
+TEST_F(Crash, WineRemovalKilledAtManyPoints) {
+    if (!std::getenv("PELLIX_CRASH_WINE"))
+        GTEST_SKIP() << "runs under the wine label";
+    if (EmbeddedRuntime().empty())
+        GTEST_SKIP() << "built without the installer runtime";
+    TempDir work;
+    const std::string installer = (work.path() / "setup.exe").string();
+    const Bytes bytes = MakeInstaller(package);
+    WriteFileText(installer, std::string(bytes.begin(), bytes.end()));
+    KillRemovalAtManyPoints(package, 100, [&](const TempDir& game) {
+        std::string dir = "Z:" + game.str();
+        for (char& c : dir)
+            if (c == '/')
+                c = '\\';
+        return std::vector<std::string>{"wine", installer, "/S", "/uninstall", "/D=" + dir};
+    });
+}
+
 TEST_F(Crash, WineInstallerKilledAtManyPoints) {
     if (!std::getenv("PELLIX_CRASH_WINE"))
         GTEST_SKIP() << "runs under the wine label";
