@@ -369,8 +369,12 @@ Status TCommandExecutor::UndoFile(ModRecord& Rec, const ModChange& C) {
         }
         l.Saved = C.Saved;
         later.first->Changed = true;
-        if (C.Kind == ModChangeKind::File)
+        if (C.Kind == ModChangeKind::File) {
+            // This mod's whole file is under the later mod's lines: taking that mod out gives
+            // back the file as it was before this one, whatever its lines are by then.
+            l.Kind = ModChangeKind::File;
             NoteLater(*later.first, Quoted(C.Path));
+        }
         return Success();
     }
     if (C.Kind == ModChangeKind::TextFile && !saved.empty()) {
@@ -400,11 +404,17 @@ Status TCommandExecutor::UndoLine(ModRecord& Rec, const ModChange& C) {
     const std::string file = FGameDir + C.Path;
     if (!FFs.IsFile(file))
         return Success();
+    // A later mod put a whole file of its own there: this mod's lines are not in it, and its
+    // deleted lines do not belong in it. The file as it was before this mod goes to that mod.
+    const std::string key = PathKey(C.Path);
+    if (LaterChange(Rec, [&](const ModChange& L) {
+            return L.Kind == ModChangeKind::File && PathKey(L.Path) == key;
+        }).first)
+        return Success();
     auto at = LinePlace(FFs, file, C);
     if (!at)
         return at.error();
     if (at->Best() == std::string::npos) {
-        const std::string key = PathKey(C.Path);
         auto later = LaterChange(Rec, [&](const ModChange& L) {
             return L.Kind == ModChangeKind::LineDeleted && L.Data == C.Data &&
                    PathKey(L.Path) == key;

@@ -129,6 +129,44 @@ TEST(ModRemoval, TwoModsComeOutInEitherOrderAndTheLastLeavesTheOriginal) {
     }
 }
 
+// One mod puts a whole text file of its own, another edits the same file by lines: in every order
+// of installing and taking out, the last one out leaves the original bytes.
+TEST(ModRemoval, WholeFilesAndLineEditsOfTheSameFile) {
+    const auto whole = [] {
+        auto p = std::make_unique<TestPackage>(std::vector<ImgFile>{{"default.ide", "W1\r\nW2\r\n"}},
+                                               std::vector<std::string>{Line("001", {"data\\", "0"})});
+        p->state.ModName = "Whole";
+        return p;
+    };
+    const auto lines = [] {
+        auto p = std::make_unique<TestPackage>(
+            std::vector<ImgFile>{},
+            std::vector<std::string>{Line("22", {"data\\default.ide", "L end", ""}),
+                                     Line("31", {"data\\default.ide", "W1"}),
+                                     Line("31", {"data\\default.ide", "two"})});
+        p->state.ModName = "Lines";
+        return p;
+    };
+    for (const bool wholeFirst : {true, false}) {
+        for (const bool wholeOutFirst : {true, false}) {
+            SCOPED_TRACE(std::string(wholeFirst ? "whole installed first" : "lines installed first") +
+                         (wholeOutFirst ? ", whole out first" : ", lines out first"));
+            TempDir game;
+            MakeTree(game.path(), Original());
+            const Tree original = Snapshot(game.path());
+            const auto w = whole();
+            const auto l = lines();
+            Install((wholeFirst ? w : l)->state, game);
+            Install((wholeFirst ? l : w)->state, game);
+            const ExecResult first = Remove(wholeOutFirst ? "Whole" : "Lines", game);
+            ASSERT_TRUE(first.Ok) << first.Reason;
+            const ExecResult second = Remove(wholeOutFirst ? "Lines" : "Whole", game);
+            ASSERT_TRUE(second.Ok) << second.Reason;
+            EXPECT_EQ(Difference(Snapshot(game.path()), original), "");
+        }
+    }
+}
+
 TEST(ModRemoval, InstallingAgainReplacesTheModInOneStep) {
     TempDir game;
     MakeTree(game.path(), Original());
