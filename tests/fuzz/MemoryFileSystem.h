@@ -5,6 +5,7 @@
 // exhaust memory.
 #include <algorithm>
 #include <cstring>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <set>
@@ -166,5 +167,23 @@ private:
         std::size_t FPos = 0;
     };
 };
+
+// The game directory "G:" beside a file "O:\\outside.txt" that no run may touch; the check aborts
+// (a finding) when a run changed anything outside "G:".
+inline void PutOutside(MemoryFileSystem& Fs) {
+    Fs.Dirs.insert("O:");
+    Fs.Put("O:\\outside.txt", "not the game's");
+}
+
+inline void AbortIfOutsideChanged(const MemoryFileSystem& Fs) {
+    if (Fs.Files.count("O:\\outside.txt") != 1 || Fs.Dirs.count("O:") != 1)
+        std::abort();
+    for (const auto& [path, bytes] : Fs.Files)
+        if (path.compare(0, 3, "G:\\") != 0 && path != "O:\\outside.txt")
+            std::abort();
+    const auto& outside = *Fs.Files.at("O:\\outside.txt");
+    if (std::string(outside.begin(), outside.end()) != "not the game's")
+        std::abort();
+}
 
 } // namespace pellix::fuzz

@@ -15,23 +15,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (Size > (1u << 20))
         return 0;
     fuzz::MemoryFileSystem fs;
-    fs.Dirs = {"G:", "G:\\data", "G:\\models", "O:"};
+    fs.Dirs = {"G:", "G:\\data", "G:\\models"};
     fs.Put("G:\\gta-vc.exe", "MZ");
     fs.Put("G:\\data\\default.ide", "objs\r\nend\r\n");
     fs.Put("G:\\models\\gta3.img", std::string(4096, 'x'));
     fs.Put("G:\\models\\gta3.dir", std::string(64, '\1'));
-    fs.Put("O:\\outside.txt", "not the game's");
+    fuzz::PutOutside(fs);
     fs.Put("G:\\" + std::string(kJournalFileName),
            std::string_view(reinterpret_cast<const char*>(Data), Size));
     (void)TJournal::Recover(fs, "G:\\");
     // Whatever the journal said, nothing outside the game directory changed.
-    if (fs.Files.count("O:\\outside.txt") != 1 || fs.Dirs.count("O:") != 1)
-        std::abort();
-    for (const auto& [path, bytes] : fs.Files)
-        if (path.compare(0, 3, "G:\\") != 0 && path != "O:\\outside.txt")
-            std::abort();
-    if (std::string(fs.Files.at("O:\\outside.txt")->begin(),
-                    fs.Files.at("O:\\outside.txt")->end()) != "not the game's")
-        std::abort();
+    fuzz::AbortIfOutsideChanged(fs);
     return 0;
 }

@@ -12,7 +12,10 @@
 #include "common/Package.h"
 #include "common/pe/Pe.h"
 #include "tests/support/MinimalPe.h"
+#include "common/Bytes.h"
+#include "installer/core/Executor.h"
 #include "installer/core/IMG.h"
+#include "installer/core/ModRecord.h"
 #include "installer/core/Journal.h"
 #include "tests/fuzz/MemoryFileSystem.h"
 
@@ -166,6 +169,34 @@ int main(int argc, char** argv) {
             (void)journal.Add(e);
         const auto& bytes = *game.Files.at("G:\\" + std::string(kJournalFileName));
         Write(out / "fuzz_journal", "eight_entries", std::string(bytes.begin(), bytes.end()));
+    }
+
+    // A mod's record as an installation leaves it, one change of most kinds, without its
+    // checksum (the target seals what it is given).
+    {
+        fuzz::MemoryFileSystem g;
+        g.Dirs = {"G:", "G:\\data", "G:\\models"};
+        g.Put("G:\\gta-vc.exe", "MZ");
+        g.Put("G:\\data\\default.ide", "objs\r\nend\r\n");
+        g.Put("G:\\data\\x.dat", "old");
+        g.Put("G:\\models\\gta3.img", std::string(4096, 'x'));
+        g.Put("G:\\models\\gta3.dir", DirEntry(0, 1, "a.dff") + DirEntry(1, 1, "b.dff"));
+        PackageState p;
+        p.ModName = "Seed";
+        const std::string contents = "newxyz";
+        p.FileTable = {{3, 0, "x.dat", 0, 0, false}, {3, 1, "a.dff", 3, 0, false}};
+        p.FileDataStream = AsBytes(contents);
+        p.CommandList = {MakeCompiledLine("001", {"data\\", "0"}),
+                         MakeCompiledLine("011", {"models\\gta3.img", "1"}),
+                         MakeCompiledLine("11", {"models\\gta3.img", "b.dff"}),
+                         MakeCompiledLine("21", {"data\\default.ide", "top", ""}),
+                         MakeCompiledLine("31", {"data\\default.ide", "end"}),
+                         MakeCompiledLine("4", {"mods\\"})};
+        if (RunCommands(p, "G:\\", g).Ok) {
+            const auto& bytes = *g.Files.at("G:\\pellix-mods\\" + ModRecordName(1));
+            Write(out / "fuzz_record", "installed",
+                  std::string(bytes.begin(), bytes.end() - 4));
+        }
     }
     return 0;
 }

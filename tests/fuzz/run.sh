@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs the fuzz targets: tests/fuzz/run.sh TARGET|all SECONDS [BUILD_DIR]
-#   TARGET   fuzz_project, fuzz_script, fuzz_pe, fuzz_package, fuzz_img, fuzz_journal,
+#   TARGET   fuzz_project, fuzz_script, fuzz_pe, fuzz_package, fuzz_img, fuzz_journal, fuzz_record,
 #            or all (one after another)
 #   SECONDS  how long each target runs
 # The build dir (default build-fuzz, from `cmake --preset fuzz`) is built first. Each target
@@ -12,7 +12,7 @@ root=$(cd "$here/../.." && pwd)
 target=${1:?usage: run.sh TARGET|all SECONDS [BUILD_DIR]}
 seconds=${2:?usage: run.sh TARGET|all SECONDS [BUILD_DIR]}
 build=${3:-$root/build-fuzz}
-all="fuzz_project fuzz_script fuzz_pe fuzz_package fuzz_img fuzz_journal"
+all="fuzz_project fuzz_script fuzz_pe fuzz_package fuzz_img fuzz_journal fuzz_record"
 [ "$target" = all ] && targets=$all || targets=$target
 
 if [ ! -f "$build/CMakeCache.txt" ]; then

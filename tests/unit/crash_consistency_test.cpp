@@ -543,40 +543,40 @@ TEST_F(Crash, PellixcUninstallKilledAtManyPoints) {
     });
 }
 
-TEST_F(Crash, WineRemovalKilledAtManyPoints) {
-    if (!std::getenv("PELLIX_CRASH_WINE"))
-        GTEST_SKIP() << "runs under the wine label";
-    if (EmbeddedRuntime().empty())
-        GTEST_SKIP() << "built without the installer runtime";
+// The tests of the real installer under Wine: the package as an installer file in Work, and the
+// command line that runs it silently on a game directory, with Extra before "/D=".
+class CrashWine : public Crash {
+protected:
+    void SetUp() override {
+        if (!std::getenv("PELLIX_CRASH_WINE"))
+            GTEST_SKIP() << "runs under the wine label";
+        if (EmbeddedRuntime().empty())
+            GTEST_SKIP() << "built without the installer runtime";
+        const Bytes bytes = MakeInstaller(package);
+        WriteFileText(installer, std::string(bytes.begin(), bytes.end()));
+    }
+    std::function<std::vector<std::string>(const TempDir&)> Silent(std::vector<std::string> Extra) {
+        return [this, Extra](const TempDir& game) {
+            std::string dir = "Z:" + game.str();
+            for (char& c : dir)
+                if (c == '/')
+                    c = '\\';
+            std::vector<std::string> argv = {"wine", installer, "/S"};
+            argv.insert(argv.end(), Extra.begin(), Extra.end());
+            argv.push_back("/D=" + dir);
+            return argv;
+        };
+    }
     TempDir work;
     const std::string installer = (work.path() / "setup.exe").string();
-    const Bytes bytes = MakeInstaller(package);
-    WriteFileText(installer, std::string(bytes.begin(), bytes.end()));
-    KillRemovalAtManyPoints(package, 100, [&](const TempDir& game) {
-        std::string dir = "Z:" + game.str();
-        for (char& c : dir)
-            if (c == '/')
-                c = '\\';
-        return std::vector<std::string>{"wine", installer, "/S", "/uninstall", "/D=" + dir};
-    });
+};
+
+TEST_F(CrashWine, InstallerKilledAtManyPoints) {
+    KillProgramAtManyPoints(states, 100, Silent({}));
 }
 
-TEST_F(Crash, WineInstallerKilledAtManyPoints) {
-    if (!std::getenv("PELLIX_CRASH_WINE"))
-        GTEST_SKIP() << "runs under the wine label";
-    if (EmbeddedRuntime().empty())
-        GTEST_SKIP() << "built without the installer runtime";
-    TempDir work;
-    const std::string installer = (work.path() / "setup.exe").string();
-    const Bytes bytes = MakeInstaller(package);
-    WriteFileText(installer, std::string(bytes.begin(), bytes.end()));
-    KillProgramAtManyPoints(states, 100, [&](const TempDir& game) {
-        std::string dir = "Z:" + game.str();
-        for (char& c : dir)
-            if (c == '/')
-                c = '\\';
-        return std::vector<std::string>{"wine", installer, "/S", "/D=" + dir};
-    });
+TEST_F(CrashWine, RemovalKilledAtManyPoints) {
+    KillRemovalAtManyPoints(package, 100, Silent({"/uninstall"}));
 }
 
 } // namespace
