@@ -615,11 +615,33 @@ Status TCommandExecutor::UndoChange(ModRecord& Rec, const ModChange& C) {
     return Success();
 }
 
+// The step of a removal that undoes C, as the player is told it when it fails.
+std::string StepOf(const ModChange& C) {
+    const std::string in = " of " + Quoted(C.Path);
+    switch (C.Kind) {
+    case ModChangeKind::LineInserted:
+        return "taking out the line " + Quoted(C.Data) + in;
+    case ModChangeKind::LineDeleted:
+        return "putting back the line " + Quoted(C.Data) + in;
+    case ModChangeKind::EntryAdded:
+        return "taking out the entry " + Quoted(EntryName(C.Data)) + in;
+    case ModChangeKind::EntryReplaced:
+    case ModChangeKind::EntryDeleted:
+        return "putting back the entry " + Quoted(EntryName(C.Old)) + in;
+    case ModChangeKind::DirCreated:
+        return "removing the directory " + Quoted(C.Path);
+    case ModChangeKind::DirRemoved:
+        return "making the directory " + Quoted(C.Path) + " again";
+    default:
+        return "giving back " + Quoted(C.Path);
+    }
+}
+
 Status TCommandExecutor::RemoveRecord(std::size_t Index) {
     ModRecord& rec = FRecords[Index];
     for (std::size_t i = rec.Changes.size(); i-- > 0;) {
         if (auto s = UndoChange(rec, rec.Changes[i]); !s)
-            return s;
+            return MakeError(s.error().kind, StepOf(rec.Changes[i]) + ": " + s.error().message);
     }
     if (auto s = Obsolete(rec.FileName); !s)
         return s;

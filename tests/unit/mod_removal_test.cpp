@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include <sys/stat.h>
+
 #include "InstallerFixtures.h"
 #include "installer/core/Executor.h"
 #include "installer/core/ModRecord.h"
@@ -195,7 +197,7 @@ TEST(ModRemoval, InstallingAgainReplacesTheModInOneStep) {
     EXPECT_EQ(Difference(Snapshot(game.path()), original), "");
 }
 
-TEST(ModRemoval, UnknownNamesAndDamagedRecordsChangeNothing) {
+TEST(ModRemoval, UnknownNamesFailedStepsAndDamagedRecordsChangeNothing) {
     TempDir game;
     MakeTree(game.path(), Original());
     ModA a;
@@ -205,6 +207,16 @@ TEST(ModRemoval, UnknownNamesAndDamagedRecordsChangeNothing) {
     EXPECT_FALSE(missing.Ok);
     EXPECT_TRUE(missing.NotInstalled);
     EXPECT_EQ(Difference(Snapshot(game.path()), before), "");
+
+    // A step that cannot be carried out undoes the whole removal and is named.
+    ::chmod((game.path() / "data/x.dat").c_str(), 0444);
+    const Tree readOnly = Snapshot(game.path());
+    const ExecResult blocked = Remove("Mod A", game);
+    EXPECT_FALSE(blocked.Ok);
+    EXPECT_EQ(blocked.UndoProblems, "");
+    EXPECT_EQ(blocked.Reason.rfind("giving back \"data\\x.dat\": ", 0), 0u) << blocked.Reason;
+    EXPECT_EQ(Difference(Snapshot(game.path()), readOnly), "");
+    ::chmod((game.path() / "data/x.dat").c_str(), 0644);
 
     const auto record = game.path() / "pellix-mods" / ModRecordName(1);
     std::string bytes = testing::ReadFileText(record);
