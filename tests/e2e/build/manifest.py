@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Prints a game directory as a sorted manifest: every directory, every file with its SHA-256,
-and every entry of every IMG archive pair (name, size in sectors, SHA-256 of its sectors).
+and every entry of every IMG archive pair (name, size in sectors, SHA-256 of its sectors). The
+record of an installed mod holds the time of the installation: it is listed by its size alone.
 
 usage: manifest.py GAMEDIR
 """
@@ -24,6 +25,9 @@ def main():
             relf = name if rel == "." else f"{rel}/{name}"
             with open(path, "rb") as f:
                 data = f.read()
+            if relf.startswith("pellix-mods/") and name.endswith(".record"):
+                out.append(f"file {relf} {len(data)} (a record)")
+                continue
             out.append(f"file {relf} {len(data)} {hashlib.sha256(data).hexdigest()[:16]}")
             if name.lower().endswith(".img") and os.path.exists(path[:-4] + ".dir"):
                 with open(path[:-4] + ".dir", "rb") as f:
