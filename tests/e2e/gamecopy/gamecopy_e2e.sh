@@ -43,7 +43,11 @@ with open(sys.argv[1] + "/Gta3.dir", "wb") as f:
     f.write(struct.pack("<II24s", 0, 1, b"old.dff"))
 PY
 }
-manifest() { (cd "$1" && find . | LC_ALL=C sort && find . -type f | LC_ALL=C sort | xargs -d '\n' md5sum); }
+# The mod's record holds the time of the installation: it is listed, not compared.
+manifest() {
+    (cd "$1" && find . | LC_ALL=C sort &&
+        find . -type f -not -name '*.record' | LC_ALL=C sort | xargs -d '\n' md5sum)
+}
 
 make_game native
 # Killed half-way, then run again: the player is told what happened to the first run.
