@@ -17,6 +17,12 @@
 
 namespace pellix::detail {
 
+// An archive entry's 32 bytes, as a mod's record keeps them.
+inline std::string EntryBytes(const TDirEntry& Entry) {
+    const auto b = Entry.Encode();
+    return std::string(b.begin(), b.end());
+}
+
 // A text file's lines, read in blocks: split at CR LF, a lone CR and a lone LF, no empty line
 // for a break at the very end, nothing from the first zero byte on. Memory holds one block and
 // one line, whatever the size of the file.

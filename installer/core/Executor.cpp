@@ -104,11 +104,6 @@ private:
     std::span<std::uint8_t> FBlock;
 };
 
-std::string EntryBytes(const TDirEntry& Entry) {
-    const auto b = Entry.Encode();
-    return std::string(b.begin(), b.end());
-}
-
 // An archive entry's change for the mod's record: the entry at Index as it is before the change,
 // with the names of the entries around it.
 ModChange EntryChange(ModChangeKind Kind, const TGTA3Archive& Archive, int Index) {
@@ -118,7 +113,7 @@ ModChange EntryChange(ModChangeKind Kind, const TGTA3Archive& Archive, int Index
         return c;
     const auto& e = Archive.Entries();
     const auto i = static_cast<std::size_t>(Index);
-    c.Old = EntryBytes(e[i]);
+    c.Old = detail::EntryBytes(e[i]);
     c.Number = i;
     c.HasBefore = i > 0;
     if (c.HasBefore)

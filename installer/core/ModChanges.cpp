@@ -25,11 +25,6 @@ std::string EntryName(const std::string& Entry) {
     return name.substr(0, name.find('\0'));
 }
 
-std::string EntryBytes(const TDirEntry& Entry) {
-    const auto b = Entry.Encode();
-    return std::string(b.begin(), b.end());
-}
-
 // Finds the best place for a line or entry that a removal puts back or takes out: the one
 // with the neighbours the record noted, else the one nearest its old position.
 class BestPlace {
