@@ -1,5 +1,7 @@
 // The record of an installed mod: what the executor notes while it installs one, and how the
 // mod is taken out again.
+#include <algorithm>
+
 #include "common/Text.h"
 #include "installer/core/CommandExecutor.h"
 
@@ -286,12 +288,17 @@ void TCommandExecutor::Neighbours(const ModRecord& Rec, const ModChange& C, bool
                 continue;
             const std::string other = ItemOf(d);
             if (PutBack) {
-                if (d.HasBefore && Prev && d.Before == *Prev && C.HasAfter && C.After == other) {
+                // The same gap: the same neighbour on that side, or none (the first or last).
+                const bool sameBefore = d.HasBefore ? Prev && d.Before == *Prev : !Prev;
+                const bool sameAfter = d.HasAfter ? Next && d.After == *Next : !Next;
+                if (sameBefore && C.HasAfter && C.After == other) {
                     d.Before = item;
+                    d.HasBefore = true;
                     r.Changed = true;
                 }
-                if (d.HasAfter && Next && d.After == *Next && C.HasBefore && C.Before == other) {
+                if (sameAfter && C.HasBefore && C.Before == other) {
                     d.After = item;
+                    d.HasAfter = true;
                     r.Changed = true;
                 }
             } else {
@@ -552,11 +559,17 @@ Status TCommandExecutor::UndoDirectory(ModRecord& Rec, const ModChange& C) {
         if (!FFs.IsDirectory(dir))
             return Success();
         // The files this run took out of it are still there under names of ours until the run
-        // commits; then the directory goes too.
+        // commits, and so are the directories it took out of it; then the directory goes too.
+        const auto dropped = [&](const std::string& Sub) {
+            return std::any_of(FDirsToDrop.begin(), FDirsToDrop.end(), [&](const std::string& D) {
+                return UpperAscii(D) == UpperAscii(Sub);
+            });
+        };
         bool onlyOurs = true;
         if (auto names = FFs.ListDirectory(dir)) {
             for (const std::string& n : *names)
-                onlyOurs = onlyOurs && UpperAscii(n).compare(0, 6, "PELLIX") == 0;
+                onlyOurs = onlyOurs && (UpperAscii(n).compare(0, 6, "PELLIX") == 0 ||
+                                        dropped(dir + n + "\\"));
         }
         if (onlyOurs && !FFs.IsEmptyDirectory(dir)) {
             FDirsToDrop.push_back(dir);

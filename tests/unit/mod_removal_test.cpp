@@ -131,6 +131,40 @@ TEST(ModRemoval, TwoModsComeOutInEitherOrderAndTheLastLeavesTheOriginal) {
     }
 }
 
+// The first entry replaced and the one after it deleted, in directories nested two deep; a later
+// mod replaces the entry that followed them. Taken out first, the earlier mod leaves its
+// directories to nobody and the later mod's entry still knows what stands before it.
+struct ModC {
+    TestPackage package{{{"a.dff", std::string(5000, 'a')}, {"readme.txt", "C's"}},
+                        {Line("4", {"mods\\"}), Line("4", {"mods\\c\\"}),
+                         Line("001", {"mods\\c\\", "1"}), Line("011", {"models\\gta3.img", "0"}),
+                         Line("11", {"models\\gta3.img", "b.dff"})}};
+    ModC() { package.state.ModName = "Mod C"; }
+};
+struct ModD {
+    TestPackage package{{{"c.dff", "D's c"}}, {Line("011", {"models\\gta3.img", "0"})}};
+    ModD() { package.state.ModName = "Mod D"; }
+};
+
+TEST(ModRemoval, FirstEntriesAndNestedDirectoriesComeBackInEitherOrder) {
+    for (const bool firstOut : {true, false}) {
+        SCOPED_TRACE(firstOut ? "C out first" : "D out first");
+        TempDir game;
+        MakeTree(game.path(), Original());
+        const Tree original = Snapshot(game.path());
+        ModC c;
+        ModD d;
+        Install(c.package.state, game);
+        Install(d.package.state, game);
+        ASSERT_TRUE(Remove(firstOut ? "Mod C" : "Mod D", game).Ok);
+        EXPECT_EQ(Difference(AsPlayed(Snapshot(game.path())),
+                             firstOut ? OnlyInstalled<ModD>() : OnlyInstalled<ModC>()),
+                  "");
+        ASSERT_TRUE(Remove(firstOut ? "Mod D" : "Mod C", game).Ok);
+        EXPECT_EQ(Difference(Snapshot(game.path()), original), "");
+    }
+}
+
 // One mod puts a whole text file of its own, another edits the same file by lines: in every order
 // of installing and taking out, the last one out leaves the original bytes.
 TEST(ModRemoval, WholeFilesAndLineEditsOfTheSameFile) {

@@ -6,7 +6,9 @@
 //   probe gone SECONDS          the installer window no longer exists
 //   probe state                 one line per control: class|text|enabled
 //   probe shown                 the same, the texts as the window shows them (Unicode), in UTF-8
-//   probe msgbox SECONDS        caption|text of the next message box, then presses its OK
+//   probe msgbox SECONDS [BUTTON]
+//                               caption|text of the next message box, then presses its OK, or
+//                               BUTTON: yes, no or cancel
 //   probe hold PATH SECONDS     keeps PATH open for reading, as the game keeps its archives
 #include <windows.h>
 
@@ -100,6 +102,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!std::strcmp(cmd, "msgbox")) {
+        seconds = argc > 2 ? std::atoi(argv[2]) : 0;
+        int button = IDOK;
+        if (argc > 3)
+            button = !std::strcmp(argv[3], "yes") ? IDYES
+                     : !std::strcmp(argv[3], "no") ? IDNO
+                     : !std::strcmp(argv[3], "cancel") ? IDCANCEL
+                                                       : -1;
+        if (button < 0)
+            return 2;
         for (int i = 0; i < seconds * 10; ++i) {
             Found f;
             EnumWindows(FindMessageBox, reinterpret_cast<LPARAM>(&f));
@@ -113,7 +124,7 @@ int main(int argc, char** argv) {
                         *p = '~';
                 std::printf("%s|%s\n", caption, text);
                 std::fflush(stdout);
-                SendMessageA(f.box, WM_COMMAND, IDOK, 0);
+                SendMessageA(f.box, WM_COMMAND, button, 0);
                 // The owner is enabled again only when the box has gone.
                 for (int j = 0; j < 50 && IsWindow(f.box); ++j)
                     Sleep(100);
