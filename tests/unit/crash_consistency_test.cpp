@@ -398,15 +398,14 @@ int RunProgram(const std::vector<std::string>& Argv, std::uint64_t ExitAfter) {
     });
 }
 
-// Kills an installing program at Points operations spread over its whole run.
-void KillProgramAtManyPoints(const States& S, int Points,
-                             const std::function<std::vector<std::string>(const TempDir&)>& Argv) {
+// The operations at which to kill a program: Points of them spread over its whole run. Run(k)
+// runs it on a fresh game with the exit hook at k and gives its exit code.
+void SpreadKillPoints(const std::function<int(std::uint64_t)>& Run, int Points,
+                      std::vector<std::uint64_t>& Out) {
     // The number of operations of a whole run: the smallest k that lets it finish, less one.
     std::uint64_t lo = 1, hi = 1;
     for (;; hi *= 2) {
-        TempDir game;
-        MakeTree(game.path(), Before());
-        const int code = RunProgram(Argv(game), hi);
+        const int code = Run(hi);
         if (code == 0)
             break;
         ASSERT_EQ(code, kExitAfterCode) << "exit hook at " << hi;
@@ -414,9 +413,7 @@ void KillProgramAtManyPoints(const States& S, int Points,
     }
     while (lo < hi) {
         const std::uint64_t mid = (lo + hi) / 2;
-        TempDir game;
-        MakeTree(game.path(), Before());
-        if (RunProgram(Argv(game), mid) == 0)
+        if (Run(mid) == 0)
             hi = mid;
         else
             lo = mid + 1;
@@ -425,8 +422,22 @@ void KillProgramAtManyPoints(const States& S, int Points,
     ASSERT_GE(total, std::uint64_t(Points));
     std::printf("[ info ] %llu file-system operations; killing at %d of them\n",
                 static_cast<unsigned long long>(total), Points);
-    for (int i = 0; i < Points; ++i) {
-        const std::uint64_t k = 1 + (total - 1) * std::uint64_t(i) / std::uint64_t(Points - 1);
+    for (int i = 0; i < Points; ++i)
+        Out.push_back(1 + (total - 1) * std::uint64_t(i) / std::uint64_t(Points - 1));
+}
+
+// Kills an installing program at Points operations spread over its whole run.
+void KillProgramAtManyPoints(const States& S, int Points,
+                             const std::function<std::vector<std::string>(const TempDir&)>& Argv) {
+    std::vector<std::uint64_t> points;
+    ASSERT_NO_FATAL_FAILURE(SpreadKillPoints(
+        [&](std::uint64_t ExitAfter) {
+            TempDir game;
+            MakeTree(game.path(), Before());
+            return RunProgram(Argv(game), ExitAfter);
+        },
+        Points, points));
+    for (const std::uint64_t k : points) {
         TempDir game;
         MakeTree(game.path(), Before());
         ASSERT_EQ(RunProgram(Argv(game), k), kExitAfterCode) << "operation " << k;
@@ -503,28 +514,15 @@ void KillRemovalAtManyPoints(const TestPackage& Package, int Points,
     auto fs = MakePosixFileSystem();
     ASSERT_TRUE(RunCommands(Package.state, source.GameDir(), *fs).Ok);
     const Tree installed = Snapshot(source.path());
-    // The number of operations of a whole removal: the smallest k that lets it finish, less one.
-    const auto finishes = [&](std::uint64_t ExitAfter) {
-        TempDir game;
-        MakeTree(game.path(), installed);
-        return RunProgram(Argv(game), ExitAfter) == 0;
-    };
-    std::uint64_t lo = 1, hi = 1;
-    for (; !finishes(hi); hi *= 2)
-        lo = hi + 1;
-    while (lo < hi) {
-        const std::uint64_t mid = (lo + hi) / 2;
-        if (finishes(mid))
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    const std::uint64_t total = lo - 1;
-    ASSERT_GE(total, std::uint64_t(Points));
-    std::printf("[ info ] %llu file-system operations; killing at %d of them\n",
-                static_cast<unsigned long long>(total), Points);
-    for (int i = 0; i < Points; ++i) {
-        const std::uint64_t k = 1 + (total - 1) * std::uint64_t(i) / std::uint64_t(Points - 1);
+    std::vector<std::uint64_t> points;
+    ASSERT_NO_FATAL_FAILURE(SpreadKillPoints(
+        [&](std::uint64_t ExitAfter) {
+            TempDir game;
+            MakeTree(game.path(), installed);
+            return RunProgram(Argv(game), ExitAfter);
+        },
+        Points, points));
+    for (const std::uint64_t k : points) {
         TempDir game;
         MakeTree(game.path(), installed);
         ASSERT_EQ(RunProgram(Argv(game), k), kExitAfterCode) << "operation " << k;

@@ -87,7 +87,7 @@ make_mod Bravo bravo \
     'addText end "data\handling.cfg", "BRAVO 1500.0"' \
     -- c.dff bravo.dff
 
-winpath() { winepath -w "$1" 2>/dev/null; }
+. "$(dirname "$0")/window.sh"
 install() {
     case $mode in
     native) "$pellixc" install "$1.exe" "$game" > /dev/null ;;
@@ -160,32 +160,19 @@ native | wine)
     [ "$(snapshot)" = "$original" ] || fail "removing a mod that is not installed changed the game"
     ;;
 window)
-    start_window() {
-        wine "$1" > /dev/null 2>&1 &
-        pid=$!
-        wine "$probe" wait 60 || fail "the installer window did not appear"
-        win=$(xdotool search --sync --limit 1 --name '^Pellix Installer$')
-        sleep 1
-        xdotool mousemove --window "$win" 100 340 click 1
-        xdotool type --delay 30 "$(winpath "$game")"
-        xdotool mousemove --window "$win" 200 381 click 1
-    }
-    quit_window() {
-        xdotool mousemove --window "$win" 284 381 click 1
-        wine "$probe" gone 20 || fail "Quit did not end the installer"
-        wait "$pid" || true
-    }
     question='Question|"Alpha" is already installed in this game directory.~~~~Yes: install it again.~~No: remove it.~~Cancel: leave it as it is.'
     make_game
     install bravo
     install alpha
     both=$(snapshot) both_state=$(state)
     start_window alpha.exe
+    type_dir "$(winpath "$game")"
+    press_install
     box=$(wine "$probe" msgbox 60 cancel | tr -d '\r')
     [ "$box" = "$question" ] || fail "asked '$box'"
     [ "$(snapshot)" = "$both" ] || fail "Cancel changed the game"
     # Install again, now taking the mod out.
-    xdotool mousemove --window "$win" 200 381 click 1
+    press_install
     wine "$probe" msgbox 60 no > /dev/null || fail "no question the second time"
     box=$(wine "$probe" msgbox 60 | tr -d '\r')
     [ "$box" = "Information|Removal done." ] || fail "after No: '$box'"
@@ -194,6 +181,8 @@ window)
     # Installed again; then Yes puts it in again, as one step, over Bravo.
     install alpha
     start_window alpha.exe
+    type_dir "$(winpath "$game")"
+    press_install
     wine "$probe" msgbox 60 yes > /dev/null || fail "no question when Alpha is installed"
     box=$(wine "$probe" msgbox 60 | tr -d '\r')
     [ "$box" = "Information|Installation done." ] || fail "after Yes: '$box'"

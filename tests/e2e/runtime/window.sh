@@ -1,0 +1,27 @@
+# The installer's window under Wine, driven as a player would: shared by the end-to-end tests.
+# Sourced; needs $probe (probe.exe) and fail(). WINEPREFIX and DISPLAY come from the caller.
+
+winpath() { winepath -w "$1" 2>/dev/null; }
+
+# Starts the installer's window and waits until it is there; sets $pid and $win.
+start_window() {
+    wine "$1" >/dev/null 2>&1 &
+    pid=$!
+    wine "$probe" wait 60 || fail "the installer window did not appear"
+    win=$(xdotool search --sync --limit 1 --name '^Pellix Installer$')
+    sleep 1
+}
+# Clicks at client coordinates of the installer window.
+click() { xdotool mousemove --window "$win" "$1" "$2" click 1; }
+type_dir() {
+    click 100 340
+    xdotool type --delay 30 "$1"
+    control "Edit|$1|1" | grep -q . || fail "typing the directory did not reach the directory box"
+}
+press_install() { click 200 381; }
+quit_window() {
+    click 284 381
+    wine "$probe" gone 20 || fail "Quit did not end the installer"
+    wait "$pid" || true
+}
+control() { wine "$probe" state | tr -d '\r' | grep -F "$1" || true; }
