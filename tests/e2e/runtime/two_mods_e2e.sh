@@ -165,9 +165,13 @@ window)
     install bravo
     install alpha
     both=$(snapshot) both_state=$(state)
-    start_window alpha.exe
-    type_dir "$(winpath "$game")"
-    press_install
+    # Opens Alpha's installer on the game and presses Install.
+    open_on_game() {
+        start_window alpha.exe
+        type_dir "$(winpath "$game")"
+        press_install
+    }
+    open_on_game
     box=$(wine "$probe" msgbox 60 cancel | tr -d '\r')
     [ "$box" = "$question" ] || fail "asked '$box'"
     [ "$(snapshot)" = "$both" ] || fail "Cancel changed the game"
@@ -180,9 +184,7 @@ window)
     [ "$(state)" = "$only_bravo" ] || fail "removing Alpha from the window left more than Bravo"
     # Installed again; then Yes puts it in again, as one step, over Bravo.
     install alpha
-    start_window alpha.exe
-    type_dir "$(winpath "$game")"
-    press_install
+    open_on_game
     wine "$probe" msgbox 60 yes > /dev/null || fail "no question when Alpha is installed"
     box=$(wine "$probe" msgbox 60 | tr -d '\r')
     [ "$box" = "Information|Installation done." ] || fail "after Yes: '$box'"
