@@ -249,6 +249,11 @@ private:
     Status UndoChange(ModRecord& Rec, const ModChange& C);
     Status UndoFile(ModRecord& Rec, const ModChange& C);
     Status UndoLine(ModRecord& Rec, const ModChange& C);
+    // A line put back whose noted neighbours are gone too, taken out by mods: C (a copy of the
+    // record's Original) gets the neighbours those lines had, as far as it takes to reach lines
+    // that are there.
+    Status PastMissingLines(const std::string& File, const ModChange& Original,
+                            ModChange& C) const;
     Status UndoEntry(ModRecord& Rec, const ModChange& C);
     Status TrimArchive(ModRecord& Rec, const ModChange& C);
     Status UndoDirectory(ModRecord& Rec, const ModChange& C);
@@ -260,7 +265,19 @@ private:
     std::pair<ModRecord*, std::size_t> LaterChange(const ModRecord& Rec,
                                                    FunctionRef<bool(const ModChange&)> Match);
     void NoteLater(ModRecord& Later, const std::string& What);
-    // Keeps the neighbours that later mods noted true when C's thing is put back or taken out
+    // The key of the entry at Index of the archive whose image file is Image (relative).
+    std::uint64_t EntryKey(const std::string& Image, const TGTA3Archive& Archive,
+                           std::size_t Index) const;
+    // The key for an entry appended now to the archive whose image file is Image (relative).
+    std::uint64_t NextEntryKey(const std::string& Image) const;
+    // Where an entry with Key goes back among the entries of Archive.
+    std::size_t EntryPlace(const std::string& Image, const TGTA3Archive& Archive,
+                           std::uint64_t Key) const;
+    // Each entry change noted for the archive whose image file is Image (relative): those of the
+    // installed mods and of the mod being installed.
+    void ForEachEntryChange(const std::string& Image,
+                            FunctionRef<void(const ModChange&)> Visit) const;
+    // Keeps the neighbours that later mods noted true when C's line is put back or taken out
     // between Prev and Next.
     void Neighbours(const ModRecord& Rec, const ModChange& C, bool PutBack,
                     const std::optional<std::string>& Prev, const std::optional<std::string>& Next);
@@ -282,8 +299,8 @@ private:
     std::vector<std::string> FDirsToDrop;
 };
 
-// Lines of a text file compared with the same splitting as the executor's: true when both hold
-// the same lines.
-Result<bool> SameLines(FileSystem& Fs, const std::string& A, const std::string& B);
+// Lines of two text files compared with the same splitting as the executor's: true when both
+// hold the same lines, in any order.
+Result<bool> SameLinesInAnyOrder(FileSystem& Fs, const std::string& A, const std::string& B);
 
 } // namespace pellix::detail

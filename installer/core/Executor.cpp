@@ -104,26 +104,6 @@ private:
     std::span<std::uint8_t> FBlock;
 };
 
-// An archive entry's change for the mod's record: the entry at Index as it is before the change,
-// with the names of the entries around it.
-ModChange EntryChange(ModChangeKind Kind, const TGTA3Archive& Archive, int Index) {
-    ModChange c;
-    c.Kind = Kind;
-    if (Index < 0)
-        return c;
-    const auto& e = Archive.Entries();
-    const auto i = static_cast<std::size_t>(Index);
-    c.Old = detail::EntryBytes(e[i]);
-    c.Number = i;
-    c.HasBefore = i > 0;
-    if (c.HasBefore)
-        c.Before.assign(e[i - 1].Name.data(), kDirNameSize);
-    c.HasAfter = i + 1 < e.size();
-    if (c.HasAfter)
-        c.After.assign(e[i + 1].Name.data(), kDirNameSize);
-    return c;
-}
-
 ModChange DirChange(ModChangeKind Kind, std::string Path) {
     ModChange c;
     c.Kind = Kind;
@@ -373,14 +353,21 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
             if (auto s = NoteArchive(**archive); !s)
                 return s;
         }
-        ModChange change = i != -1 ? EntryChange(ModChangeKind::EntryReplaced, **archive, i)
-                                   : EntryChange(ModChangeKind::EntryAdded, **archive, -1);
+        ModChange change;
+        if (FRecording) {
+            change.Kind = i != -1 ? ModChangeKind::EntryReplaced : ModChangeKind::EntryAdded;
+            change.Path = Relative(*image);
+            if (i != -1) {
+                change.Old = EntryBytes((*archive)->Entries()[static_cast<std::size_t>(i)]);
+                change.Number = EntryKey(change.Path, **archive, static_cast<std::size_t>(i));
+            }
+            change.Key = NextEntryKey(change.Path);
+        }
         if (auto s = i != -1 ? (*archive)->ReplaceFile(i, rec->FileName, data)
                              : (*archive)->AddFile(rec->FileName, data);
             !s)
             return s;
         if (FRecording) {
-            change.Path = Relative(*image);
             change.Data = EntryBytes((*archive)->Entries().back());
             FChanges.push_back(std::move(change));
         }
@@ -437,19 +424,21 @@ Status TCommandExecutor::RemoveFile(const std::string& Path, const std::string& 
         if (auto s = KeepArchive(*archive); !s)
             return s;
         const int i = (*archive)->IndexOf(Name);
-        ModChange change = EntryChange(ModChangeKind::EntryDeleted, **archive, i);
+        ModChange change;
         if (FRecording) {
             if (auto s = NoteArchive(**archive); !s)
                 return s;
+            change.Kind = ModChangeKind::EntryDeleted;
+            change.Path = Relative(*image);
+            change.Old = EntryBytes((*archive)->Entries()[static_cast<std::size_t>(i)]);
+            change.Number = EntryKey(change.Path, **archive, static_cast<std::size_t>(i));
         }
         if (auto s = (*archive)->MarkDeleted(i); !s)
             return s;
         if (auto s = (*archive)->RewriteDirectory(); !s)
             return s;
-        if (FRecording) {
-            change.Path = Relative(*image);
+        if (FRecording)
             FChanges.push_back(std::move(change));
-        }
         return Success();
     }
     auto target = Target(Path + Name);

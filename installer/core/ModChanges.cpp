@@ -2,6 +2,7 @@
 // mod is taken out again.
 #include <algorithm>
 
+#include "common/Package.h"
 #include "common/Text.h"
 #include "installer/core/CommandExecutor.h"
 
@@ -87,56 +88,53 @@ Result<BestPlace> LinePlace(FileSystem& Fs, const std::string& File, const ModCh
     return place;
 }
 
-// What identifies the thing a change is about among its neighbours: a line's text, an entry's
-// name.
-std::string ItemOf(const ModChange& C) {
-    switch (C.Kind) {
-    case ModChangeKind::LineInserted:
-    case ModChangeKind::LineDeleted:
-        return C.Data;
-    case ModChangeKind::EntryReplaced:
-    case ModChangeKind::EntryDeleted:
-        return C.Old.size() == kDirEntrySize ? C.Old.substr(8, kDirNameSize) : std::string();
-    default:
-        return {};
-    }
+bool IsLineChange(const ModChange& C) {
+    return C.Kind == ModChangeKind::LineInserted || C.Kind == ModChangeKind::LineDeleted;
 }
 
-bool SameFamily(const ModChange& A, const ModChange& B) {
-    const auto lines = [](const ModChange& C) {
-        return C.Kind == ModChangeKind::LineInserted || C.Kind == ModChangeKind::LineDeleted;
-    };
-    const auto entries = [](const ModChange& C) {
-        return C.Kind == ModChangeKind::EntryReplaced || C.Kind == ModChangeKind::EntryDeleted;
-    };
-    return ((lines(A) && lines(B)) || (entries(A) && entries(B))) &&
-           PathKey(A.Path) == PathKey(B.Path);
+bool IsEntryChange(const ModChange& C) {
+    return C.Kind == ModChangeKind::EntryAdded || C.Kind == ModChangeKind::EntryReplaced ||
+           C.Kind == ModChangeKind::EntryDeleted;
 }
 
 } // namespace
 
-Result<bool> SameLines(FileSystem& Fs, const std::string& A, const std::string& B) {
-    auto a = Fs.Open(A, OpenMode::Read);
+Result<bool> SameLinesInAnyOrder(FileSystem& Fs, const std::string& A, const std::string& B) {
+    // Each file's lines as a whole, whatever their order: how many, and two sums of a hash of
+    // each line.
+    struct Lines {
+        std::uint64_t count = 0, crcs = 0, fnvs = 0;
+        bool operator==(const Lines&) const = default;
+    };
+    const auto read = [&](const std::string& File) -> Result<Lines> {
+        auto in = Fs.Open(File, OpenMode::Read);
+        if (!in)
+            return in.error();
+        LineSource source(**in);
+        if (!source.HasBuffer())
+            return Failed("cannot compare \"" + File + "\": out of memory");
+        Lines l;
+        for (;;) {
+            auto line = source.Next();
+            if (!line)
+                return line.error();
+            if (!*line)
+                return l;
+            std::uint64_t fnv = 0xcbf29ce484222325u;
+            for (const char c : **line)
+                fnv = (fnv ^ static_cast<std::uint8_t>(c)) * 0x100000001b3u;
+            ++l.count;
+            l.crcs += Crc32(**line);
+            l.fnvs += fnv;
+        }
+    };
+    auto a = read(A);
     if (!a)
         return a.error();
-    auto b = Fs.Open(B, OpenMode::Read);
+    auto b = read(B);
     if (!b)
         return b.error();
-    LineSource first(**a), second(**b);
-    if (!first.HasBuffer() || !second.HasBuffer())
-        return Failed("cannot compare \"" + A + "\": out of memory");
-    for (;;) {
-        auto x = first.Next();
-        if (!x)
-            return x.error();
-        auto y = second.Next();
-        if (!y)
-            return y.error();
-        if (*x != *y)
-            return false;
-        if (!*x)
-            return true;
-    }
+    return *a == *b;
 }
 
 Status TCommandExecutor::LoadRecords() {
@@ -275,18 +273,19 @@ TCommandExecutor::LaterChange(const ModRecord& Rec,
 void TCommandExecutor::Neighbours(const ModRecord& Rec, const ModChange& C, bool PutBack,
                                   const std::optional<std::string>& Prev,
                                   const std::optional<std::string>& Next) {
-    // Later mods noted their neighbours without what this mod changed. A thing put back between
-    // two of them becomes the new neighbour of the one it stood beside before this mod; a thing
+    // Later mods noted their neighbours without what this mod changed. A line put back between
+    // two of them becomes the new neighbour of the one it stood beside before this mod; a line
     // taken out leaves its own neighbours to those that had it as theirs. So the later mods'
     // things still go back where they were, in the order they had.
-    const std::string item = ItemOf(C);
+    const std::string key = PathKey(C.Path);
     for (ModRecord& r : FRecords) {
         if (r.Sequence <= Rec.Sequence)
             continue;
         for (ModChange& d : r.Changes) {
-            if (!SameFamily(C, d))
+            if (!IsLineChange(d) || PathKey(d.Path) != key)
                 continue;
-            const std::string other = ItemOf(d);
+            const std::string& item = C.Data;
+            const std::string& other = d.Data;
             if (PutBack) {
                 // The same gap: the same neighbour on that side, or none (the first or last).
                 const bool sameBefore = d.HasBefore ? Prev && d.Before == *Prev : !Prev;
@@ -315,6 +314,84 @@ void TCommandExecutor::Neighbours(const ModRecord& Rec, const ModChange& C, bool
             }
         }
     }
+}
+
+void TCommandExecutor::ForEachEntryChange(const std::string& Image,
+                                           FunctionRef<void(const ModChange&)> Visit) const {
+    const std::string key = PathKey(Image);
+    const auto visit = [&](const std::vector<ModChange>& Changes) {
+        for (const ModChange& c : Changes)
+            if (IsEntryChange(c) && PathKey(c.Path) == key)
+                Visit(c);
+    };
+    for (const ModRecord& r : FRecords)
+        visit(r.Changes);
+    visit(FChanges);
+}
+
+std::uint64_t TCommandExecutor::EntryKey(const std::string& Image, const TGTA3Archive& Archive,
+                                         std::size_t Index) const {
+    const std::string bytes = EntryBytes(Archive.Entries()[Index]);
+    std::optional<std::uint64_t> appended;
+    std::vector<std::uint64_t> missing;
+    ForEachEntryChange(Image, [&](const ModChange& c) {
+        if (c.Kind != ModChangeKind::EntryDeleted && c.Data == bytes)
+            appended = c.Key;
+        if (c.Kind != ModChangeKind::EntryAdded && c.Number < kFirstAppendedKey)
+            missing.push_back(c.Number);
+    });
+    if (appended)
+        return *appended;
+    // Entries there before any mod come first, in the order of their keys; the ones taken out
+    // since have left gaps in the keys.
+    std::uint64_t key = Index, before = 0;
+    do {
+        before = key;
+        key = Index;
+        for (const std::uint64_t m : missing)
+            key += m <= before;
+    } while (key != before);
+    return key;
+}
+
+std::uint64_t TCommandExecutor::NextEntryKey(const std::string& Image) const {
+    std::uint64_t next = kFirstAppendedKey;
+    ForEachEntryChange(Image, [&](const ModChange& c) {
+        if (c.Kind != ModChangeKind::EntryDeleted)
+            next = std::max(next, c.Key + 1);
+        if (c.Kind != ModChangeKind::EntryAdded)
+            next = std::max(next, c.Number + 1);
+    });
+    return next;
+}
+
+std::size_t TCommandExecutor::EntryPlace(const std::string& Image, const TGTA3Archive& Archive,
+                                         std::uint64_t Key) const {
+    const auto& e = Archive.Entries();
+    if (Key < kFirstAppendedKey) {
+        // After the entries there before any mod whose keys are smaller: all of them but those
+        // taken out.
+        std::uint64_t place = Key;
+        ForEachEntryChange(Image, [&](const ModChange& c) {
+            if (c.Kind != ModChangeKind::EntryAdded && c.Number < Key)
+                --place;
+        });
+        return static_cast<std::size_t>(std::min<std::uint64_t>(place, e.size()));
+    }
+    // Among the appended entries, from the end: after the last with a smaller key.
+    std::size_t place = e.size();
+    while (place > 0) {
+        const TDirEntry& at = e[place - 1];
+        const std::string bytes = EntryBytes(at);
+        bool later = at.Deleted;
+        ForEachEntryChange(Image, [&](const ModChange& c) {
+            later = later || (c.Kind != ModChangeKind::EntryDeleted && c.Data == bytes && c.Key > Key);
+        });
+        if (!later)
+            break;
+        --place;
+    }
+    return place;
 }
 
 void TCommandExecutor::NoteLater(ModRecord& Later, const std::string& What) {
@@ -381,10 +458,12 @@ Status TCommandExecutor::UndoFile(ModRecord& Rec, const ModChange& C) {
     }
     if (C.Kind == ModChangeKind::TextFile && !saved.empty()) {
         // Lines went back one by one; the file's own bytes come back when nothing else changed
-        // it meanwhile.
+        // it meanwhile: when it holds the lines it held, if perhaps not in their order (lines of
+        // mods that shared a place between the same two lines are put back in an order that
+        // can differ).
         Result<bool> same = false;
         if (FFs.IsFile(file))
-            same = SameLines(FFs, file, saved);
+            same = SameLinesInAnyOrder(FFs, file, saved);
         if (!same)
             return same.error();
         if (!*same) {
@@ -402,6 +481,75 @@ Status TCommandExecutor::UndoFile(ModRecord& Rec, const ModChange& C) {
     return MoveAside(file);
 }
 
+Status TCommandExecutor::PastMissingLines(const std::string& File, const ModChange& Original,
+                                          ModChange& C) const {
+    // Each side: the noted neighbour, then, while a mod's record says it took that line out,
+    // the neighbour that line had then.
+    struct Side {
+        std::vector<std::string> chain;
+        std::vector<bool> there;
+        bool endsAtEdge = false; // the last one had no neighbour: the file's first or last line
+    };
+    const std::string key = PathKey(C.Path);
+    const auto follow = [&](bool HasFirst, const std::string& First, bool Before) {
+        Side side;
+        bool has = HasFirst;
+        std::string line = First;
+        std::size_t steps = 0;
+        for (const ModRecord& r : FRecords)
+            steps += r.Changes.size();
+        while (has && side.chain.size() <= steps) {
+            side.chain.push_back(line);
+            const ModChange* taken = nullptr;
+            for (const ModRecord& r : FRecords)
+                for (const ModChange& d : r.Changes)
+                    if (!taken && &d != &Original && d.Kind == ModChangeKind::LineDeleted &&
+                        d.Data == line && PathKey(d.Path) == key)
+                        taken = &d;
+            if (!taken)
+                break;
+            has = Before ? taken->HasBefore : taken->HasAfter;
+            line = Before ? taken->Before : taken->After;
+        }
+        side.endsAtEdge = !has;
+        side.there.assign(side.chain.size(), false);
+        return side;
+    };
+    Side before = follow(C.HasBefore, C.Before, true), after = follow(C.HasAfter, C.After, false);
+    if (before.chain.size() < 2 && after.chain.size() < 2)
+        return Success();
+    auto in = FFs.Open(File, OpenMode::Read);
+    if (!in)
+        return in.error();
+    LineSource source(**in);
+    if (!source.HasBuffer())
+        return Failed("cannot read \"" + C.Path + "\": out of memory");
+    for (;;) {
+        auto line = source.Next();
+        if (!line)
+            return line.error();
+        if (!*line)
+            break;
+        for (Side* side : {&before, &after})
+            for (std::size_t j = 0; j < side->chain.size(); ++j)
+                if (side->chain[j] == **line)
+                    side->there[j] = true;
+    }
+    const auto resolve = [](const Side& S, bool& Has, std::string& Line) {
+        for (std::size_t j = 0; j < S.chain.size(); ++j) {
+            if (S.there[j]) {
+                Line = S.chain[j];
+                return;
+            }
+        }
+        if (S.endsAtEdge && !S.chain.empty())
+            Has = false;
+    };
+    resolve(before, C.HasBefore, C.Before);
+    resolve(after, C.HasAfter, C.After);
+    return Success();
+}
+
 Status TCommandExecutor::UndoLine(ModRecord& Rec, const ModChange& C) {
     const std::string file = FGameDir + C.Path;
     if (!FFs.IsFile(file))
@@ -413,7 +561,12 @@ Status TCommandExecutor::UndoLine(ModRecord& Rec, const ModChange& C) {
             return L.Kind == ModChangeKind::File && PathKey(L.Path) == key;
         }).first)
         return Success();
-    auto at = LinePlace(FFs, file, C);
+    ModChange wanted = C;
+    if (C.Kind == ModChangeKind::LineDeleted) {
+        if (auto s = PastMissingLines(file, C, wanted); !s)
+            return s;
+    }
+    auto at = LinePlace(FFs, file, wanted);
     if (!at)
         return at.error();
     if (at->Best() == std::string::npos) {
@@ -496,10 +649,6 @@ Status TCommandExecutor::UndoEntry(ModRecord& Rec, const ModChange& C) {
         if (C.Kind == ModChangeKind::EntryReplaced) {
             l.Old = C.Old;
             l.Number = C.Number;
-            l.Before = C.Before;
-            l.After = C.After;
-            l.HasBefore = C.HasBefore;
-            l.HasAfter = C.HasAfter;
         } else if (l.Kind == ModChangeKind::EntryReplaced) {
             // Before this mod there was no such entry: the later one was an addition.
             l.Kind = ModChangeKind::EntryAdded;
@@ -517,35 +666,9 @@ Status TCommandExecutor::UndoEntry(ModRecord& Rec, const ModChange& C) {
     if (ours != -1) {
         if (auto s = a.MarkDeleted(ours); !s)
             return s;
-        const auto& e = a.Entries();
-        const auto nameAt = [&](std::size_t i) {
-            return std::optional<std::string>(std::string(e[i].Name.data(), kDirNameSize));
-        };
-        const auto at = static_cast<std::size_t>(ours);
-        ModChange taken = C;
-        taken.Kind = ModChangeKind::EntryReplaced;
-        taken.Old = C.Data;
-        Neighbours(Rec, taken, false, at > 0 ? nameAt(at - 1) : std::nullopt,
-                   at + 1 < e.size() ? nameAt(at + 1) : std::nullopt);
     }
     if (C.Kind != ModChangeKind::EntryAdded) {
-        // Back in its place among the entries that stay: after the entry it followed, before
-        // the one that followed it.
-        const auto& e = a.Entries();
-        std::vector<std::size_t> staying;
-        for (std::size_t i = 0; i < e.size(); ++i)
-            if (static_cast<int>(i) != ours)
-                staying.push_back(i);
-        std::vector<std::string> names;
-        for (std::size_t i : staying)
-            names.emplace_back(e[i].Name.data(), kDirNameSize);
-        BestPlace place(C);
-        for (std::size_t k = 0; k <= staying.size(); ++k)
-            place.Consider(k, k > 0 ? &names[k - 1] : nullptr,
-                           k < staying.size() ? &names[k] : nullptr);
-        const std::size_t k = place.Best();
-        const std::size_t at = k < staying.size() ? staying[k] : e.size();
-        Neighbours(Rec, C, true, place.Prev(), place.Next());
+        const std::size_t at = EntryPlace(C.Path, a, C.Number);
         std::array<std::uint8_t, kDirEntrySize> raw{};
         std::copy(C.Old.begin(), C.Old.end(), raw.begin());
         a.InsertEntry(at, TDirEntry::Decode(raw, static_cast<std::int32_t>(at)));
@@ -647,9 +770,12 @@ std::string StepOf(const ModChange& C) {
 
 Status TCommandExecutor::RemoveRecord(std::size_t Index) {
     ModRecord& rec = FRecords[Index];
-    for (std::size_t i = rec.Changes.size(); i-- > 0;) {
-        if (auto s = UndoChange(rec, rec.Changes[i]); !s)
-            return MakeError(s.error().kind, StepOf(rec.Changes[i]) + ": " + s.error().message);
+    // Newest change first; one undone is dropped, so that what is left of the record says what
+    // is still to be given back.
+    while (!rec.Changes.empty()) {
+        if (auto s = UndoChange(rec, rec.Changes.back()); !s)
+            return MakeError(s.error().kind, StepOf(rec.Changes.back()) + ": " + s.error().message);
+        rec.Changes.pop_back();
     }
     if (auto s = Obsolete(rec.FileName); !s)
         return s;

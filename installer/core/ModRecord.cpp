@@ -64,6 +64,7 @@ std::string EncodeModRecord(const ModRecord& Record) {
         PutNumber(r, static_cast<std::uint8_t>(c.Kind), 1);
         PutNumber(r, (c.HasBefore ? 1 : 0) | (c.HasAfter ? 2 : 0), 1);
         PutNumber(r, c.Number, 8);
+        PutNumber(r, c.Key, 8);
         for (const std::string* t : {&c.Path, &c.Saved, &c.Data, &c.Old, &c.Before, &c.After})
             PutText(r, *t);
     }
@@ -96,12 +97,14 @@ Result<ModRecord> DecodeModRecord(std::string_view Raw) {
         auto kind = r.Number(1);
         auto flags = r.Number(1);
         auto number = r.Number(8);
-        if (!kind || !flags || !number || !IsChangeKind(*kind))
+        auto key = r.Number(8);
+        if (!kind || !flags || !number || !key || !IsChangeKind(*kind))
             return damaged();
         c.Kind = static_cast<ModChangeKind>(*kind);
         c.HasBefore = (*flags & 1) != 0;
         c.HasAfter = (*flags & 2) != 0;
         c.Number = *number;
+        c.Key = *key;
         for (std::string* t : {&c.Path, &c.Saved, &c.Data, &c.Old, &c.Before, &c.After}) {
             auto text = r.Text();
             if (!text)

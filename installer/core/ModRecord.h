@@ -21,9 +21,10 @@ enum class ModChangeKind : std::uint8_t {
     TextFile = 'T',      // Path: a text file the mod edits by lines; Saved: the file before
     LineInserted = 'I',  // Path: text file; Data: the line; Number: its line number;
     LineDeleted = 'X',   // Before, After: the lines around it then (Has...: there were such)
-    EntryAdded = 'A',    // Path: archive's image file; Data: the new entry's 32 bytes
-    EntryReplaced = 'R', // also Old: the entry before; Number: its position; Before, After: the
-    EntryDeleted = 'D',  // names of the entries around it
+    EntryAdded = 'A',    // Path: archive's image file; Data: the new entry's 32 bytes; Key: its
+                         // key (below)
+    EntryReplaced = 'R', // also Old: the entry before; Number: its key
+    EntryDeleted = 'D',  // Old, Number: the entry taken out and its key
     ArchiveBase = 'B',   // Path: image file; Number: its length before any mod changed it
     DirCreated = 'C',    // Path: directory
     DirRemoved = 'K',    // Path: directory
@@ -40,7 +41,15 @@ struct ModChange {
     bool HasBefore = false;
     bool HasAfter = false;
     std::uint64_t Number = 0;
+    std::uint64_t Key = 0;
 };
+
+// The order of an archive's entries. An entry there before any mod has as its key its position
+// among those entries; one a mod appends gets a key of at least kFirstAppendedKey, greater than
+// all keys given before. Mods only take entries out and append them, and a removal puts an entry
+// back before the first with a greater key: so a directory always holds its entries in the order
+// of their keys, whichever mods came and went.
+inline constexpr std::uint64_t kFirstAppendedKey = std::uint64_t(1) << 32;
 
 struct ModRecord {
     std::string FileName;       // the record's own path (not stored in it)

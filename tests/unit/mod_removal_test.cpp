@@ -2,7 +2,10 @@
 // later mods changed again stays, and the last one out leaves the game as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <random>
 
 #include <sys/stat.h>
 
@@ -162,6 +165,107 @@ TEST(ModRemoval, FirstEntriesAndNestedDirectoriesComeBackInEitherOrder) {
                   "");
         ASSERT_TRUE(Remove(firstOut ? "Mod D" : "Mod C", game).Ok);
         EXPECT_EQ(Difference(Snapshot(game.path()), original), "");
+    }
+}
+
+// Two mods drawn at random over the same archive, text file and directory: replacing and
+// deleting entries and files, adding new ones, deleting lines and inserting them at the top and
+// the end. Whichever goes first, the last one out leaves the original. When each changes only
+// what the other leaves alone, the game after the first removal is as if only the other had
+// been installed, entries in their order and lines in theirs.
+struct RandomMod {
+    std::vector<ImgFile> files;
+    std::vector<std::string> lines;
+    std::unique_ptr<TestPackage> package;
+};
+
+Tree RandomOriginal() {
+    Tree t = {{"gta-vc.exe", "MZ"}};
+    std::string text;
+    for (int i = 0; i < 8; ++i) {
+        text += "line " + std::to_string(i) + "\r\n";
+        t["data/f" + std::to_string(i) + ".txt"] = "file " + std::to_string(i);
+    }
+    t["data/default.ide"] = text;
+    std::vector<ImgFile> entries;
+    for (int i = 0; i < 8; ++i)
+        entries.push_back(
+            {"e" + std::to_string(i) + ".dff", std::string(100 + 900 * i, char('0' + i))});
+    AddArchive(t, "models/gta3", entries);
+    return t;
+}
+
+// Owners: for each original entry, line and file, which mod may change it (1: X, 2: Y, 3: both).
+struct Owners {
+    int entries[8], lines[8], files[8];
+};
+
+RandomMod MakeRandomMod(int Me, std::mt19937& Rng, const Owners& O) {
+    RandomMod m;
+    const std::string tag = Me == 1 ? "X" : "Y";
+    const auto coin = [&] { return Rng() % 2 == 0; };
+    const auto file = [&](const std::string& Name, std::size_t Size) {
+        m.files.push_back({Name, std::string(Size, tag[0])});
+        return std::to_string(m.files.size() - 1);
+    };
+    for (int i = 0; i < 8; ++i) {
+        const std::string e = "e" + std::to_string(i) + ".dff", f = "f" + std::to_string(i) + ".txt";
+        if (O.entries[i] & Me)
+            m.lines.push_back(coin() ? Line("011", {"models\\gta3.img", file(e, 50 + Rng() % 4000)})
+                                     : Line("11", {"models\\gta3.img", e}));
+        if (O.lines[i] & Me)
+            m.lines.push_back(Line("31", {"data\\default.ide", "line " + std::to_string(i)}));
+        if (O.files[i] & Me)
+            m.lines.push_back(coin() ? Line("001", {"data\\", file(f, 10)})
+                                     : Line("10", {"data\\", f}));
+    }
+    if (coin())
+        m.lines.push_back(Line("011", {"models\\gta3.img", file(tag + ".dff", 3000)}));
+    if (coin())
+        m.lines.push_back(Line("21", {"data\\default.ide", tag + " top", ""}));
+    if (coin())
+        m.lines.push_back(Line("22", {"data\\default.ide", tag + " end", ""}));
+    if (coin())
+        m.lines.push_back(Line("001", {"data\\", file(tag + ".txt", 20)}));
+    std::shuffle(m.lines.begin(), m.lines.end(), Rng);
+    m.package = std::make_unique<TestPackage>(m.files, m.lines);
+    m.package->state.ModName = "Mod " + tag;
+    return m;
+}
+
+TEST(ModRemoval, RandomPairsOfModsComeOutInEitherOrder) {
+    for (unsigned seed = 1; seed <= 120; ++seed) {
+        std::mt19937 rng(seed);
+        // The first half: each thing is changed by one mod at most; the second: by both too.
+        const bool apart = seed <= 60;
+        Owners o{};
+        for (int* v : {o.entries, o.lines, o.files})
+            for (int i = 0; i < 8; ++i)
+                v[i] = static_cast<int>(rng() % (apart ? 3 : 4));
+        // A line deleted at the very top or end, where the other mod puts its own line, has two
+        // right places when it comes back.
+        if (apart)
+            o.lines[0] = o.lines[7] = 0;
+        const RandomMod x = MakeRandomMod(1, rng, o), y = MakeRandomMod(2, rng, o);
+        for (const bool xFirst : {true, false}) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + (xFirst ? ", X out first" : ", Y out first"));
+            TempDir game;
+            MakeTree(game.path(), RandomOriginal());
+            const Tree original = Snapshot(game.path());
+            Install(x.package->state, game);
+            Install(y.package->state, game);
+            ASSERT_TRUE(Remove(xFirst ? "Mod X" : "Mod Y", game).Ok);
+            if (apart) {
+                TempDir alone;
+                MakeTree(alone.path(), RandomOriginal());
+                Install((xFirst ? y : x).package->state, alone);
+                EXPECT_EQ(Difference(AsPlayed(Snapshot(game.path())), AsPlayed(Snapshot(alone.path()))), "");
+            }
+            ASSERT_TRUE(Remove(xFirst ? "Mod Y" : "Mod X", game).Ok);
+            EXPECT_EQ(Difference(Snapshot(game.path()), original), "");
+            if (::testing::Test::HasFailure())
+                return;
+        }
     }
 }
 
