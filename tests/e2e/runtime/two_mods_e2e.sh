@@ -175,20 +175,21 @@ window)
     box=$(wine "$probe" msgbox 60 cancel | tr -d '\r')
     [ "$box" = "$question" ] || fail "asked '$box'"
     [ "$(snapshot)" = "$both" ] || fail "Cancel changed the game"
+    # Answers the question with BUTTON; the box after it must say WANT. Then quits.
+    answer() {
+        wine "$probe" msgbox 60 "$1" > /dev/null || fail "not asked before '$1'"
+        box=$(wine "$probe" msgbox 60 | tr -d '\r')
+        [ "$box" = "$2" ] || fail "after '$1': '$box'"
+        quit_window
+    }
     # Install again, now taking the mod out.
     press_install
-    wine "$probe" msgbox 60 no > /dev/null || fail "no question the second time"
-    box=$(wine "$probe" msgbox 60 | tr -d '\r')
-    [ "$box" = "Information|Removal done." ] || fail "after No: '$box'"
-    quit_window
+    answer no 'Information|Removal done.'
     [ "$(state)" = "$only_bravo" ] || fail "removing Alpha from the window left more than Bravo"
     # Installed again; then Yes puts it in again, as one step, over Bravo.
     install alpha
     open_on_game
-    wine "$probe" msgbox 60 yes > /dev/null || fail "no question when Alpha is installed"
-    box=$(wine "$probe" msgbox 60 | tr -d '\r')
-    [ "$box" = "Information|Installation done." ] || fail "after Yes: '$box'"
-    quit_window
+    answer yes 'Information|Installation done.'
     [ "$(state)" = "$both_state" ] || fail "Alpha installed again over Bravo differs from the first time"
     remove bravo Bravo
     remove alpha Alpha
