@@ -265,6 +265,12 @@ private:
     std::pair<ModRecord*, std::size_t> LaterChange(const ModRecord& Rec,
                                                    FunctionRef<bool(const ModChange&)> Match);
     void NoteLater(ModRecord& Later, const std::string& What);
+    // An entry change for the mod's record: for an Index of Archive (-1: none), the entry there
+    // before the change, and its key.
+    ModChange EntryChange(ModChangeKind Kind, const std::string& Image, const TGTA3Archive& Archive,
+                          int Index) const;
+    // The directory of a mod taken out in this run that goes when the run commits, or end.
+    std::vector<std::string>::iterator DirToDrop(const std::string& Dir);
     // The key of the entry at Index of the archive whose image file is Image (relative).
     std::uint64_t EntryKey(const std::string& Image, const TGTA3Archive& Archive,
                            std::size_t Index) const;

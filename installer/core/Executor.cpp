@@ -355,12 +355,8 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
         }
         ModChange change;
         if (FRecording) {
-            change.Kind = i != -1 ? ModChangeKind::EntryReplaced : ModChangeKind::EntryAdded;
-            change.Path = Relative(*image);
-            if (i != -1) {
-                change.Old = EntryBytes((*archive)->Entries()[static_cast<std::size_t>(i)]);
-                change.Number = EntryKey(change.Path, **archive, static_cast<std::size_t>(i));
-            }
+            change = EntryChange(i != -1 ? ModChangeKind::EntryReplaced : ModChangeKind::EntryAdded,
+                                 Relative(*image), **archive, i);
             change.Key = NextEntryKey(change.Path);
         }
         if (auto s = i != -1 ? (*archive)->ReplaceFile(i, rec->FileName, data)
@@ -428,10 +424,7 @@ Status TCommandExecutor::RemoveFile(const std::string& Path, const std::string& 
         if (FRecording) {
             if (auto s = NoteArchive(**archive); !s)
                 return s;
-            change.Kind = ModChangeKind::EntryDeleted;
-            change.Path = Relative(*image);
-            change.Old = EntryBytes((*archive)->Entries()[static_cast<std::size_t>(i)]);
-            change.Number = EntryKey(change.Path, **archive, static_cast<std::size_t>(i));
+            change = EntryChange(ModChangeKind::EntryDeleted, Relative(*image), **archive, i);
         }
         if (auto s = (*archive)->MarkDeleted(i); !s)
             return s;
@@ -562,11 +555,7 @@ Status TCommandExecutor::MakeDirectory(const std::string& Path) {
     if (!dir)
         return dir.error();
     if (FFs.IsDirectory(*dir)) {
-        const std::string key = PathKey(Relative(*dir));
-        const auto dropped = std::find_if(FDirsToDrop.begin(), FDirsToDrop.end(),
-                                          [&](const std::string& d) {
-                                              return PathKey(Relative(d)) == key;
-                                          });
+        const auto dropped = DirToDrop(*dir);
         if (FRecording && dropped != FDirsToDrop.end()) {
             FDirsToDrop.erase(dropped);
             FChanges.push_back(DirChange(ModChangeKind::DirCreated, Relative(*dir)));

@@ -28,8 +28,8 @@ std::string EntryName(const std::string& Entry) {
     return name.substr(0, name.find('\0'));
 }
 
-// Finds the best place for a line or entry that a removal puts back or takes out: the one
-// with the neighbours the record noted, else the one nearest its old position.
+// Finds the best place for a line that a removal puts back or takes out: the one with the
+// neighbours the record noted, else the one nearest its old position.
 class BestPlace {
 public:
     explicit BestPlace(const ModChange& C) : FC(C) {}
@@ -316,6 +316,25 @@ void TCommandExecutor::Neighbours(const ModRecord& Rec, const ModChange& C, bool
     }
 }
 
+ModChange TCommandExecutor::EntryChange(ModChangeKind Kind, const std::string& Image,
+                                        const TGTA3Archive& Archive, int Index) const {
+    ModChange c;
+    c.Kind = Kind;
+    c.Path = Image;
+    if (Index >= 0) {
+        const auto i = static_cast<std::size_t>(Index);
+        c.Old = EntryBytes(Archive.Entries()[i]);
+        c.Number = EntryKey(Image, Archive, i);
+    }
+    return c;
+}
+
+std::vector<std::string>::iterator TCommandExecutor::DirToDrop(const std::string& Dir) {
+    const std::string key = PathKey(Relative(Dir));
+    return std::find_if(FDirsToDrop.begin(), FDirsToDrop.end(),
+                        [&](const std::string& D) { return PathKey(Relative(D)) == key; });
+}
+
 void TCommandExecutor::ForEachEntryChange(const std::string& Image,
                                            FunctionRef<void(const ModChange&)> Visit) const {
     const std::string key = PathKey(Image);
@@ -491,13 +510,13 @@ Status TCommandExecutor::PastMissingLines(const std::string& File, const ModChan
         bool endsAtEdge = false; // the last one had no neighbour: the file's first or last line
     };
     const std::string key = PathKey(C.Path);
+    std::size_t steps = 0; // no chain is longer than the changes there are
+    for (const ModRecord& r : FRecords)
+        steps += r.Changes.size();
     const auto follow = [&](bool HasFirst, const std::string& First, bool Before) {
         Side side;
         bool has = HasFirst;
         std::string line = First;
-        std::size_t steps = 0;
-        for (const ModRecord& r : FRecords)
-            steps += r.Changes.size();
         while (has && side.chain.size() <= steps) {
             side.chain.push_back(line);
             const ModChange* taken = nullptr;
@@ -683,16 +702,11 @@ Status TCommandExecutor::UndoDirectory(ModRecord& Rec, const ModChange& C) {
             return Success();
         // The files this run took out of it are still there under names of ours until the run
         // commits, and so are the directories it took out of it; then the directory goes too.
-        const auto dropped = [&](const std::string& Sub) {
-            return std::any_of(FDirsToDrop.begin(), FDirsToDrop.end(), [&](const std::string& D) {
-                return UpperAscii(D) == UpperAscii(Sub);
-            });
-        };
         bool onlyOurs = true;
         if (auto names = FFs.ListDirectory(dir)) {
             for (const std::string& n : *names)
                 onlyOurs = onlyOurs && (UpperAscii(n).compare(0, 6, "PELLIX") == 0 ||
-                                        dropped(dir + n + "\\"));
+                                        DirToDrop(dir + n) != FDirsToDrop.end());
         }
         if (onlyOurs && !FFs.IsEmptyDirectory(dir)) {
             FDirsToDrop.push_back(dir);
