@@ -25,14 +25,7 @@ check_tree() {
     python3 "$here/manifest.py" "$game" > tree.txt
     diff -u "$here/expected_tree.txt" tree.txt || fail "the game directory differs from expected_tree.txt"
 }
-winpath() { winepath -w "$1" 2>/dev/null; }
-# pefile comes from Debian's python3-pefile; another python3 first on PATH may lack it.
-pefile_python() {
-    for py in python3 /usr/bin/python3; do
-        "$py" -c 'import pefile' 2>/dev/null && { echo "$py"; return; }
-    done
-    fail "no python3 with pefile (apt install python3-pefile)"
-}
+. "$(dirname "$self")/../wine.sh"
 
 case $mode in
 native)

@@ -1,7 +1,7 @@
 # The installer's window under Wine, driven as a player would: shared by the end-to-end tests.
 # Sourced; needs $probe (probe.exe) and fail(). WINEPREFIX and DISPLAY come from the caller.
 
-winpath() { winepath -w "$1" 2>/dev/null; }
+. "$(dirname "$0")/../wine.sh"
 
 # Starts the installer's window and waits until it is there; sets $pid and $win.
 start_window() {

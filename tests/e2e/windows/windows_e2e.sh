@@ -25,14 +25,7 @@ done
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
-winpath() { winepath -w "$1" 2>/dev/null; }
-# pefile comes from Debian's python3-pefile; another python3 first on PATH may lack it.
-pefile_python() {
-    for py in python3 /usr/bin/python3; do
-        "$py" -c 'import pefile' 2>/dev/null && { echo "$py"; return; }
-    done
-    fail "no python3 with pefile (apt install python3-pefile)"
-}
+. "$(dirname "$self")/../wine.sh"
 example() { python3 "$src/examples/make_example.py" "$1" "$pellixc" >/dev/null; }
 # The reference: the example's installer as pellixc builds it on Linux.
 reference() {
