@@ -228,6 +228,9 @@ private:
     Status MoveAside(const std::string& Target);
     // Writes Data to a new file Temp beside its target and flushes it.
     Status WriteNew(const std::string& Temp, const TEntrySource& Data);
+    // Journals a file about to be written as Temp beside File and renamed over it: File is
+    // kept as it is (created by the run, when there is none).
+    Status JournalBeside(const std::string& File, const std::string& Temp);
     // Writes Data as the whole of one of our own files, beside and renamed over.
     Status WriteOwnFile(const std::string& Path, const std::string& Data);
     // Runs Edit over the text file (skipped when it does not exist) into a new file beside it,

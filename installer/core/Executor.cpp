@@ -252,18 +252,22 @@ Status TCommandExecutor::WriteNew(const std::string& Temp, const TEntrySource& D
     return (*file)->Flush();
 }
 
+Status TCommandExecutor::JournalBeside(const std::string& File, const std::string& Temp) {
+    if (FFs.IsFile(File)) {
+        if (auto s = KeepOriginal(File, false); !s)
+            return s;
+        return FJournal.Add({JournalKind::Scratch, Temp, {}, {}, 0});
+    }
+    if (auto s = FJournal.Add({JournalKind::CreatedFile, File, Temp, {}, 0}); !s)
+        return s;
+    FKept.push_back(File);
+    return Success();
+}
+
 Status TCommandExecutor::WriteOwnFile(const std::string& Path, const std::string& Data) {
     const std::string temp = FFs.UnusedNameBeside(Path, "new");
-    if (FFs.IsFile(Path)) {
-        if (auto s = KeepOriginal(Path, false); !s)
-            return s;
-        if (auto s = FJournal.Add({JournalKind::Scratch, temp, {}, {}, 0}); !s)
-            return s;
-    } else {
-        if (auto s = FJournal.Add({JournalKind::CreatedFile, Path, temp, {}, 0}); !s)
-            return s;
-        FKept.push_back(Path);
-    }
+    if (auto s = JournalBeside(Path, temp); !s)
+        return s;
     if (auto s = WriteNew(temp, TextSource(Data)); !s)
         return s;
     return FFs.Rename(temp, Path);
@@ -387,21 +391,13 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
         if (auto s = NoteFileChange(*target, exists); !s)
             return s;
     }
+    if (auto s = JournalBeside(*target, temp); !s)
+        return s;
+    if (auto s = WriteNew(temp, data); !s)
+        return s;
     if (exists) {
-        if (auto s = KeepOriginal(*target, false); !s)
-            return s;
-        if (auto s = FJournal.Add({JournalKind::Scratch, temp, {}, {}, 0}); !s)
-            return s;
-        if (auto s = WriteNew(temp, data); !s)
-            return s;
         if (auto s = FFs.CopyMode(*target, temp); !s)
             return s;
-    } else {
-        if (auto s = FJournal.Add({JournalKind::CreatedFile, *target, temp, {}, 0}); !s)
-            return s;
-        if (auto s = WriteNew(temp, data); !s)
-            return s;
-        FKept.push_back(*target);
     }
     return FFs.Rename(temp, *target);
 }

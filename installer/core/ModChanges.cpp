@@ -59,32 +59,46 @@ private:
     std::uint64_t FDistance = 0;
 };
 
-// For a deleted line: where it goes back (0 to the number of lines). For an inserted line: which
-// line equal to it is taken out (Best() npos when there is none).
-Result<BestPlace> LinePlace(FileSystem& Fs, const std::string& File, const ModChange& C) {
-    const bool takeOut = C.Kind == ModChangeKind::LineInserted;
+// Reads File's lines as the executor splits them: Visit gets each line, then null at the end.
+// Doing names the work in the error when there is no memory for reading.
+Status EachLine(FileSystem& Fs, const std::string& File, const std::string& Doing,
+                FunctionRef<void(const std::string*)> Visit) {
     auto in = Fs.Open(File, OpenMode::Read);
     if (!in)
         return in.error();
     LineSource source(**in);
     if (!source.HasBuffer())
-        return Failed("cannot read \"" + C.Path + "\": out of memory");
-    BestPlace place(C);
-    std::optional<std::string> twoBack, back; // the lines before the one just read
-    for (std::size_t i = 0;; ++i) {
+        return Failed("cannot " + Doing + ": out of memory");
+    for (;;) {
         auto line = source.Next();
         if (!line)
             return line.error();
-        const std::string* next = *line ? &**line : nullptr;
-        if (!takeOut)
-            place.Consider(i, back ? &*back : nullptr, next);
-        else if (back && *back == C.Data)
-            place.Consider(i - 1, twoBack ? &*twoBack : nullptr, next);
+        Visit(*line ? &**line : nullptr);
         if (!*line)
-            break;
-        twoBack = std::move(back);
-        back = std::move(**line);
+            return Success();
     }
+}
+
+// For a deleted line: where it goes back (0 to the number of lines). For an inserted line: which
+// line equal to it is taken out (Best() npos when there is none).
+Result<BestPlace> LinePlace(FileSystem& Fs, const std::string& File, const ModChange& C) {
+    const bool takeOut = C.Kind == ModChangeKind::LineInserted;
+    BestPlace place(C);
+    std::optional<std::string> twoBack, back; // the lines before the one just read
+    std::size_t i = 0;
+    if (auto s = EachLine(Fs, File, "read \"" + C.Path + "\"", [&](const std::string* Next) {
+            if (!takeOut)
+                place.Consider(i, back ? &*back : nullptr, Next);
+            else if (back && *back == C.Data)
+                place.Consider(i - 1, twoBack ? &*twoBack : nullptr, Next);
+            if (Next) {
+                twoBack = std::move(back);
+                back = *Next;
+            }
+            ++i;
+        });
+        !s)
+        return s.error();
     return place;
 }
 
@@ -107,26 +121,20 @@ Result<bool> SameLinesInAnyOrder(FileSystem& Fs, const std::string& A, const std
         bool operator==(const Lines&) const = default;
     };
     const auto read = [&](const std::string& File) -> Result<Lines> {
-        auto in = Fs.Open(File, OpenMode::Read);
-        if (!in)
-            return in.error();
-        LineSource source(**in);
-        if (!source.HasBuffer())
-            return Failed("cannot compare \"" + File + "\": out of memory");
         Lines l;
-        for (;;) {
-            auto line = source.Next();
-            if (!line)
-                return line.error();
-            if (!*line)
-                return l;
-            std::uint64_t fnv = 0xcbf29ce484222325u;
-            for (const char c : **line)
-                fnv = (fnv ^ static_cast<std::uint8_t>(c)) * 0x100000001b3u;
-            ++l.count;
-            l.crcs += Crc32(**line);
-            l.fnvs += fnv;
-        }
+        if (auto s = EachLine(Fs, File, "compare \"" + File + "\"", [&](const std::string* Line) {
+                if (!Line)
+                    return;
+                std::uint64_t fnv = 0xcbf29ce484222325u;
+                for (const char c : *Line)
+                    fnv = (fnv ^ static_cast<std::uint8_t>(c)) * 0x100000001b3u;
+                ++l.count;
+                l.crcs += Crc32(*Line);
+                l.fnvs += fnv;
+            });
+            !s)
+            return s.error();
+        return l;
     };
     auto a = read(A);
     if (!a)
@@ -431,15 +439,9 @@ Status TCommandExecutor::PutBack(const std::string& File, const std::string& Sav
     if (FFs.IsFile(File)) {
         if (auto s = RefuseReadOnly(File); !s)
             return s;
-        if (auto s = KeepOriginal(File, false); !s)
-            return s;
-        if (auto s = FJournal.Add({JournalKind::Scratch, temp, {}, {}, 0}); !s)
-            return s;
-    } else {
-        if (auto s = FJournal.Add({JournalKind::CreatedFile, File, temp, {}, 0}); !s)
-            return s;
-        FKept.push_back(File);
     }
+    if (auto s = JournalBeside(File, temp); !s)
+        return s;
     if (!FFs.Link(Saved, temp)) {
         if (auto s = FFs.CopyFile(Saved, temp); !s)
             return s;
@@ -537,23 +539,14 @@ Status TCommandExecutor::PastMissingLines(const std::string& File, const ModChan
     Side before = follow(C.HasBefore, C.Before, true), after = follow(C.HasAfter, C.After, false);
     if (before.chain.size() < 2 && after.chain.size() < 2)
         return Success();
-    auto in = FFs.Open(File, OpenMode::Read);
-    if (!in)
-        return in.error();
-    LineSource source(**in);
-    if (!source.HasBuffer())
-        return Failed("cannot read \"" + C.Path + "\": out of memory");
-    for (;;) {
-        auto line = source.Next();
-        if (!line)
-            return line.error();
-        if (!*line)
-            break;
-        for (Side* side : {&before, &after})
-            for (std::size_t j = 0; j < side->chain.size(); ++j)
-                if (side->chain[j] == **line)
-                    side->there[j] = true;
-    }
+    if (auto s = EachLine(FFs, File, "read \"" + C.Path + "\"", [&](const std::string* Line) {
+            for (Side* side : {&before, &after})
+                for (std::size_t j = 0; Line && j < side->chain.size(); ++j)
+                    if (side->chain[j] == *Line)
+                        side->there[j] = true;
+        });
+        !s)
+        return s;
     const auto resolve = [](const Side& S, bool& Has, std::string& Line) {
         for (std::size_t j = 0; j < S.chain.size(); ++j) {
             if (S.there[j]) {
