@@ -109,9 +109,9 @@ state() {
         xargs -d '\n' md5sum)
     python3 - "$game/models/gta3.img" "$imgtool" <<'PY'
 import hashlib, importlib.util, sys
-spec = importlib.util.spec_from_file_location("imgtool", sys.argv[2])
-img = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(img)
+found = importlib.util.spec_from_file_location("imgtool", sys.argv[2])
+img = importlib.util.module_from_spec(found)
+found.loader.exec_module(img)
 for e in img.read_entries(sys.argv[1]):
     print(e[2].decode(), e[1], hashlib.md5(img.read_data(sys.argv[1], e)).hexdigest())
 PY
