@@ -4,6 +4,7 @@
 # MODE: silent, window, wrongdir, invalid, locked. WINEPREFIX and DISPLAY come from the caller.
 # MODE pellixc runs "pellixc install" natively instead (PROBE is then the pellixc program).
 set -eu
+here=$(cd "$(dirname "$0")" && pwd)
 mode=$1 runtime=$2 maker=$3 probe=$4 work=$5 shot=${6:-}
 
 rm -rf "$work"
@@ -43,7 +44,7 @@ assert img[offset * 2048: offset * 2048 + len(want)] == want
 PY
 }
 
-. "$(dirname "$0")/window.sh"
+. "$here/window.sh"
 
 case $mode in
 silent)

@@ -7,6 +7,7 @@
 # /S /uninstall). MODE window: the installer's window asks what to do with an installed mod.
 # For wine and window, WINEPREFIX and DISPLAY come from the caller.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 mode=$1 pellixc=$2 imgtool=$3 work=$4 probe=${5:-}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -87,7 +88,7 @@ make_mod Bravo bravo \
     'addText end "data\handling.cfg", "BRAVO 1500.0"' \
     -- c.dff bravo.dff
 
-. "$(dirname "$0")/window.sh"
+. "$here/window.sh"
 install() {
     case $mode in
     native) "$pellixc" install "$1.exe" "$game" > /dev/null ;;

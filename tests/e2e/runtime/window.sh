@@ -1,7 +1,8 @@
 # The installer's window under Wine, driven as a player would: shared by the end-to-end tests.
-# Sourced; needs $probe (probe.exe) and fail(). WINEPREFIX and DISPLAY come from the caller.
+# Sourced; needs $here (the folder of these scripts), $probe (probe.exe) and fail(). WINEPREFIX
+# and DISPLAY come from the caller.
 
-. "$(dirname "$0")/../wine.sh"
+. "$here/../wine.sh"
 
 # Starts the installer's window and waits until it is there; sets $pid and $win.
 start_window() {
