@@ -57,8 +57,8 @@ std::unique_ptr<FileSystem> MakeHostFileSystem() {
 #endif
 }
 
-std::string Json(std::string_view Ansi) {
-    const std::string s = Windows1252ToUtf8(Ansi);
+std::string Json(std::string_view Ansi, CodePageNumber Page) {
+    const std::string s = CodePageToUtf8(Ansi, Page);
     std::string out = "\"";
     for (char ch : s) {
         const auto c = static_cast<unsigned char>(ch);
