@@ -24,7 +24,7 @@ if [ "$page" = 1251 ]; then
 else
     name='Café Racer' author='José Müller'
     info1='Un café crème à Vice City — naïve.' info2='Ersetzt den Stinger: größer, schöner.'
-    header=''
+    header='# Code page: Windows-1252\r\n'
 fi
 convert -size 314x71 xc:'#1c4e8c' -fill white -font DejaVu-Sans-Bold -pointsize 26 -gravity center \
     -annotate +0+0 "$name" BMP3:title.bmp

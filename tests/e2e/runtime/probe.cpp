@@ -10,6 +10,7 @@
 //                               caption|text of the next message box, then presses its OK, or
 //                               BUTTON: yes, no or cancel
 //   probe browse PATH SECONDS   chooses PATH in the folder picker and presses its OK
+//   probe copy TEXT             puts TEXT on the clipboard, as a player copies a folder's path
 //   probe hold PATH SECONDS     keeps PATH open for reading, as the game keeps its archives
 // Every text is read in UTF-16 and printed in UTF-8; PATH may hold any character.
 #include <windows.h>
@@ -165,6 +166,19 @@ int main(int argc, char** argv) {
             Sleep(100);
         Sleep(200);
         return 0;
+    }
+    if (!std::strcmp(cmd, "copy") && argc > 2) {
+        const wchar_t* text = WideArgument(2);
+        const SIZE_T bytes = (lstrlenW(text) + 1) * sizeof(wchar_t);
+        HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        if (!data || !OpenClipboard(nullptr))
+            return 1;
+        CopyMemory(GlobalLock(data), text, bytes);
+        GlobalUnlock(data);
+        EmptyClipboard();
+        const bool put = SetClipboardData(CF_UNICODETEXT, data) != nullptr;
+        CloseClipboard();
+        return put ? 0 : 1;
     }
     if (!std::strcmp(cmd, "hold") && argc > 3) {
         const wchar_t* path = WideArgument(2);
