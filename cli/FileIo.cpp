@@ -58,7 +58,10 @@ std::unique_ptr<FileSystem> MakeHostFileSystem() {
 }
 
 std::string Json(std::string_view Ansi, CodePageNumber Page) {
-    const std::string s = CodePageToUtf8(Ansi, Page);
+    return JsonUtf8(CodePageToUtf8(Ansi, Page));
+}
+
+std::string JsonUtf8(std::string_view s) {
     std::string out = "\"";
     for (char ch : s) {
         const auto c = static_cast<unsigned char>(ch);

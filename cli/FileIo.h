@@ -29,5 +29,7 @@ std::unique_ptr<FileSystem> MakeHostFileSystem();
 
 // 8-bit text in the code page as a JSON string, quotes included.
 std::string Json(std::string_view Ansi, CodePageNumber Page = kDefaultCodePage);
+// Host text (UTF-8) as a JSON string.
+std::string JsonUtf8(std::string_view Utf8);
 
 } // namespace pellix::cli
