@@ -10,6 +10,7 @@
 #include "installer/core/Executor.h"
 #include "installer/core/ExitAfter.h"
 #include "installer/core/InstallFlow.h"
+#include "installer/core/Language.h"
 #include "installer/core/PackageLoader.h"
 #include "installer/core/ProgressFileSystem.h"
 #include "installer/win32/Win32FileSystem.h"
@@ -31,6 +32,8 @@ HWND LabelModName, LabelAuthor, LabelGameDir;
 HFONT InstallerFont;
 std::string GameDir;
 
+// The player's language, or the one "/LANG=" names.
+const Texts* Ui;
 PackageState Package;
 // The installer's own resources and file: the second package form reads its contents from the
 // file for as long as the process runs.
@@ -393,10 +396,14 @@ void RunConstructors() {
 extern "C" [[noreturn]] void RuntimeEntry() {
     RunConstructors();
     pellix::Instance = GetModuleHandleA(nullptr);
-    const char* arguments = ArgumentsOf(GetCommandLineA());
+    const pellix::LanguageSwitch language = pellix::TakeLanguageSwitch(ArgumentsOf(GetCommandLineA()));
+    const std::string& arguments = language.Arguments;
     if (auto dir = pellix::SilentRemovalGameDir(arguments))
         ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir, true)));
     if (auto dir = pellix::SilentGameDir(arguments))
         ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir, false)));
+    pellix::Ui = new pellix::Texts(language.Tag.empty()
+                                       ? pellix::LanguageForWindows(GetUserDefaultUILanguage())
+                                       : pellix::LanguageForTag(language.Tag));
     ExitProcess(static_cast<UINT>(pellix::RunWindow()));
 }
