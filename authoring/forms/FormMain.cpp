@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLineEdit>
@@ -212,14 +213,20 @@ void TFormMain::CreateControls() {
     InfoGap(16);
     Label4 = new QLabel(QStringLiteral("Title image (314 * 71 pixels), doubleclick to change:"), PageInfo);
     InfoRowOf(Label4);
-    PanelTitleImg = new QFrame(PageInfo);
+    auto* TitleRow = new QWidget(PageInfo);
+    auto* TitleRowLayout = new QHBoxLayout(TitleRow);
+    TitleRowLayout->setContentsMargins(0, 0, 0, 0);
+    PanelTitleImg = new QFrame(TitleRow);
     PanelTitleImg->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     PanelTitleImg->setFixedSize(316, 73);
-    InfoRowOf(PanelTitleImg);
-    ButtonRemoveTitleImg = new QPushButton(QStringLiteral("Re&move title image"), PageInfo);
+    TitleRowLayout->addWidget(PanelTitleImg);
+    ButtonRemoveTitleImg = new QPushButton(QStringLiteral("Re&move"), TitleRow);
     ButtonRemoveTitleImg->setObjectName(QStringLiteral("ButtonRemoveTitleImg"));
+    ButtonRemoveTitleImg->setToolTip(QStringLiteral("The installer shows no title picture"));
     ButtonRemoveTitleImg->setEnabled(false);
-    InfoLayout->addWidget(ButtonRemoveTitleImg, InfoRow - 1, 1, Qt::AlignLeft | Qt::AlignBottom);
+    TitleRowLayout->addWidget(ButtonRemoveTitleImg, 0, Qt::AlignBottom);
+    TitleRowLayout->addStretch(1);
+    InfoLayout->addWidget(TitleRow, InfoRow++, 0, 1, 2);
     ImageTitleImg = new TImage(PanelTitleImg);
     ImageTitleImg->setObjectName(QStringLiteral("ImageTitleImg"));
     ImageTitleImg->setGeometry(1, 1, 314, 71);

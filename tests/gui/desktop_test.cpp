@@ -20,6 +20,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "Drop.h"
 #include "ProjectFiles.h"
 #include "ScriptedUi.h"
 #include "authoring/core/Project.h"
@@ -48,21 +49,6 @@ QByteArray ProjectTextFor(const QByteArray& CodePageLine, const QByteArray& Name
            "\r\nAuthor\r\n(none)\r\n.files\r\n" + FilePath +
            "\r\n.code\r\naddFile dir rep \"data\", 0\r\n\r\n.modinfo\r\n" + Info +
            "\r\ntamborix01\r\n";
-}
-
-// A drop of these local files, as a file manager sends it.
-void DropFiles(QWidget* Target, const QStringList& Paths) {
-    QMimeData Data;
-    QList<QUrl> Urls;
-    for (const QString& P : Paths)
-        Urls << QUrl::fromLocalFile(P);
-    Data.setUrls(Urls);
-    const QPointF At(Target->width() / 2.0, Target->height() / 2.0);
-    QDragEnterEvent Enter(At.toPoint(), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Target, &Enter);
-    QVERIFY(Enter.isAccepted());
-    QDropEvent Drop(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Target, &Drop);
 }
 
 } // namespace

@@ -32,6 +32,7 @@
 #include <sys/mount.h>
 #endif
 
+#include "Drop.h"
 #include "ProjectFiles.h"
 #include "ScriptedUi.h"
 #include "authoring/core/FileIndexes.h"
@@ -53,18 +54,6 @@ using namespace pellix;
 using namespace pellix::test;
 
 namespace {
-
-void DropFiles(QWidget* Target, const QStringList& Paths) {
-    QMimeData Data;
-    QList<QUrl> Urls;
-    for (const QString& P : Paths) Urls << QUrl::fromLocalFile(P);
-    Data.setUrls(Urls);
-    const QPointF At(Target->width() / 2.0, Target->height() / 2.0);
-    QDragEnterEvent Enter(At.toPoint(), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Target, &Enter);
-    QDropEvent Drop(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Target, &Drop);
-}
 
 // The contrast ratio of two colours, 1 (none) to 21.
 double Contrast(const QColor& A, const QColor& B) {
