@@ -1,7 +1,8 @@
 // The installer runtime: one window on the bare Win32 API, its package read from its own
 // resources. Everything lives until the process ends; Shutdown ends it at once.
 #include <windows.h>
-// The shell header needs the window types declared first.
+// The shell and control headers need the window types declared first.
+#include <commctrl.h>
 #include <shlobj.h>
 
 #include <string>
@@ -304,6 +305,9 @@ HWND MakeControl(DWORD ExStyle, const char* Class, const char* Text, DWORD Style
 }
 
 int RunWindow() {
+    // The manifest binds the version 6 controls; this loads them before the first one is made.
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
     RECT desktop;
     GetWindowRect(GetDesktopWindow(), &desktop);
     int x = (desktop.left + desktop.right) / 2 - kWindowWidth / 2;
