@@ -33,36 +33,31 @@ std::string EntryName(const std::string& Entry) {
 class BestPlace {
 public:
     BestPlace(const ModChange& C, std::uint64_t Near) : FC(C), FNear(Near) {}
-    // Prev, Next: the neighbours the place has, or null at either end. SeenPrev, SeenNext: the
-    // ones compared with the record's, past lines that later mods put there.
-    void Consider(std::size_t At, const std::optional<std::string>& Prev,
-                  const std::optional<std::string>& Next, const std::optional<std::string>& SeenPrev,
-                  const std::optional<std::string>& SeenNext) {
-        int score = (SeenPrev ? FC.HasBefore && *SeenPrev == FC.Before : !FC.HasBefore) +
-                    (SeenNext ? FC.HasAfter && *SeenNext == FC.After : !FC.HasAfter);
+    // 1 when a neighbour seen (null: an end of the file) is the one the record noted.
+    int Matches(const std::string* Seen, bool After) const {
+        const bool has = After ? FC.HasAfter : FC.HasBefore;
+        return Seen ? has && *Seen == (After ? FC.After : FC.Before) : !has;
+    }
+    void Consider(std::size_t At, int Score) {
         const std::uint64_t distance = At > FNear ? At - FNear : FNear - At;
         // Lines repeat (blank lines, keywords): where the records put the line beats another
         // place with the same neighbours, as long as one of its own is there.
-        if (distance == 0 && score > 0)
-            score += 2;
-        if (score > FScore || (score == FScore && distance < FDistance)) {
+        if (distance == 0 && Score > 0)
+            Score += 2;
+        if (Score > FScore || (Score == FScore && distance < FDistance)) {
             FBest = At;
-            FScore = score;
+            FScore = Score;
             FDistance = distance;
-            FPrev = Prev;
-            FNext = Next;
         }
     }
     std::size_t Best() const { return FBest; }
-    // The neighbours of the best place.
-    const std::optional<std::string>& Prev() const { return FPrev; }
-    const std::optional<std::string>& Next() const { return FNext; }
+    // The neighbours of the best place, once found.
+    std::optional<std::string> Prev, Next;
 
 private:
     const ModChange& FC;
     std::uint64_t FNear;
     std::size_t FBest = std::string::npos;
-    std::optional<std::string> FPrev, FNext;
     int FScore = -1;
     std::uint64_t FDistance = 0;
 };
@@ -90,7 +85,7 @@ Status EachLine(FileSystem& Fs, const std::string& File, const std::string& Doin
 // For a deleted line: where it goes back (0 to the number of lines). For an inserted line: which
 // line equal to it is taken out (Best() npos when there is none). Later: the lines later mods
 // inserted, which stand between a place and the neighbours the record noted; Near: where the
-// line would be now, by the later mods' records.
+// line would be now, by the records.
 Result<BestPlace> LinePlace(FileSystem& Fs, const std::string& File, const ModChange& C,
                             const std::vector<std::string>& Later, std::uint64_t Near) {
     const bool takeOut = C.Kind == ModChangeKind::LineInserted;
@@ -98,37 +93,49 @@ Result<BestPlace> LinePlace(FileSystem& Fs, const std::string& File, const ModCh
         return !(C.HasBefore && Line == C.Before) && !(C.HasAfter && Line == C.After) &&
                std::find(Later.begin(), Later.end(), Line) != Later.end();
     };
+    const std::string doing = "read \"" + C.Path + "\"";
     BestPlace place(C, Near);
-    struct Pending {
-        std::size_t at;
-        std::optional<std::string> prev, next, seenPrev;
-    };
-    std::vector<Pending> pending; // places whose next line not put there later is not read yet
-    std::optional<std::string> twoBack, back; // the lines before the one just read
-    std::optional<std::string> seen, seenBeforeBack; // the last lines not put there later
+    // Places whose next line not put there later is not read yet, with how well the line before
+    // them matches.
+    std::vector<std::pair<std::size_t, int>> pending;
+    std::optional<std::string> seen, back; // the last line not put there later; the last line
+    int backMatches = 0;                   // how well the line before back matches
     std::size_t i = 0;
-    if (auto s = EachLine(Fs, File, "read \"" + C.Path + "\"", [&](const std::string* Next) {
-            std::optional<std::string> next = Next ? std::optional<std::string>(*Next) : std::nullopt;
+    if (auto s = EachLine(Fs, File, doing, [&](const std::string* Next) {
+            const int before = place.Matches(seen ? &*seen : nullptr, false);
             if (!takeOut)
-                pending.push_back({i, back, next, seen});
+                pending.emplace_back(i, before);
             else if (back && *back == C.Data)
-                pending.push_back({i - 1, twoBack, next, seenBeforeBack});
+                pending.emplace_back(i - 1, backMatches);
             if (!Next || !skipped(*Next)) {
-                for (const Pending& p : pending)
-                    place.Consider(p.at, p.prev, p.next, p.seenPrev, next);
+                for (const auto& [at, score] : pending)
+                    place.Consider(at, score + place.Matches(Next, true));
                 pending.clear();
             }
             if (Next) {
-                seenBeforeBack = seen;
+                backMatches = before;
                 if (!skipped(*Next))
                     seen = *Next;
-                twoBack = std::move(back);
-                back = std::move(next);
+                back = *Next;
             }
             ++i;
         });
         !s)
         return s.error();
+    // The lines around the place found, for the later mods' records.
+    const std::size_t best = place.Best(), next = best + (takeOut ? 1 : 0);
+    i = 0;
+    if (best != std::string::npos) {
+        if (auto s = EachLine(Fs, File, doing, [&](const std::string* Line) {
+                if (Line && i + 1 == best)
+                    place.Prev = *Line;
+                if (Line && i == next)
+                    place.Next = *Line;
+                ++i;
+            });
+            !s)
+            return s.error();
+    }
     return place;
 }
 
@@ -152,7 +159,10 @@ Result<std::string> Fingerprint(FileSystem& Fs, const std::string& File) {
         size += *got;
         crc = Crc32(std::span<const std::uint8_t>(block.get(), *got), crc);
     }
-    return std::to_string(size) + ":" + std::to_string(crc);
+    std::string print;
+    for (int k = 0; k < 12; ++k)
+        print += static_cast<char>(k < 8 ? size >> (8 * k) : crc >> (8 * (k - 8)));
+    return print;
 }
 
 bool IsLineChange(const ModChange& C) {
@@ -721,7 +731,7 @@ Status TCommandExecutor::UndoLine(ModRecord& Rec, const ModChange& C) {
         return s;
     const std::size_t place = at->Best();
     const bool putBack = C.Kind == ModChangeKind::LineDeleted;
-    Neighbours(Rec, C, putBack, at->Prev(), at->Next());
+    Neighbours(Rec, C, putBack, at->Prev, at->Next);
     FLinesUndone.push_back({key, place, putBack});
     return EditTextAt(
         file,

@@ -58,8 +58,7 @@ Result<std::string> ReadRecordFile(FileSystem& Fs, const std::string& Path) {
     if (!size)
         return size.error();
     if (*size > kLargestRecord)
-        return MakeError(ErrorKind::Format, "it is " + std::to_string(*size >> 20) +
-                                                " MB long, too long to be a record");
+        return MakeError(ErrorKind::Format, "it is too long to be a record");
     return ReadAll(**file);
 }
 

@@ -603,6 +603,7 @@ public:
         char line[256] = {};
         if (said && fgets(line, sizeof line, said))
             said_ = line;
+        std::erase(said_, '\r'); // the console's line ends
         if (said)
             fclose(said);
     }

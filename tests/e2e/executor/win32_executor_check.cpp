@@ -82,9 +82,9 @@ int Hold(const std::string& Dir) {
     std::fflush(stdout);
     if (!lock)
         return 3;
-    char byte;
+    char c;
     DWORD got = 0;
-    while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), &byte, 1, &got, nullptr) && got == 1) {
+    while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), &c, 1, &got, nullptr) && got == 1) {
     }
     return 0;
 }
