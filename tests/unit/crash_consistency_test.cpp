@@ -195,13 +195,21 @@ int ChildRun(const TestPackage& Package, const std::string& GameDir, std::uint64
     });
 }
 
+// What the next run does first: under the game directory's lock (whose file a killed run
+// leaves behind, to be taken over and removed), the journal's recovery.
+TJournal::Recovery RecoverUnderLock(FileSystem& Fs, const std::string& GameDir) {
+    auto lock = Fs.LockDirectory(GameDir);
+    EXPECT_TRUE(lock.ok());
+    return TJournal::Recover(Fs, GameDir);
+}
+
 // After a kill: consistent now; the next run's recovery restores the state before the run
 // exactly, nothing of ours left; a full run then gives the final state.
 void CheckKilledRun(const States& S, const TempDir& Game, const std::string& Where, bool RunAgain,
                     const TestPackage& Package) {
     S.ExpectConsistent(Snapshot(Game.path()), Where);
     auto fs = MakePosixFileSystem();
-    const TJournal::Recovery rec = TJournal::Recover(*fs, Game.GameDir());
+    const TJournal::Recovery rec = RecoverUnderLock(*fs, Game.GameDir());
     EXPECT_EQ(rec.Problems, "") << Where;
     // Undone when the run had not finished; when it had (the kill came during its clean-up),
     // only tidied, and running it again installs the mod a second time.
@@ -336,7 +344,7 @@ TEST_F(Crash, RemovalKilledAfterEveryFileSystemOperation) {
         ASSERT_EQ(code, kExitAfterCode) << where;
         ++points;
         auto fs = MakePosixFileSystem();
-        const TJournal::Recovery rec = TJournal::Recover(*fs, game.GameDir());
+        const TJournal::Recovery rec = RecoverUnderLock(*fs, game.GameDir());
         EXPECT_EQ(rec.Problems, "") << where;
         const bool finished = rec.Found ? !rec.Undone : Snapshot(game.path()) == original;
         EXPECT_EQ(Difference(Snapshot(game.path()), finished ? original : installed), "")
