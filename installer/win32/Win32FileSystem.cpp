@@ -239,21 +239,6 @@ public:
             path += '\\';
         path += kLockFileName;
         for (int attempt = 0;; ++attempt) {
-            HANDLE h = CreateFileW(
-                SystemPath(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT,
-                nullptr);
-            if (h != INVALID_HANDLE_VALUE)
-                return std::unique_ptr<DirectoryLock>(new Win32Lock(h));
-            const DWORD code = GetLastError();
-            // A name left by a power cut (or put there by someone else) is removed, never
-            // opened; while another installation holds it, it cannot be.
-            if (code == ERROR_FILE_EXISTS && attempt < 30 && DeleteFileW(SystemPath(path).c_str()))
-                continue;
-            if (attempt == 30) {
-                SetLastError(code);
-}
-
             if (attempt > 30)
                 return MakeError(ErrorKind::Busy, kAnotherInstallation);
             HANDLE h = CreateFileW(SystemPath(path).c_str(), GENERIC_READ | GENERIC_WRITE,
@@ -267,7 +252,7 @@ public:
                 if (LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
                                &first)) {
                     if (NamesFile(path, info)) {
-                        DeleteFileA(GoneLockName(path).c_str()); // left by a killed release
+                        DeleteFileW(SystemPath(GoneLockName(path)).c_str()); // left by a killed release
                         return std::unique_ptr<DirectoryLock>(new Win32Lock(h, path));
                     }
                     CloseHandle(h); // its holder moved the name away as we locked it
