@@ -33,8 +33,8 @@ frame=$($objdump -d "$exe" | sed -nE 's/.*\tsub +\$0x([0-9a-f]+),%esp$/\1/p' |
 echo "largest frame: ${frame:-0} bytes"
 [ "${frame:-0}" -lt 4096 ] || { echo "a frame of $frame bytes could step over the stack's guard page" >&2; exit 1; }
 [ "$size" -lt "$limit" ] || { echo "not below $limit bytes" >&2; exit 1; }
-# The runtime carries no resources; where a .rsrc exists it must be last, so that the builder
-# grows it in place.
+# The runtime's only resource is its manifest; the resource section must be last, so that the
+# builder grows it in place.
 if $objdump -h "$exe" | grep -q '\.rsrc' && [ "$last" != ".rsrc" ]; then
     echo "the resource section is not the last section" >&2
     exit 1
