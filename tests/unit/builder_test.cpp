@@ -512,7 +512,9 @@ TEST_F(BuilderTest, ThePackageNamesACodePageOtherThanWindows1252) {
         EXPECT_EQ(CodePageToUtf8(pkg.ModName, page), in.ModName);
         const auto record = source->Find(kRtRcData, kResCodePage);
         EXPECT_EQ(record.has_value(), page != 1252);
-        if (record) EXPECT_EQ(Text(*record), "1251");
+        if (record) {
+            EXPECT_EQ(Text(*record), "1251");
+        }
     }
 }
 
