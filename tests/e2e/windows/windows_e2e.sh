@@ -101,7 +101,27 @@ window | build)
     pid=$!
     # A window left open would keep the shared Wine prefix busy for every later test.
     trap 'kill "$pid" 2>/dev/null || true' EXIT
-    win=$(timeout 120 xdotool search --sync --limit 1 --name '^Pellix v') ||
+    # The first window whose name matches, within SECONDS. A search walks every window and fails
+    # on one that closes meanwhile (as the file dialogs' windows do): it is tried again.
+    find_window() {
+        deadline=$(($(date +%s) + $2))
+        while [ "$(date +%s)" -lt "$deadline" ]; do
+            xdotool search --limit 1 --name "$1" 2>/dev/null && return 0
+            sleep 0.5
+        done
+        return 1
+    }
+    # Types a path into the file dialog's name field. The save dialog suggests the project's name
+    # there; Wine's edit field neither selects it nor knows Ctrl+A, so the whole line is selected
+    # with the keys every edit field knows, and the typing replaces it. Sent slowly: Wine drops
+    # the Shift of a Shift+Home that follows another key at once.
+    answer_file_dialog() {
+        xdotool key --delay 400 End shift+Home
+        sleep 0.5
+        xdotool type --delay 20 "$1"
+        xdotool key Return
+    }
+    win=$(find_window '^Pellix v' 120) ||
         fail "no main window appeared: $(cat pellix.log)"
     sleep 2
     if [ "$mode" = build ]; then
@@ -109,11 +129,9 @@ window | build)
         # The File menu opens on its first entry, "New project"; the next is "Open project..".
         xdotool key --delay 400 alt+f Down Return
         sleep 3
-        xdotool key ctrl+a
-        xdotool type --delay 20 "$(winpath "$work/project/sunshine.tbx")"
-        xdotool key Return
+        answer_file_dialog "$(winpath "$work/project/sunshine.tbx")"
     fi
-    timeout 60 xdotool search --sync --limit 1 --name 'sunshine' >/dev/null ||
+    find_window sunshine 60 >/dev/null ||
         fail "the project did not open (window: $(xdotool getwindowname "$win"))"
     if [ "$mode" = window ]; then
         # The README's picture: PELLIX_SCREENSHOT=docs/screenshots/windows-wine.png
@@ -126,22 +144,20 @@ window | build)
     sleep 2
     # Up from "New project" wraps to "Exit"; above it is "Compile project..".
     xdotool key --delay 400 alt+f Up Up Return
-    timeout 60 xdotool search --sync --limit 1 --name '^Compile project$' >/dev/null ||
+    find_window '^Compile project$' 60 >/dev/null ||
         fail "the compile dialog did not open"
     sleep 2
     xdotool key Return
     # The save dialog, Windows' own, asks for the installer's name.
     sleep 3
-    xdotool key ctrl+a
-    xdotool type --delay 20 "$(winpath "$work/windows.exe")"
-    xdotool key Return
+    answer_file_dialog "$(winpath "$work/windows.exe")"
     for i in $(seq 120); do
         [ -s "$work/windows.exe" ] && break
         sleep 0.5
     done
     [ -s "$work/windows.exe" ] || fail "pellix.exe wrote no installer"
     # The message box that reports the build comes after the file is in place.
-    timeout 60 xdotool search --sync --limit 1 --name '^Pellix$' >/dev/null ||
+    find_window '^Pellix$' 60 >/dev/null ||
         fail "no 'Compiled to' message after the build"
     cmp "$work/linux.exe" "$work/windows.exe" || fail "pellix.exe builds other bytes than pellixc"
     ;;
