@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <string>
 
 #include "common/Package.h"
@@ -14,6 +15,7 @@
 #include "installer/core/Language.h"
 #include "installer/core/PackageLoader.h"
 #include "installer/core/ProgressFileSystem.h"
+#include "installer/win32/Elevation.h"
 #include "installer/win32/Win32FileSystem.h"
 #include "installer/win32/Win32ResourceSource.h"
 
@@ -44,6 +46,16 @@ HBITMAP TitleBitmap;
 HDC WindowDC;
 HDC TitleDC;
 HGDIOBJ TitleDCOldObject;
+// The screen's DPI when the window was made: every position, size and the font are given for
+// 96 DPI and scaled to it, so that the window is as sharp and its texts as readable at any
+// scaling (the manifest declares the program DPI-aware, so Windows does not stretch it).
+int Dpi = 96;
+int Scaled(int Pixels) {
+    return MulDiv(Pixels, Dpi, 96);
+}
+// Started with the elevated marker, or with administrator rights anyway: asking again for them
+// would gain nothing.
+bool Elevated;
 
 // The file system an installation runs on; the crash tests can have it end the process after
 // a given number of operations.
@@ -124,7 +136,13 @@ void PaintTitle() {
     // paint garbage over the background.
     if (!TitleBitmap)
         return;
-    BitBlt(WindowDC, kTitleX, kTitleY, kTitleWidth, kTitleHeight, TitleDC, 0, 0, SRCCOPY);
+    // At 96 DPI the picture is copied pixel for pixel; scaled, it is filtered smoothly.
+    if (Dpi != 96) {
+        SetStretchBltMode(WindowDC, HALFTONE);
+        SetBrushOrgEx(WindowDC, 0, 0, nullptr);
+    }
+    StretchBlt(WindowDC, Scaled(kTitleX), Scaled(kTitleY), Scaled(kTitleWidth), Scaled(kTitleHeight),
+               TitleDC, 0, 0, kTitleWidth, kTitleHeight, SRCCOPY);
 }
 
 void LoadPackage() {
@@ -169,7 +187,66 @@ void ShowInterruptedRun(const ExecResult& Result) {
                     MB_OK | MB_ICONASTERISK);
 }
 
+// Text converted from one code page to another; kept for the life of the process.
+const char* Recoded(const char* Text, UINT From, UINT To) {
+    const int n = MultiByteToWideChar(From, 0, Text, -1, nullptr, 0);
+    wchar_t* wide = new wchar_t[static_cast<std::size_t>(n > 0 ? n : 1)]();
+    MultiByteToWideChar(From, 0, Text, -1, wide, n);
+    if (To == 1200)
+        return reinterpret_cast<const char*>(wide);
+    const int m = WideCharToMultiByte(To, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    char* out = new char[static_cast<std::size_t>(m > 0 ? m : 1)]();
+    WideCharToMultiByte(To, 0, wide, -1, out, m, nullptr, nullptr);
+    return out;
+}
+const wchar_t* WideFromUtf8(const std::string& Text) {
+    return reinterpret_cast<const wchar_t*>(Recoded(Text.c_str(), CP_UTF8, 1200));
+}
+
+void ShowRightsNeeded() {
+    const std::string dir = Recoded(GameDir.c_str(), CP_ACP, CP_UTF8);
+    MessageBoxW(MainWindow,
+                WideFromUtf8(FormatText<char>((*Ui)[TextId::RightsNeeded], {dir})),
+                WideFromUtf8(std::string((*Ui)[TextId::ErrorCaption])), MB_OK | MB_ICONHAND);
+}
+
+// Before anything is changed: true when this process may change the game directory itself.
+// Otherwise an elevated copy carries out the operation, showing its outcome itself, and this
+// window takes the result.
+bool MayChangeGameDir(bool Removal) {
+    {
+        auto fs = MakeWin32FileSystem();
+        if (CanChangeGameDir(GameDir, *fs))
+            return true;
+    }
+    if (Elevated) {
+        ShowRightsNeeded();
+        return false;
+    }
+    wchar_t rest[600];
+    // The copy speaks the window's language.
+    wsprintfW(rest, Removal ? L"/window /S /LANG=%S /uninstall /D=" : L"/window /S /LANG=%S /D=",
+              std::string(LanguageTag(Ui->Language())).c_str());
+    const int start = lstrlenW(rest);
+    if (!MultiByteToWideChar(CP_ACP, 0, GameDir.c_str(), -1, rest + start, 600 - start))
+        rest[start] = 0;
+    SetBusy(true);
+    SetWindowTextA(EditInfo, Removal ? "Removing mod.." : "Installing mod..");
+    const auto code = RunElevated(ElevatedParameters(rest), MainWindow);
+    SetBusy(false);
+    SetWindowTextA(EditInfo, ModInfoText().c_str());
+    if (!code || *code == static_cast<DWORD>(InstallExit::RightsNeeded)) {
+        ShowRightsNeeded();
+    } else if (*code == static_cast<DWORD>(InstallExit::Installed) && !Removal) {
+        EnableWindow(EditGameDir, FALSE);
+        EnableWindow(ButtonInstall, FALSE);
+    }
+    return false;
+}
+
 void RemoveClick() {
+    if (!MayChangeGameDir(true))
+        return;
     SetBusy(true);
     SetWindowTextA(EditInfo, "Removing mod..");
     auto fs = InstallFileSystem();
@@ -208,6 +285,8 @@ void InstallClick() {
                 return;
         }
     }
+    if (!MayChangeGameDir(false))
+        return;
     SetBusy(true);
     SetWindowTextA(EditInfo, "Installing mod..");
     ExecResult result = RunPackage();
@@ -300,18 +379,34 @@ LRESULT CALLBACK MainWndProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LP
 
 HWND MakeControl(DWORD ExStyle, const char* Class, const char* Text, DWORD Style, int X, int Y,
                  int Width, int Height) {
-    return CreateWindowExA(ExStyle, Class, Text, WS_CHILD | WS_VISIBLE | Style, X, Y, Width, Height,
-                           MainWindow, nullptr, Instance, nullptr);
+    return CreateWindowExA(ExStyle, Class, Text, WS_CHILD | WS_VISIBLE | Style, Scaled(X), Scaled(Y),
+                           Scaled(Width), Scaled(Height), MainWindow, nullptr, Instance, nullptr);
 }
 
 int RunWindow() {
     // The manifest binds the version 6 controls; this loads them before the first one is made.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
+    HDC screen = GetDC(nullptr);
+    Dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    InstallerFont = CreateFontA(-Scaled(12), 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif");
+    // A label 13 pixels high fits the font's 12 at 96 DPI; scaled, the font's line (its leading
+    // included) may come out a pixel taller than the label, which would cut its text off.
+    int labelHeight = 13;
+    if (Dpi != 96) {
+        TEXTMETRICA metrics;
+        SelectObject(screen, InstallerFont);
+        GetTextMetricsA(screen, &metrics);
+        labelHeight = std::max(labelHeight, MulDiv(metrics.tmHeight, 96, Dpi) + 1);
+    }
+    ReleaseDC(nullptr, screen);
+    const int width = Scaled(kWindowWidth), height = Scaled(kWindowHeight);
     RECT desktop;
     GetWindowRect(GetDesktopWindow(), &desktop);
-    int x = (desktop.left + desktop.right) / 2 - kWindowWidth / 2;
-    int y = (desktop.top + desktop.bottom) / 2 - kWindowHeight / 2;
+    int x = (desktop.left + desktop.right) / 2 - width / 2;
+    int y = (desktop.top + desktop.bottom) / 2 - height / 2;
 
     WNDCLASSA wc{};
     wc.style = CS_PARENTDC;
@@ -324,7 +419,7 @@ int RunWindow() {
     RegisterClassA(&wc);
     MainWindow = CreateWindowExA(0, kClassName, "Pellix Installer",
                                  WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, x, y,
-                                 kWindowWidth, kWindowHeight, nullptr, nullptr, Instance, nullptr);
+                                 width, height, nullptr, nullptr, Instance, nullptr);
 
     ButtonInstall = MakeControl(0, "Button", "&Install", BS_PUSHLIKE, 165, 370, 75, 23);
     ButtonBrowse = MakeControl(0, "Button", "...", BS_PUSHLIKE, 288, 330, 35, 21);
@@ -334,13 +429,9 @@ int RunWindow() {
                                ES_WANTRETURN,
                            8, 120, 314, 177);
     EditGameDir = MakeControl(WS_EX_CLIENTEDGE, "Edit", "", ES_AUTOHSCROLL, 8, 330, 273, 21);
-    LabelModName = MakeControl(0, "Static", "Mod name", 0, 8, 85, 330, 13);
-    LabelAuthor = MakeControl(0, "Static", "By author", 0, 8, 100, 330, 13);
-    LabelGameDir = MakeControl(0, "Static", "Where is GTA VC installed?", 0, 8, 313, 330, 13);
-
-    InstallerFont = CreateFontA(-12, 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif");
+    LabelModName = MakeControl(0, "Static", "Mod name", 0, 8, 85, 330, labelHeight);
+    LabelAuthor = MakeControl(0, "Static", "By author", 0, 8, 100, 330, labelHeight);
+    LabelGameDir = MakeControl(0, "Static", "Where is GTA VC installed?", 0, 8, 313, 330, labelHeight);
     for (HWND control : {ButtonInstall, ButtonBrowse, ButtonQuit, EditInfo, EditGameDir,
                          LabelModName, LabelAuthor, LabelGameDir})
         SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(InstallerFont), FALSE);
@@ -356,11 +447,33 @@ int RunWindow() {
     return 0;
 }
 
-int RunSilent(const std::string& Dir, bool Removal) {
+// A silent run, or the operation an unelevated window handed to this elevated copy (Boxes: its
+// outcome is shown in message boxes, as the window would have).
+int RunSilent(const std::string& Dir, bool Removal, const wchar_t* Arguments, bool Boxes) {
+    const std::string gameDir = GameDirFromText(Dir);
+    if (IsGameDirectory(gameDir)) {
+        auto fs = MakeWin32FileSystem();
+        if (!CanChangeGameDir(gameDir, *fs)) {
+            if (Elevated)
+                return static_cast<int>(InstallExit::RightsNeeded);
+            const auto code = RunElevated(ElevatedParameters(Arguments), nullptr);
+            return static_cast<int>(code ? *code : static_cast<DWORD>(InstallExit::RightsNeeded));
+        }
+    }
     Win32ResourceSource source(Instance);
     auto fs = InstallFileSystem();
-    return static_cast<int>(
-        (Removal ? RemoveFromSource(source, Dir, *fs) : InstallFromSource(source, Dir, *fs)).Exit);
+    const InstallOutcome outcome =
+        Removal ? RemoveFromSource(source, Dir, *fs) : InstallFromSource(source, Dir, *fs);
+    if (Boxes) {
+        if (outcome.InterruptedRunUndone)
+            MessageBoxA(nullptr, kInterruptedRunUndone.data(), "Information", MB_OK | MB_ICONASTERISK);
+        if (outcome.Exit == InstallExit::Installed)
+            MessageBoxA(nullptr, Removal ? outcome.Message.c_str() : "Installation done.",
+                        "Information", MB_OK | MB_ICONASTERISK);
+        else
+            MessageBoxA(nullptr, outcome.Message.c_str(), "Error", MB_OK | MB_ICONHAND);
+    }
+    return static_cast<int>(outcome.Exit);
 }
 
 } // namespace
@@ -369,8 +482,9 @@ int RunSilent(const std::string& Dir, bool Removal) {
 namespace {
 
 // The command line after the program's own name, which may be quoted.
-const char* ArgumentsOf(const char* CommandLine) {
-    const char* p = CommandLine;
+template <typename Char>
+const Char* ArgumentsOf(const Char* CommandLine) {
+    const Char* p = CommandLine;
     if (*p == '"') {
         for (++p; *p && *p != '"'; ++p) {
         }
@@ -383,6 +497,19 @@ const char* ArgumentsOf(const char* CommandLine) {
     while (*p == ' ' || *p == '\t')
         ++p;
     return p;
+}
+
+// What follows Word and its blanks at the start of Line, or nothing when Line starts otherwise.
+template <typename Char>
+const Char* AfterWord(const Char* Line, const Char* Word) {
+    for (; *Word; ++Word, ++Line)
+        if (*Line != *Word)
+            return nullptr;
+    if (*Line && *Line != ' ')
+        return nullptr;
+    while (*Line == ' ' || *Line == '\t')
+        ++Line;
+    return Line;
 }
 
 using Constructor = void (*)();
@@ -401,11 +528,27 @@ extern "C" [[noreturn]] void RuntimeEntry() {
     RunConstructors();
     pellix::Instance = GetModuleHandleA(nullptr);
     const pellix::LanguageSwitch language = pellix::TakeLanguageSwitch(ArgumentsOf(GetCommandLineA()));
-    const std::string& arguments = language.Arguments;
+    const char* arguments = language.Arguments.c_str();
+    const wchar_t* wideArguments = ArgumentsOf(GetCommandLineW());
+    // The elevated copy: a silent line follows the marker, after "/window" when the window of
+    // the copy that asked for rights chose the operation.
+    bool boxes = false;
+    if (const char* rest = AfterWord(arguments, "/elevated")) {
+        pellix::Elevated = true;
+        wideArguments = AfterWord(wideArguments, L"/elevated");
+        if (const char* window = AfterWord(rest, "/window")) {
+            boxes = true;
+            rest = window;
+            wideArguments = AfterWord(wideArguments, L"/window");
+        }
+        arguments = rest;
+    } else {
+        pellix::Elevated = pellix::IsElevated();
+    }
     if (auto dir = pellix::SilentRemovalGameDir(arguments))
-        ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir, true)));
+        ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir, true, wideArguments, boxes)));
     if (auto dir = pellix::SilentGameDir(arguments))
-        ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir, false)));
+        ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir, false, wideArguments, boxes)));
     pellix::Ui = new pellix::Texts(language.Tag.empty()
                                        ? pellix::LanguageForWindows(GetUserDefaultUILanguage())
                                        : pellix::LanguageForTag(language.Tag));

@@ -10,6 +10,8 @@
 //                               caption|text of the next message box, then presses its OK, or
 //                               BUTTON: yes, no or cancel
 //   probe hold PATH SECONDS     keeps PATH open for reading, as the game keeps its archives
+//   probe fit                   whether every text fits its control at the screen's DPI, in
+//                               the installer's font: one line per control, FAIL where not
 #include <windows.h>
 
 #include <cstdio>
@@ -49,6 +51,48 @@ BOOL CALLBACK PrintChildShown(HWND w, LPARAM) {
     if (!WideCharToMultiByte(CP_UTF8, 0, wide, -1, text, sizeof text, nullptr, nullptr))
         text[0] = 0;
     std::printf("%s|%s|%d\n", cls, text, IsWindowEnabled(w) ? 1 : 0);
+    return TRUE;
+}
+
+// The installer's font at the screen's DPI: 12 pixels at 96 DPI, scaled.
+HFONT InstallerFontAt(int Dpi) {
+    return CreateFontW(-MulDiv(12, Dpi, 96), 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+}
+
+struct Fit {
+    HDC dc;
+    int failures = 0;
+};
+
+// A label must show its whole text on its one line, a button its caption inside its edges, a
+// box at least one whole line of text.
+BOOL CALLBACK CheckFit(HWND w, LPARAM p) {
+    Fit& fit = *reinterpret_cast<Fit*>(p);
+    wchar_t cls[64], text[1024];
+    GetClassNameW(w, cls, 64);
+    SendMessageW(w, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text));
+    RECT room;
+    GetClientRect(w, &room);
+    const bool button = !lstrcmpiW(cls, L"Button"), edit = !lstrcmpiW(cls, L"Edit");
+    if (button)
+        InflateRect(&room, -2 * GetSystemMetrics(SM_CXEDGE), -2 * GetSystemMetrics(SM_CYEDGE));
+    // The mnemonic's ampersand is not drawn.
+    wchar_t shown[1024];
+    int n = 0;
+    for (const wchar_t* c = text; *c; ++c)
+        if (*c != L'&' || c[1] == L'&')
+            shown[n++] = *c;
+    SIZE size{};
+    GetTextExtentPoint32W(fit.dc, edit ? L"Ag" : shown, edit ? 2 : n, &size);
+    const bool fits = size.cy <= room.bottom - room.top &&
+                      (edit || size.cx <= room.right - room.left);
+    char line[1200];
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, line, sizeof line, nullptr, nullptr);
+    std::printf("%s%ls|%s|text %ldx%ld|room %ldx%ld\n", fits ? "" : "FAIL ", cls, line, size.cx,
+                size.cy, room.right - room.left, room.bottom - room.top);
+    fit.failures += fits ? 0 : 1;
     return TRUE;
 }
 
@@ -134,6 +178,21 @@ int main(int argc, char** argv) {
             Sleep(100);
         }
         return 1;
+    }
+    if (!std::strcmp(cmd, "fit")) {
+        // Measured at the screen's DPI, not at the 96 Windows shows a program that declares none.
+        SetProcessDPIAware();
+        HWND w = Installer();
+        if (!w)
+            return 1;
+        Fit fit{GetDC(nullptr)};
+        const int dpi = GetDeviceCaps(fit.dc, LOGPIXELSY);
+        SelectObject(fit.dc, InstallerFontAt(dpi));
+        RECT r;
+        GetWindowRect(w, &r);
+        std::printf("dpi %d|window %ldx%ld\n", dpi, r.right - r.left, r.bottom - r.top);
+        EnumChildWindows(w, CheckFit, reinterpret_cast<LPARAM>(&fit));
+        return fit.failures ? 1 : 0;
     }
     if (!std::strcmp(cmd, "hold") && argc > 3) {
         HANDLE h =

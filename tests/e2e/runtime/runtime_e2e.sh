@@ -1,7 +1,8 @@
 #!/bin/sh
 # End-to-end tests of the installer runtime under Wine.
 #   runtime_e2e.sh MODE RUNTIME.exe make_test_installer probe.exe WORKDIR [SCREENSHOT.png]
-# MODE: silent, window, wrongdir, invalid, locked. WINEPREFIX and DISPLAY come from the caller.
+# MODE: silent, window, wrongdir, invalid, locked, rights, dpi. WINEPREFIX and DISPLAY come from
+# the caller. dpi takes SCREENSHOT as a prefix: PREFIX-144.png and PREFIX-192.png.
 # MODE pellixc runs "pellixc install" natively instead (PROBE is then the pellixc program).
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -124,6 +125,73 @@ locked)
     quit_window
     [ "$(snapshot)" = "$before" ] || fail "the failed install changed the game directory"
     kill "$holder" 2>/dev/null || true
+    ;;
+rights)
+    # A game folder only an administrator could change: the installer asks for rights once, in
+    # an elevated copy, which cannot change it either; nothing changes, and no copy is left.
+    make_game
+    "$maker" "$runtime" setup.exe --payload payload
+    exe=rights-$$.exe # a name no other test's process has
+    cp setup.exe "$exe"
+    dir=$(winpath "$game")
+    pattern=$(printf '%s' "$exe" | sed 's/[.]/\\./g')
+    copies() { pgrep -fc -- "$pattern" || true; }
+    # Root ignores the folder's permissions; without these capabilities it keeps to them, and so
+    # do the Wine server and every program started under it.
+    if [ "$(id -u)" = 0 ]; then
+        wine() { setpriv --bounding-set=-dac_override,-dac_read_search,-fowner wine "$@"; }
+    fi
+    wineserver -k 2>/dev/null || true
+    trap 'wineserver -k 2>/dev/null; chmod -R u+w "$game"' EXIT
+    find "$game" -type d -exec chmod a-w {} +
+    before=$(snapshot)
+    # Wine runs every program elevated: the installer takes itself for unelevated here, so that
+    # the relaunch happens (the elevated copy is marked and never relaunches again).
+    export PELLIX_ASSUME_UNELEVATED=1
+    for line in "/S" "/S /uninstall"; do
+        (while sleep 0.1; do copies; done) > copies.txt &
+        sampler=$!
+        wine "$exe" $line "/D=$dir" && rc=0 || rc=$?
+        kill "$sampler"
+        [ $rc = 5 ] || fail "'$line' into a folder that cannot be changed gave $rc, not 5"
+        most=$(sort -n copies.txt | tail -n 1)
+        [ "${most:-0}" -le 2 ] || fail "'$line': $most installers ran at once"
+        [ "${most:-0}" = 2 ] || fail "'$line': the installer did not start an elevated copy"
+    done
+    [ "$(snapshot)" = "$before" ] || fail "the silent runs changed the game directory"
+    start_window "$exe"
+    type_dir "$dir"
+    press_install
+    box=$(wine "$probe" msgbox 60 | tr -d '\r')
+    [ "$box" = "Error|Administrator rights are needed to change files in this folder:~~$dir\\" ] ||
+        fail "Install in a folder that cannot be changed said '$box'"
+    control 'Button|&Install|1' | grep -q . || fail "Install not enabled again after the refusal"
+    quit_window
+    [ "$(snapshot)" = "$before" ] || fail "the window changed the game directory"
+    [ "$(copies)" = 0 ] || fail "an installer is left running"
+    ;;
+dpi)
+    # At 96 DPI the window is as it always was; at 144 and 192 everything is scaled and every
+    # text fits its control.
+    "$maker" "$runtime" setup.exe --payload payload
+    trap 'wine reg delete "HKCU\\Control Panel\\Desktop" /v LogPixels /f >/dev/null 2>&1; wineserver -k' EXIT
+    for dpi in 96 144 192; do
+        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $dpi /f >/dev/null 2>&1
+        start_window setup.exe
+        size=$(wine "$probe" state | tr -d '\r' | head -n 1)
+        want=$(( (335 * dpi + 48) / 96 ))x$(( (425 * dpi + 48) / 96 ))
+        [ "$size" = "window|Pellix Installer|$want" ] || fail "at $dpi DPI: $size, not $want"
+        if [ $dpi != 96 ]; then
+            wine "$probe" fit | tr -d '\r' > fit.txt && rc=0 || rc=$?
+            cat fit.txt
+            [ $rc = 0 ] || fail "at $dpi DPI a text does not fit: $(grep FAIL fit.txt)"
+            [ -n "$shot" ] && import -window "$win" "$shot-$dpi.png"
+        fi
+        kill "$pid" 2>/dev/null || true
+        wine "$probe" gone 20 || fail "the installer did not end"
+        # Programs read the DPI when they start under a new Wine server.
+        wineserver -k; wineserver -w
+    done
     ;;
 pellixc)
     make_game
