@@ -18,9 +18,10 @@ enum class InstallExit : int {
     InvalidPackage = 2,
     CommandFailed = 3, // nothing was changed
     NotInstalled = 4,  // a removal of a mod the game directory does not hold
+    NoGameFound = 5,   // no game directory given, and no copy of the game found
     // The installer only: the game directory needs administrator rights, which the player
     // declined or which did not help either. Nothing was changed.
-    RightsNeeded = 5,
+    RightsNeeded = 6,
 };
 
 // The game directory of a silent command line (the arguments after the program name), or

@@ -153,7 +153,7 @@ rights)
         sampler=$!
         wine "$exe" $line "/D=$dir" && rc=0 || rc=$?
         kill "$sampler"
-        [ $rc = 5 ] || fail "'$line' into a folder that cannot be changed gave $rc, not 5"
+        [ $rc = 6 ] || fail "'$line' into a folder that cannot be changed gave $rc, not 6"
         most=$(sort -n copies.txt | tail -n 1)
         [ "${most:-0}" -le 2 ] || fail "'$line': $most installers ran at once"
         [ "${most:-0}" = 2 ] || fail "'$line': the installer did not start an elevated copy"
