@@ -149,6 +149,8 @@ rights)
     # the relaunch happens (the elevated copy is marked and never relaunches again).
     export PELLIX_ASSUME_UNELEVATED=1
     for line in "/S" "/S /uninstall"; do
+        # A Wine process lingers a moment after it has ended for the program that waited for it.
+        for i in $(seq 50); do [ "$(copies)" = 0 ] && break; sleep 0.1; done
         (while sleep 0.1; do copies; done) > copies.txt &
         sampler=$!
         wine "$exe" $line "/D=$dir" && rc=0 || rc=$?
