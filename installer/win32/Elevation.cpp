@@ -3,46 +3,52 @@
 // The shell header needs the window types declared first.
 #include <shellapi.h>
 
-#include <cstddef>
+#include "installer/win32/WideText.h"
 
 namespace pellix {
+
+namespace {
+
+// What kAssumeUnelevatedVariable says: 0 nothing (and always on Windows, where ntdll does not
+// name a Wine version), 1 unelevated, 2 unelevated in a protected folder.
+int Assumed() {
+    if (!GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
+        return 0;
+    wchar_t value[16];
+    const DWORD n = GetEnvironmentVariableW(kAssumeUnelevatedVariable, value, 16);
+    if (n == 0 || n >= 16)
+        return 0;
+    return lstrcmpW(value, L"protected") ? 1 : 2;
+}
+
+} // namespace
+
+bool AssumeProtectedFolder() {
+    return Assumed() == 2;
+}
 
 bool IsElevated() {
     // An administrator's programs run with a filtered token under UAC, which is not elevated.
     // Windows XP knows no elevation: the query fails there, and rights are asked for with the
     // system's Run As dialog instead.
-    // Wine runs every program elevated; its tests have the installer take itself for unelevated
-    // so that the relaunch is carried out there too.
-    if (GetEnvironmentVariableW(kAssumeUnelevatedVariable, nullptr, 0))
+    if (Assumed())
         return false;
     HANDLE token;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
         return false;
     TOKEN_ELEVATION elevation{};
     DWORD size = 0;
-    const bool known = GetTokenInformation(token, TokenElevation, &elevation, sizeof elevation, &size);
+    const bool known =
+        GetTokenInformation(token, TokenElevation, &elevation, sizeof elevation, &size);
     CloseHandle(token);
     return known && elevation.TokenIsElevated;
 }
 
-const wchar_t* ElevatedParameters(const wchar_t* Rest) {
-    // On the heap and never freed, like the runtime's other state (a run relaunches at most
-    // once): a static array would take room in the runtime's file.
-    constexpr std::size_t kSize = 32768;
-    wchar_t* line = new wchar_t[kSize];
-    std::size_t n = 0;
-    for (const wchar_t* part : {kElevatedMarker, L" ", Rest})
-        for (; *part && n + 1 < kSize; ++part)
-            line[n++] = *part;
-    line[n] = 0;
-    return line;
-}
-
-std::optional<DWORD> RunElevated(const wchar_t* Parameters, HWND Owner) {
+std::optional<DWORD> RunElevated(const std::string& Arguments, HWND Owner) {
     // The installer may lie deeper than MAX_PATH; the longest path Windows knows fits.
     constexpr DWORD kLongest = 32768;
-    wchar_t* self = new wchar_t[kLongest];
-    const DWORD n = GetModuleFileNameW(nullptr, self, kLongest);
+    WideText self(kLongest);
+    const DWORD n = GetModuleFileNameW(nullptr, self.data(), kLongest);
     if (n == 0 || n >= kLongest)
         return std::nullopt;
     SHELLEXECUTEINFOW info{};
@@ -50,8 +56,9 @@ std::optional<DWORD> RunElevated(const wchar_t* Parameters, HWND Owner) {
     info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_NOASYNC | SEE_MASK_FLAG_NO_UI;
     info.hwnd = Owner;
     info.lpVerb = L"runas";
-    info.lpFile = self;
-    info.lpParameters = Parameters;
+    info.lpFile = self.c_str();
+    const WideText parameters = Wide(std::string(kElevatedMarker) + " " + Arguments);
+    info.lpParameters = parameters.c_str();
     info.nShow = SW_SHOWNORMAL;
     // Declining the prompt fails with ERROR_CANCELLED; either way nothing ran.
     if (!ShellExecuteExW(&info) || !info.hProcess)

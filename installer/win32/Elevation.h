@@ -4,26 +4,30 @@
 #include <windows.h>
 
 #include <optional>
+#include <string>
 
 namespace pellix {
 
 // The first argument of the elevated copy. A silent line follows it as given ("/elevated /S
 // /D=..."), or, for an operation a window chose, after "/window" ("/elevated /window /S
 // [/uninstall] /D=..."): the copy then shows its outcome in message boxes, as the window would.
-inline constexpr wchar_t kElevatedMarker[] = L"/elevated";
+inline constexpr char kElevatedMarker[] = "/elevated";
 
 // Whether the process runs with administrator rights already, so asking again gains nothing.
-// Never when the environment has kAssumeUnelevatedVariable (tests).
 bool IsElevated();
-inline constexpr wchar_t kAssumeUnelevatedVariable[] = L"PELLIX_ASSUME_UNELEVATED";
 
-// The elevated copy's parameters: the marker, a space and Rest (at most 32,767 characters in all,
-// the longest command line Windows takes).
-const wchar_t* ElevatedParameters(const wchar_t* Rest);
+// Tests under Wine, which runs every program elevated, set kAssumeUnelevatedVariable: "1" has the
+// installer take itself for unelevated, "protected" also the game folder for one only an
+// administrator may change (as a copy in C:\Program Files is), until it runs as the elevated
+// copy. Either can only bring about the one relaunch such a folder asks for anyway, never skip
+// a check; on Windows the variable changes nothing.
+inline constexpr wchar_t kAssumeUnelevatedVariable[] = L"PELLIX_ASSUME_UNELEVATED";
+bool AssumeProtectedFolder();
 
 // Starts this program again with administrator rights (the consent prompt on Windows Vista and
-// later) and Parameters, waits for it and gives its exit code; nothing when the player declined
-// or it could not start. With an Owner window, that window keeps handling its messages meanwhile.
-std::optional<DWORD> RunElevated(const wchar_t* Parameters, HWND Owner);
+// later), the marker and Arguments (UTF-8), waits for it and gives its exit code; nothing when
+// the player declined or it could not start. With an Owner window, that window keeps handling
+// its messages meanwhile.
+std::optional<DWORD> RunElevated(const std::string& Arguments, HWND Owner);
 
 } // namespace pellix

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/Encoding.h"
 #include "common/Package.h"
 #include "installer/core/Executor.h"
 #include "installer/core/ExitAfter.h"
@@ -18,11 +19,12 @@
 #include "installer/win32/Elevation.h"
 #include "installer/win32/Win32FileSystem.h"
 #include "installer/win32/Win32ResourceSource.h"
+#include "installer/win32/WideText.h"
 
 namespace pellix {
 namespace {
 
-constexpr char kClassName[] = "TAMBORIX_INSTALLER01";
+constexpr wchar_t kClassName[] = L"TAMBORIX_INSTALLER01";
 constexpr int kWindowWidth = 335;
 constexpr int kWindowHeight = 425;
 constexpr int kTitleX = 8, kTitleY = 8, kTitleWidth = 314, kTitleHeight = 71;
@@ -57,14 +59,27 @@ int Scaled(int Pixels) {
 // would gain nothing.
 bool Elevated;
 
+void SetText(HWND Window, const std::string& Utf8Text) {
+    SetWindowTextW(Window, Wide(Utf8Text).c_str());
+}
+
+std::string GetText(HWND Window) {
+    const int n = GetWindowTextLengthW(Window);
+    WideText text(static_cast<std::size_t>(n));
+    const int got = GetWindowTextW(Window, text.data(), n + 1);
+    return Utf8(text.c_str(), got);
+}
+
+int Message(const std::string& Text, const char* Caption, UINT Flags) {
+    return MessageBoxW(MainWindow, Wide(Text).c_str(), Wide(Caption).c_str(), Flags);
+}
+
 // The file system an installation runs on; the crash tests can have it end the process after
 // a given number of operations.
 std::unique_ptr<FileSystem> InstallFileSystem() {
-    char text[24];
-    const DWORD n =
-        GetEnvironmentVariableA(std::string(kExitAfterVariable).c_str(), text, sizeof text);
-    const std::uint64_t after =
-        n > 0 && n < sizeof text ? ParseExitAfter(std::string_view(text, n)) : 0;
+    wchar_t text[24];
+    const DWORD n = GetEnvironmentVariableW(Wide(kExitAfterVariable).c_str(), text, 24);
+    const std::uint64_t after = n > 0 && n < 24 ? ParseExitAfter(Utf8(text, static_cast<int>(n))) : 0;
     return WrapExitAfter(MakeWin32FileSystem(), after, [](int Code) {
         TerminateProcess(GetCurrentProcess(), static_cast<UINT>(Code));
     });
@@ -85,13 +100,13 @@ public:
             const auto percent = static_cast<unsigned>((Done < total_ ? Done : total_) * 100 / total_);
             if (percent != percent_) {
                 percent_ = percent;
-                SetWindowTextA(EditInfo, ("Installing mod.. " + std::to_string(percent) + "%").c_str());
+                SetText(EditInfo, "Installing mod.. " + std::to_string(percent) + "%");
             }
         }
         MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             TranslateMessage(&msg);
-            DispatchMessageA(&msg);
+            DispatchMessageW(&msg);
         }
     }
 
@@ -113,18 +128,23 @@ bool IsGameDirectory(const std::string& Dir) {
     return MakeWin32FileSystem()->IsFile(Dir + std::string(kGameExecutable));
 }
 
+// The package's texts are in its own code page, whatever the player's system uses.
+std::string PackageText(std::string_view Text) {
+    return CodePageToUtf8(Text, Package.CodePage);
+}
+
 std::string ModInfoText() {
-    return LinesToText(Package.ModInfoLines);
+    return PackageText(LinesToText(Package.ModInfoLines));
 }
 
 void ShowWrongDirectory() {
-    MessageBoxA(MainWindow, "Wrong GTA directory.", "Error", MB_OK | MB_ICONHAND);
+    Message("Wrong GTA directory.", "Error", MB_OK | MB_ICONHAND);
 }
 
 void ShowInvalidFormat() {
-    SetWindowTextA(EditInfo, "INVALID FORMAT");
-    SetWindowTextA(LabelModName, "");
-    SetWindowTextA(LabelAuthor, "");
+    SetText(EditInfo, "INVALID FORMAT");
+    SetText(LabelModName, "");
+    SetText(LabelAuthor, "");
     EnableWindow(LabelGameDir, FALSE);
     EnableWindow(EditGameDir, FALSE);
     EnableWindow(ButtonInstall, FALSE);
@@ -141,12 +161,12 @@ void PaintTitle() {
         SetStretchBltMode(WindowDC, HALFTONE);
         SetBrushOrgEx(WindowDC, 0, 0, nullptr);
     }
-    StretchBlt(WindowDC, Scaled(kTitleX), Scaled(kTitleY), Scaled(kTitleWidth), Scaled(kTitleHeight),
-               TitleDC, 0, 0, kTitleWidth, kTitleHeight, SRCCOPY);
+    StretchBlt(WindowDC, Scaled(kTitleX), Scaled(kTitleY), Scaled(kTitleWidth),
+               Scaled(kTitleHeight), TitleDC, 0, 0, kTitleWidth, kTitleHeight, SRCCOPY);
 }
 
 void LoadPackage() {
-    SetWindowTextA(EditInfo, "Initializing...");
+    SetText(EditInfo, "Initializing...");
     Source = new Win32ResourceSource(Instance);
     auto loaded = pellix::LoadPackage(*Source);
     if (!loaded) {
@@ -154,11 +174,11 @@ void LoadPackage() {
         return;
     }
     Package = std::move(*loaded);
-    SetWindowTextA(LabelAuthor, ("By " + Package.AuthorName).c_str());
-    SetWindowTextA(LabelModName, Package.ModName.c_str());
-    SetWindowTextA(EditInfo, ModInfoText().c_str());
+    SetText(LabelAuthor, "By " + PackageText(Package.AuthorName));
+    SetText(LabelModName, PackageText(Package.ModName));
+    SetText(EditInfo, ModInfoText());
 
-    TitleBitmap = LoadBitmapA(Instance, kResTitle.data());
+    TitleBitmap = LoadBitmapW(Instance, Wide(kResTitle).c_str());
     WindowDC = GetDC(MainWindow);
     TitleDC = CreateCompatibleDC(WindowDC);
     TitleDCOldObject = SelectObject(TitleDC, TitleBitmap);
@@ -167,7 +187,7 @@ void LoadPackage() {
 
 void Shutdown() {
     DeleteObject(InstallerFont);
-    UnregisterClassA(kClassName, Instance);
+    UnregisterClassW(kClassName, Instance);
     ExitProcess(0);
 }
 
@@ -183,58 +203,39 @@ void SetBusy(bool Busy) {
 
 void ShowInterruptedRun(const ExecResult& Result) {
     if (Result.InterruptedRunUndone)
-        MessageBoxA(MainWindow, kInterruptedRunUndone.data(), "Information",
-                    MB_OK | MB_ICONASTERISK);
+        Message(std::string(kInterruptedRunUndone), "Information", MB_OK | MB_ICONASTERISK);
 }
 
-// Text converted from one code page to another; kept for the life of the process.
-const char* Recoded(const char* Text, UINT From, UINT To) {
-    const int n = MultiByteToWideChar(From, 0, Text, -1, nullptr, 0);
-    wchar_t* wide = new wchar_t[static_cast<std::size_t>(n > 0 ? n : 1)]();
-    MultiByteToWideChar(From, 0, Text, -1, wide, n);
-    if (To == 1200)
-        return reinterpret_cast<const char*>(wide);
-    const int m = WideCharToMultiByte(To, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    char* out = new char[static_cast<std::size_t>(m > 0 ? m : 1)]();
-    WideCharToMultiByte(To, 0, wide, -1, out, m, nullptr, nullptr);
-    return out;
-}
-const wchar_t* WideFromUtf8(const std::string& Text) {
-    return reinterpret_cast<const wchar_t*>(Recoded(Text.c_str(), CP_UTF8, 1200));
+// Whether this process may change the game directory Dir: what the check finds, unless a test
+// has it play an unelevated copy in a protected folder.
+bool MayWrite(const std::string& Dir) {
+    return (Elevated || !AssumeProtectedFolder()) && CanChangeGameDir(Dir, *MakeWin32FileSystem());
 }
 
 void ShowRightsNeeded() {
-    const std::string dir = Recoded(GameDir.c_str(), CP_ACP, CP_UTF8);
-    MessageBoxW(MainWindow,
-                WideFromUtf8(FormatText<char>((*Ui)[TextId::RightsNeeded], {dir})),
-                WideFromUtf8(std::string((*Ui)[TextId::ErrorCaption])), MB_OK | MB_ICONHAND);
+    Message(FormatText<char>((*Ui)[TextId::RightsNeeded], {GameDir}),
+            std::string((*Ui)[TextId::ErrorCaption]).c_str(), MB_OK | MB_ICONHAND);
 }
 
 // Before anything is changed: true when this process may change the game directory itself.
 // Otherwise an elevated copy carries out the operation, showing its outcome itself, and this
 // window takes the result.
 bool MayChangeGameDir(bool Removal) {
-    {
-        auto fs = MakeWin32FileSystem();
-        if (CanChangeGameDir(GameDir, *fs))
-            return true;
-    }
+    if (MayWrite(GameDir))
+        return true;
     if (Elevated) {
         ShowRightsNeeded();
         return false;
     }
-    wchar_t rest[600];
     // The copy speaks the window's language.
-    wsprintfW(rest, Removal ? L"/window /S /LANG=%S /uninstall /D=" : L"/window /S /LANG=%S /D=",
-              std::string(LanguageTag(Ui->Language())).c_str());
-    const int start = lstrlenW(rest);
-    if (!MultiByteToWideChar(CP_ACP, 0, GameDir.c_str(), -1, rest + start, 600 - start))
-        rest[start] = 0;
+    const std::string line = std::string("/window /S /LANG=") +
+                             std::string(LanguageTag(Ui->Language())) +
+                             (Removal ? " /uninstall /D=" : " /D=") + GameDir;
     SetBusy(true);
-    SetWindowTextA(EditInfo, Removal ? "Removing mod.." : "Installing mod..");
-    const auto code = RunElevated(ElevatedParameters(rest), MainWindow);
+    SetText(EditInfo, Removal ? "Removing mod.." : "Installing mod..");
+    const auto code = RunElevated(line, MainWindow);
     SetBusy(false);
-    SetWindowTextA(EditInfo, ModInfoText().c_str());
+    SetText(EditInfo, ModInfoText());
     if (!code || *code == static_cast<DWORD>(InstallExit::RightsNeeded)) {
         ShowRightsNeeded();
     } else if (*code == static_cast<DWORD>(InstallExit::Installed) && !Removal) {
@@ -248,24 +249,20 @@ void RemoveClick() {
     if (!MayChangeGameDir(true))
         return;
     SetBusy(true);
-    SetWindowTextA(EditInfo, "Removing mod..");
+    SetText(EditInfo, "Removing mod..");
     auto fs = InstallFileSystem();
-    const ExecResult result = RemoveMod(Package.ModName, GameDir, *fs);
+    const ExecResult result = RemoveMod(Package.ModName, GameDir, *fs, Package.CodePage);
     SetBusy(false);
-    SetWindowTextA(EditInfo, ModInfoText().c_str());
+    SetText(EditInfo, ModInfoText());
     ShowInterruptedRun(result);
     if (result.Ok)
-        MessageBoxA(MainWindow, RemovalDoneMessage(result).c_str(), "Information",
-                    MB_OK | MB_ICONASTERISK);
+        Message(RemovalDoneMessage(result), "Information", MB_OK | MB_ICONASTERISK);
     else
-        MessageBoxA(MainWindow, RemovalFailureMessage(result).c_str(), "Error",
-                    MB_OK | MB_ICONHAND);
+        Message(RemovalFailureMessage(result), "Error", MB_OK | MB_ICONHAND);
 }
 
 void InstallClick() {
-    char text[512];
-    GetWindowTextA(EditGameDir, text, sizeof text);
-    GameDir = GameDirFromText(text);
+    GameDir = GameDirFromText(GetText(EditGameDir));
     if (!IsGameDirectory(GameDir)) {
         ShowWrongDirectory();
         return;
@@ -274,11 +271,10 @@ void InstallClick() {
         auto fs = MakeWin32FileSystem();
         if (IsModInstalled(Package.ModName, GameDir, *fs)) {
             const std::string question =
-                "\"" + Package.ModName +
+                "\"" + PackageText(Package.ModName) +
                 "\" is already installed in this game directory.\r\n\r\nYes: install it "
                 "again.\r\nNo: remove it.\r\nCancel: leave it as it is.";
-            const int answer = MessageBoxA(MainWindow, question.c_str(), "Question",
-                                           MB_YESNOCANCEL | MB_ICONQUESTION);
+            const int answer = Message(question, "Question", MB_YESNOCANCEL | MB_ICONQUESTION);
             if (answer == IDNO)
                 RemoveClick();
             if (answer != IDYES)
@@ -288,39 +284,39 @@ void InstallClick() {
     if (!MayChangeGameDir(false))
         return;
     SetBusy(true);
-    SetWindowTextA(EditInfo, "Installing mod..");
+    SetText(EditInfo, "Installing mod..");
     ExecResult result = RunPackage();
     SetBusy(false);
-    SetWindowTextA(EditInfo, ModInfoText().c_str());
+    SetText(EditInfo, ModInfoText());
     ShowInterruptedRun(result);
     if (result.Ok) {
         // A mod is installed once per run of the installer.
         EnableWindow(EditGameDir, FALSE);
         EnableWindow(ButtonInstall, FALSE);
-        MessageBoxA(MainWindow, "Installation done.", "Information", MB_OK | MB_ICONASTERISK);
+        Message("Installation done.", "Information", MB_OK | MB_ICONASTERISK);
         return;
     }
     // Nothing was installed, so the player may fix the cause (close the game, free disk space)
     // and press Install again.
-    MessageBoxA(MainWindow, InstallFailureMessage(result).c_str(), "Error", MB_OK | MB_ICONHAND);
+    Message(InstallFailureMessage(result), "Error", MB_OK | MB_ICONHAND);
 }
 
-std::string BrowseForFolder(const char* Prompt) {
+std::string BrowseForFolder(const wchar_t* Prompt) {
     LPITEMIDLIST root = nullptr;
     if (FAILED(SHGetSpecialFolderLocation(GetActiveWindow(), CSIDL_DESKTOP, &root)))
         return {};
-    char displayName[MAX_PATH];
-    BROWSEINFOA info{};
+    wchar_t displayName[MAX_PATH];
+    BROWSEINFOW info{};
     info.hwndOwner = GetActiveWindow();
     info.pidlRoot = root;
     info.pszDisplayName = displayName;
     info.lpszTitle = Prompt;
     info.ulFlags = BIF_RETURNONLYFSDIRS;
     std::string result;
-    if (LPITEMIDLIST chosen = SHBrowseForFolderA(&info)) {
-        char path[MAX_PATH];
-        if (SHGetPathFromIDListA(chosen, path))
-            result = path;
+    if (LPITEMIDLIST chosen = SHBrowseForFolderW(&info)) {
+        wchar_t path[MAX_PATH];
+        if (SHGetPathFromIDListW(chosen, path))
+            result = Utf8(path);
         ILFree(chosen);
     }
     ILFree(root);
@@ -329,12 +325,12 @@ std::string BrowseForFolder(const char* Prompt) {
 
 void BrowseClick() {
     for (;;) {
-        std::string path = BrowseForFolder("Select your GTA directory:");
+        std::string path = BrowseForFolder(L"Select your GTA directory:");
         if (path.empty())
             return;
         path = GameDirFromText(path);
         if (IsGameDirectory(path)) {
-            SetWindowTextA(EditGameDir, path.c_str());
+            SetText(EditGameDir, path);
             return;
         }
         ShowWrongDirectory();
@@ -353,7 +349,7 @@ LRESULT CALLBACK MainWndProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LP
     // Closing mid-install would leave the game half changed until the next run undid it.
     if (Installing && (Message == WM_CLOSE || (Message == WM_SYSCOMMAND && (WParam & 0xFFF0) == SC_CLOSE)))
         return 0;
-    LRESULT result = DefWindowProcA(Window, Message, WParam, LParam);
+    LRESULT result = DefWindowProcW(Window, Message, WParam, LParam);
     switch (Message) {
     case WM_DESTROY:
         Shutdown();
@@ -377,10 +373,11 @@ LRESULT CALLBACK MainWndProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LP
     return result;
 }
 
-HWND MakeControl(DWORD ExStyle, const char* Class, const char* Text, DWORD Style, int X, int Y,
-                 int Width, int Height) {
-    return CreateWindowExA(ExStyle, Class, Text, WS_CHILD | WS_VISIBLE | Style, Scaled(X), Scaled(Y),
-                           Scaled(Width), Scaled(Height), MainWindow, nullptr, Instance, nullptr);
+HWND MakeControl(DWORD ExStyle, const wchar_t* Class, const wchar_t* Text, DWORD Style, int X,
+                 int Y, int Width, int Height) {
+    return CreateWindowExW(ExStyle, Class, Text, WS_CHILD | WS_VISIBLE | Style, Scaled(X),
+                           Scaled(Y), Scaled(Width), Scaled(Height), MainWindow, nullptr, Instance,
+                           nullptr);
 }
 
 int RunWindow() {
@@ -389,16 +386,16 @@ int RunWindow() {
     InitCommonControlsEx(&controls);
     HDC screen = GetDC(nullptr);
     Dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    InstallerFont = CreateFontA(-Scaled(12), 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+    InstallerFont = CreateFontW(-Scaled(12), 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                DEFAULT_PITCH | FF_DONTCARE, "MS Sans Serif");
+                                DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
     // A label 13 pixels high fits the font's 12 at 96 DPI; scaled, the font's line (its leading
     // included) may come out a pixel taller than the label, which would cut its text off.
     int labelHeight = 13;
     if (Dpi != 96) {
-        TEXTMETRICA metrics;
+        TEXTMETRICW metrics;
         SelectObject(screen, InstallerFont);
-        GetTextMetricsA(screen, &metrics);
+        GetTextMetricsW(screen, &metrics);
         labelHeight = std::max(labelHeight, MulDiv(metrics.tmHeight, 96, Dpi) + 1);
     }
     ReleaseDC(nullptr, screen);
@@ -408,57 +405,55 @@ int RunWindow() {
     int x = (desktop.left + desktop.right) / 2 - width / 2;
     int y = (desktop.top + desktop.bottom) / 2 - height / 2;
 
-    WNDCLASSA wc{};
+    WNDCLASSW wc{};
     wc.style = CS_PARENTDC;
     wc.lpfnWndProc = MainWndProc;
     wc.hInstance = Instance;
-    wc.hIcon = LoadIconA(Instance, kResIcon.data());
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.hIcon = LoadIconW(Instance, Wide(kResIcon).c_str());
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = kClassName;
-    RegisterClassA(&wc);
-    MainWindow = CreateWindowExA(0, kClassName, "Pellix Installer",
+    RegisterClassW(&wc);
+    MainWindow = CreateWindowExW(0, kClassName, L"Pellix Installer",
                                  WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, x, y,
                                  width, height, nullptr, nullptr, Instance, nullptr);
 
-    ButtonInstall = MakeControl(0, "Button", "&Install", BS_PUSHLIKE, 165, 370, 75, 23);
-    ButtonBrowse = MakeControl(0, "Button", "...", BS_PUSHLIKE, 288, 330, 35, 21);
-    ButtonQuit = MakeControl(0, "Button", "&Quit", BS_PUSHLIKE, 247, 370, 75, 23);
-    EditInfo = MakeControl(WS_EX_CLIENTEDGE, "Edit", "",
+    ButtonInstall = MakeControl(0, L"Button", L"&Install", BS_PUSHLIKE, 165, 370, 75, 23);
+    ButtonBrowse = MakeControl(0, L"Button", L"...", BS_PUSHLIKE, 288, 330, 35, 21);
+    ButtonQuit = MakeControl(0, L"Button", L"&Quit", BS_PUSHLIKE, 247, 370, 75, 23);
+    EditInfo = MakeControl(WS_EX_CLIENTEDGE, L"Edit", L"",
                            WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY |
                                ES_WANTRETURN,
                            8, 120, 314, 177);
-    EditGameDir = MakeControl(WS_EX_CLIENTEDGE, "Edit", "", ES_AUTOHSCROLL, 8, 330, 273, 21);
-    LabelModName = MakeControl(0, "Static", "Mod name", 0, 8, 85, 330, labelHeight);
-    LabelAuthor = MakeControl(0, "Static", "By author", 0, 8, 100, 330, labelHeight);
-    LabelGameDir = MakeControl(0, "Static", "Where is GTA VC installed?", 0, 8, 313, 330, labelHeight);
+    EditGameDir = MakeControl(WS_EX_CLIENTEDGE, L"Edit", L"", ES_AUTOHSCROLL, 8, 330, 273, 21);
+    LabelModName = MakeControl(0, L"Static", L"Mod name", 0, 8, 85, 330, labelHeight);
+    LabelAuthor = MakeControl(0, L"Static", L"By author", 0, 8, 100, 330, labelHeight);
+    LabelGameDir =
+        MakeControl(0, L"Static", L"Where is GTA VC installed?", 0, 8, 313, 330, labelHeight);
     for (HWND control : {ButtonInstall, ButtonBrowse, ButtonQuit, EditInfo, EditGameDir,
                          LabelModName, LabelAuthor, LabelGameDir})
-        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(InstallerFont), FALSE);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(InstallerFont), FALSE);
 
     SetFocus(ButtonInstall);
     LoadPackage();
 
     MSG msg;
-    while (GetMessageA(&msg, MainWindow, 0, 0) > 0) {
+    while (GetMessageW(&msg, MainWindow, 0, 0) > 0) {
         TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        DispatchMessageW(&msg);
     }
     return 0;
 }
 
-// A silent run, or the operation an unelevated window handed to this elevated copy (Boxes: its
-// outcome is shown in message boxes, as the window would have).
-int RunSilent(const std::string& Dir, bool Removal, const wchar_t* Arguments, bool Boxes) {
-    const std::string gameDir = GameDirFromText(Dir);
-    if (IsGameDirectory(gameDir)) {
-        auto fs = MakeWin32FileSystem();
-        if (!CanChangeGameDir(gameDir, *fs)) {
-            if (Elevated)
-                return static_cast<int>(InstallExit::RightsNeeded);
-            const auto code = RunElevated(ElevatedParameters(Arguments), nullptr);
-            return static_cast<int>(code ? *code : static_cast<DWORD>(InstallExit::RightsNeeded));
-        }
+// A silent run of Arguments, or the operation an unelevated window handed to this elevated copy
+// (Boxes: its outcome is shown in message boxes, as the window would have).
+int RunSilent(const std::string& Dir, bool Removal, const std::string& Arguments, bool Boxes) {
+    if (const std::string gameDir = GameDirFromText(Dir);
+        IsGameDirectory(gameDir) && !MayWrite(gameDir)) {
+        if (Elevated)
+            return static_cast<int>(InstallExit::RightsNeeded);
+        const auto code = RunElevated(Arguments, nullptr);
+        return static_cast<int>(code ? *code : static_cast<DWORD>(InstallExit::RightsNeeded));
     }
     Win32ResourceSource source(Instance);
     auto fs = InstallFileSystem();
@@ -466,12 +461,12 @@ int RunSilent(const std::string& Dir, bool Removal, const wchar_t* Arguments, bo
         Removal ? RemoveFromSource(source, Dir, *fs) : InstallFromSource(source, Dir, *fs);
     if (Boxes) {
         if (outcome.InterruptedRunUndone)
-            MessageBoxA(nullptr, kInterruptedRunUndone.data(), "Information", MB_OK | MB_ICONASTERISK);
+            Message(std::string(kInterruptedRunUndone), "Information", MB_OK | MB_ICONASTERISK);
         if (outcome.Exit == InstallExit::Installed)
-            MessageBoxA(nullptr, Removal ? outcome.Message.c_str() : "Installation done.",
-                        "Information", MB_OK | MB_ICONASTERISK);
+            Message(Removal ? outcome.Message : "Installation done.", "Information",
+                    MB_OK | MB_ICONASTERISK);
         else
-            MessageBoxA(nullptr, outcome.Message.c_str(), "Error", MB_OK | MB_ICONHAND);
+            Message(outcome.Message, "Error", MB_OK | MB_ICONHAND);
     }
     return static_cast<int>(outcome.Exit);
 }
@@ -482,30 +477,28 @@ int RunSilent(const std::string& Dir, bool Removal, const wchar_t* Arguments, bo
 namespace {
 
 // The command line after the program's own name, which may be quoted.
-template <typename Char>
-const Char* ArgumentsOf(const Char* CommandLine) {
-    const Char* p = CommandLine;
-    if (*p == '"') {
-        for (++p; *p && *p != '"'; ++p) {
+const wchar_t* ArgumentsOf(const wchar_t* CommandLine) {
+    const wchar_t* p = CommandLine;
+    if (*p == L'"') {
+        for (++p; *p && *p != L'"'; ++p) {
         }
         if (*p)
             ++p;
     } else {
-        while (*p && *p != ' ' && *p != '\t')
+        while (*p && *p != L' ' && *p != L'\t')
             ++p;
     }
-    while (*p == ' ' || *p == '\t')
+    while (*p == L' ' || *p == L'\t')
         ++p;
     return p;
 }
 
 // What follows Word and its blanks at the start of Line, or nothing when Line starts otherwise.
-template <typename Char>
-const Char* AfterWord(const Char* Line, const Char* Word) {
+const char* AfterWord(const char* Line, const char* Word) {
     for (; *Word; ++Word, ++Line)
         if (*Line != *Word)
             return nullptr;
-    if (*Line && *Line != ' ')
+    if (*Line && *Line != ' ' && *Line != '\t')
         return nullptr;
     while (*Line == ' ' || *Line == '\t')
         ++Line;
@@ -526,29 +519,27 @@ void RunConstructors() {
 // The process starts here, with no C runtime below it (see Crt.cpp).
 extern "C" [[noreturn]] void RuntimeEntry() {
     RunConstructors();
-    pellix::Instance = GetModuleHandleA(nullptr);
-    const pellix::LanguageSwitch language = pellix::TakeLanguageSwitch(ArgumentsOf(GetCommandLineA()));
+    pellix::Instance = GetModuleHandleW(nullptr);
+    const std::string line = pellix::Utf8(ArgumentsOf(GetCommandLineW()));
+    const pellix::LanguageSwitch language = pellix::TakeLanguageSwitch(line);
     const char* arguments = language.Arguments.c_str();
-    const wchar_t* wideArguments = ArgumentsOf(GetCommandLineW());
     // The elevated copy: a silent line follows the marker, after "/window" when the window of
     // the copy that asked for rights chose the operation.
     bool boxes = false;
-    if (const char* rest = AfterWord(arguments, "/elevated")) {
+    if (const char* rest = AfterWord(arguments, pellix::kElevatedMarker)) {
         pellix::Elevated = true;
-        wideArguments = AfterWord(wideArguments, L"/elevated");
         if (const char* window = AfterWord(rest, "/window")) {
             boxes = true;
             rest = window;
-            wideArguments = AfterWord(wideArguments, L"/window");
         }
         arguments = rest;
     } else {
         pellix::Elevated = pellix::IsElevated();
     }
     if (auto dir = pellix::SilentRemovalGameDir(arguments))
-        ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir, true, wideArguments, boxes)));
+        ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir, true, line, boxes)));
     if (auto dir = pellix::SilentGameDir(arguments))
-        ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir, false, wideArguments, boxes)));
+        ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir, false, line, boxes)));
     pellix::Ui = new pellix::Texts(language.Tag.empty()
                                        ? pellix::LanguageForWindows(GetUserDefaultUILanguage())
                                        : pellix::LanguageForTag(language.Tag));

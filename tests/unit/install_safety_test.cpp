@@ -14,6 +14,7 @@
 #include "InstallerFixtures.h"
 #include "installer/core/Executor.h"
 #include "installer/core/IMG.h"
+#include "installer/core/InstallFlow.h"
 #include "installer/core/Journal.h"
 
 namespace pellix {
@@ -84,6 +85,21 @@ TEST(InstallSafety, WhatIsFoundUnderTheLocksNameNeverBlocksForGood) {
 // Kept as on Windows: a read-only file is neither replaced, edited nor deleted, the run is
 // undone; files that are rewritten keep their permissions, and an undo puts back a symbolic
 // link as a link.
+TEST(InstallSafety, TheRightsCheckTriesAFileOfOursAndLeavesNone) {
+    TempDir game;
+    // A name of ours already taken, as a crash between the check's two steps would leave it.
+    MakeTree(game.path(), {{"gta-vc.exe", "MZ"}, {NameBeside("check", "rights"), "left"}});
+    const Tree before = Snapshot(game.path());
+    auto fs = MakePosixFileSystem();
+    EXPECT_TRUE(CanChangeGameDir(game.GameDir(), *fs));
+    EXPECT_EQ(Snapshot(game.path()), before);
+    // Refused the file or its removal: the folder is not ours to change.
+    for (int failAt : {1, 2}) {
+        FaultyFileSystem faulty(*fs, failAt);
+        EXPECT_FALSE(CanChangeGameDir(game.GameDir(), faulty)) << failAt;
+    }
+}
+
 TEST(InstallSafety, ReadOnlyFilesModesAndLinksSurviveEditsAndUndos) {
     for (const std::string& line : {Line("22", {"data\\ro.txt", "x"}), Line("001", {"data\\", "0"}),
                                     Line("10", {"data\\", "ro.txt"})}) {
@@ -257,8 +273,11 @@ TEST(InstallSafety, AFullDiskNeverLeavesAHalfInstalledMod) {
 
     MakeTree(game, GameBefore());
     const Tree before = Snapshot(game);
+    // The mod's record holds the second the installation ran in: compared by its size alone.
+    const std::vector<std::string> timed = {"pellix-mods/pellix-mod-1.record"};
     ASSERT_TRUE(RunCommands(package.state, gameDir, *posix).Ok);
-    const Tree after = Snapshot(game);
+    const Tree after = Snapshot(game, timed);
+    ASSERT_TRUE(after.count(timed[0])) << Difference(before, after);
     fs::remove_all(game);
 
     int failed = 0, resumed = 0, steps = 0;
@@ -271,9 +290,9 @@ TEST(InstallSafety, AFullDiskNeverLeavesAHalfInstalledMod) {
         if (empty > used + room)
             WriteFileText(filler, std::string(empty - used - room, 'f'));
         const ExecResult r = RunCommands(package.state, gameDir, *posix);
-        const Tree now = Snapshot(game);
+        const Tree now = Snapshot(game, r.Ok ? timed : std::vector<std::string>{});
         if (r.Ok) {
-            EXPECT_EQ(now, after);
+            EXPECT_EQ(now, after) << Difference(now, after);
         } else if (now != before) {
             // The undo ran out of room: the journal is there for the next run.
             ++resumed;
