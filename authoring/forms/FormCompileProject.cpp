@@ -21,6 +21,7 @@
 #include "authoring/core/ScriptLint.h"
 #include "authoring/forms/FormError.h"
 #include "authoring/forms/FormMain.h"
+#include "common/HostPath.h"
 
 namespace pellix {
 
@@ -264,7 +265,7 @@ void TFormCompileProject::BuildInstaller() {
     In.TitleImageSize = Main_.Project.TitleImageSize;
     In.IconFile = IconData;
     In.CodePage = Main_.Project.CodePage;
-    In.OutputFileName = std::filesystem::path(OutputFileName.toStdString());
+    In.OutputFileName = HostPath(OutputFileName.toStdString());
 
     connect(&Run->Reporter, &TBuildSignals::Status, this, &TFormCompileProject::AddStatus, Qt::QueuedConnection);
     connect(&Run->Reporter, &TBuildSignals::Maximum, this, &TFormCompileProject::SetMaximum, Qt::QueuedConnection);
