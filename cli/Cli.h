@@ -75,6 +75,12 @@ void PrintError(const std::string& message);
 // Text (UTF-8) for stdout or stderr: a Windows console gets it as UTF-16, which shows every
 // character whatever the console's code page; a pipe or a file gets the UTF-8 bytes.
 void Print(std::FILE* To, std::string_view Utf8);
-[[gnu::format(printf, 2, 3)]] void Printf(std::FILE* To, const char* Format, ...);
+#ifdef _WIN32
+// MinGW's own printf (as std::printf is there), which knows %zu.
+[[gnu::format(gnu_printf, 2, 3)]]
+#else
+[[gnu::format(printf, 2, 3)]]
+#endif
+void Printf(std::FILE* To, const char* Format, ...);
 
 } // namespace pellix::cli

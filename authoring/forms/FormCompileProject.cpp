@@ -163,6 +163,10 @@ void TFormCompileProject::ButtonLoadClick() {
     OpenDialog.Directory = Main_.ProjectFolder();
     const QStringList Chosen = Ui_.OpenFiles(this, OpenDialog);
     if (Chosen.isEmpty()) return;
+    if (const auto NotHeld = PathNotHeld(Chosen.constFirst().toStdString(), Main_.Project.CodePage)) {
+        Ui_.GeneralError(this, QStringLiteral("Cannot use the icon \"%1\": %2.").arg(Chosen.constFirst(), Q(*NotHeld)));
+        return;
+    }
     QFile File(Chosen.constFirst());
     if (!File.open(QIODevice::ReadOnly)) {
         Ui_.GeneralError(this, QStringLiteral("Cannot open file \"%1\". %2").arg(File.fileName(), File.errorString()));
