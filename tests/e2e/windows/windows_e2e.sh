@@ -180,13 +180,13 @@ unicode)
     "$pellixc" build "$project/sunshine.tbx" -o "$work/linux.exe" >/dev/null
     mkdir -p "$out"
     wine "$pellixc_exe" build "$(zpath "$project/sunshine.tbx")" -o "$(zpath "$out/setup.exe")" \
-        >build.log 2>&1 || { cat build.log; fail "pellixc.exe build exited with $?"; }
+        >build.log 2>&1 || { rc=$?; cat build.log; fail "pellixc.exe build exited with $rc"; }
     # A pipe gets the messages in UTF-8.
     grep -qF "Compiled to: $(zpath "$out/setup.exe")" build.log || fail "build said: $(cat build.log)"
     cmp "$work/linux.exe" "$out/setup.exe" || fail "pellixc.exe builds other bytes than pellixc"
     python3 "$src/examples/make_demo_game.py" "$game" >/dev/null
     wine "$pellixc_exe" install "$(zpath "$out/setup.exe")" "$(zpath "$game")" >install.log 2>&1 ||
-        { cat install.log; fail "pellixc.exe install exited with $?"; }
+        { rc=$?; cat install.log; fail "pellixc.exe install exited with $rc"; }
     grep -q "Installation done." install.log || fail "no 'Installation done.' in: $(cat install.log)"
     python3 "$src/tests/e2e/build/manifest.py" "$game" >tree.txt
     diff -u "$src/tests/e2e/build/expected_tree.txt" tree.txt || fail "the game directory differs"
@@ -207,9 +207,10 @@ unicode)
     sleep 2
     xdotool key Return
     # The save dialog, Windows' own, asks for the installer's name; xdotool types only what the
-    # keyboard layout holds, so the name is plain.
+    # keyboard layout holds, so the name is plain. Wine's name box knows no ctrl+a: the proposed
+    # name is selected from its end instead.
     sleep 3
-    xdotool key ctrl+a
+    xdotool key End shift+Home
     xdotool type --delay 20 "$(zpath "$work/gui.exe")"
     xdotool key Return
     for i in $(seq 120); do
