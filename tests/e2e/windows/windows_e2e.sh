@@ -37,6 +37,32 @@ reference() {
     "$pellixc" build "$work/project/sunshine.tbx" -o "$work/linux.exe" >/dev/null
 }
 
+# File > Compile project.. in pellix.exe's main window, the installer saved as WINDOWS_PATH
+# (typed into the save dialog) and compared with the reference.
+compile_in_window() { # OUTPUT WINDOWS_PATH
+    # Up from "New project" wraps to "Exit"; above it is "Compile project..".
+    xdotool key --delay 400 alt+f Up Up Return
+    timeout 60 xdotool search --sync --limit 1 --name '^Compile project$' >/dev/null ||
+        fail "the compile dialog did not open"
+    sleep 2
+    xdotool key Return
+    # The save dialog, Windows' own, asks for the installer's name. Wine's name box knows no
+    # ctrl+a: the proposed name is selected from its end instead.
+    sleep 3
+    xdotool key End shift+Home
+    xdotool type --delay 20 "$2"
+    xdotool key Return
+    for i in $(seq 120); do
+        [ -s "$1" ] && break
+        sleep 0.5
+    done
+    [ -s "$1" ] || fail "pellix.exe wrote no installer"
+    # The message box that reports the build comes after the file is in place.
+    timeout 60 xdotool search --sync --limit 1 --name '^Pellix$' >/dev/null ||
+        fail "no 'Compiled to' message after the build"
+    cmp "$work/linux.exe" "$1" || fail "pellix.exe builds other bytes than pellixc"
+}
+
 case $mode in
 reproducible)
     reference
@@ -127,26 +153,7 @@ window | build)
         exit 0
     fi
     sleep 2
-    # Up from "New project" wraps to "Exit"; above it is "Compile project..".
-    xdotool key --delay 400 alt+f Up Up Return
-    timeout 60 xdotool search --sync --limit 1 --name '^Compile project$' >/dev/null ||
-        fail "the compile dialog did not open"
-    sleep 2
-    xdotool key Return
-    # The save dialog, Windows' own, asks for the installer's name.
-    sleep 3
-    xdotool key ctrl+a
-    xdotool type --delay 20 "$(winpath "$work/windows.exe")"
-    xdotool key Return
-    for i in $(seq 120); do
-        [ -s "$work/windows.exe" ] && break
-        sleep 0.5
-    done
-    [ -s "$work/windows.exe" ] || fail "pellix.exe wrote no installer"
-    # The message box that reports the build comes after the file is in place.
-    timeout 60 xdotool search --sync --limit 1 --name '^Pellix$' >/dev/null ||
-        fail "no 'Compiled to' message after the build"
-    cmp "$work/linux.exe" "$work/windows.exe" || fail "pellix.exe builds other bytes than pellixc"
+    compile_in_window "$work/windows.exe" "$(winpath "$work/windows.exe")"
     ;;
 forms)
     if [ -z "${DISPLAY:-}" ]; then
@@ -200,27 +207,8 @@ unicode)
     # A file the program could not find is listed in an error window.
     if xdotool search --name '^Error$' >/dev/null 2>&1; then fail "files of the project reported missing"; fi
     xdotool windowactivate --sync "$win" 2>/dev/null || true
-    # Up from "New project" wraps to "Exit"; above it is "Compile project..".
-    xdotool key --delay 400 alt+f Up Up Return
-    timeout 60 xdotool search --sync --limit 1 --name '^Compile project$' >/dev/null ||
-        fail "the compile dialog did not open"
-    sleep 2
-    xdotool key Return
-    # The save dialog, Windows' own, asks for the installer's name; xdotool types only what the
-    # keyboard layout holds, so the name is plain. Wine's name box knows no ctrl+a: the proposed
-    # name is selected from its end instead.
-    sleep 3
-    xdotool key End shift+Home
-    xdotool type --delay 20 "$(zpath "$work/gui.exe")"
-    xdotool key Return
-    for i in $(seq 120); do
-        [ -s "$work/gui.exe" ] && break
-        sleep 0.5
-    done
-    [ -s "$work/gui.exe" ] || fail "pellix.exe wrote no installer"
-    timeout 60 xdotool search --sync --limit 1 --name '^Pellix$' >/dev/null ||
-        fail "no 'Compiled to' message after the build"
-    cmp "$work/linux.exe" "$work/gui.exe" || fail "pellix.exe builds other bytes than pellixc"
+    # xdotool types only what the keyboard layout holds: the installer's name is plain.
+    compile_in_window "$work/gui.exe" "$(zpath "$work/gui.exe")"
     ;;
 *) fail "unknown mode $mode" ;;
 esac
