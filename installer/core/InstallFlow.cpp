@@ -59,6 +59,16 @@ std::string GameDirFromText(std::string_view Text) {
     return dir;
 }
 
+bool CanChangeGameDir(const std::string& GameDir, FileSystem& Fs) {
+    const std::string probe = Fs.UnusedNameBeside(GameDir + "check", "rights");
+    {
+        auto made = Fs.Open(probe, OpenMode::CreateNew);
+        if (!made)
+            return false;
+    } // closed before the delete: Windows deletes no open file
+    return static_cast<bool>(Fs.Unlink(probe));
+}
+
 std::string InstallFailureMessage(const ExecResult& Result) {
     std::string text = Result.UndoProblems.empty()
                            ? "Installation failed. Nothing was changed."
@@ -101,10 +111,13 @@ bool IsModInstalled(const std::string& Name, const std::string& GameDir, FileSys
 }
 
 InstallOutcome RemoveByName(const std::string& Name, std::string_view DirText, FileSystem& Fs,
-                            int TextCodePage) {
+                            int TextCodePage, BeforeChangeHook BeforeChange) {
     const std::string gameDir = GameDirFromText(DirText);
     if (!Fs.IsFile(gameDir + std::string(kGameExecutable)))
         return {InstallExit::WrongGameDir, "Wrong GTA directory."};
+    if (BeforeChange && IsModInstalled(Name, gameDir, Fs))
+        if (const auto exit = BeforeChange(gameDir))
+            return {*exit, {}};
     const ExecResult result = RemoveMod(Name, gameDir, Fs, TextCodePage);
     if (result.NotInstalled)
         return {InstallExit::NotInstalled, result.Reason, result.InterruptedRunUndone};
@@ -115,21 +128,24 @@ InstallOutcome RemoveByName(const std::string& Name, std::string_view DirText, F
 }
 
 InstallOutcome RemoveFromSource(const ResourceSource& Source, std::string_view DirText,
-                                FileSystem& Fs) {
+                                FileSystem& Fs, BeforeChangeHook BeforeChange) {
     auto package = LoadPackage(Source);
     if (!package)
         return {InstallExit::InvalidPackage, "INVALID FORMAT: " + package.error().message};
-    return RemoveByName(package->ModName, DirText, Fs, package->CodePage);
+    return RemoveByName(package->ModName, DirText, Fs, package->CodePage, BeforeChange);
 }
 
 InstallOutcome InstallFromSource(const ResourceSource& Source, std::string_view DirText,
-                                 FileSystem& Fs) {
+                                 FileSystem& Fs, BeforeChangeHook BeforeChange) {
     auto package = LoadPackage(Source);
     if (!package)
         return {InstallExit::InvalidPackage, "INVALID FORMAT: " + package.error().message};
     std::string gameDir = GameDirFromText(DirText);
     if (!Fs.IsFile(gameDir + std::string(kGameExecutable)))
         return {InstallExit::WrongGameDir, "Wrong GTA directory."};
+    if (BeforeChange)
+        if (const auto exit = BeforeChange(gameDir))
+            return {*exit, {}};
     ExecResult result = RunCommands(*package, gameDir, Fs);
     if (!result.Ok)
         return {InstallExit::CommandFailed, InstallFailureMessage(result),

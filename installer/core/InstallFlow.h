@@ -19,6 +19,9 @@ enum class InstallExit : int {
     CommandFailed = 3, // nothing was changed
     NotInstalled = 4,  // a removal of a mod the game directory does not hold
     NoGameFound = 5,   // no game directory given, and no copy of the game found
+    // The installer only: the game directory needs administrator rights, which the player
+    // declined or which did not help either. Nothing was changed.
+    RightsNeeded = 6,
 };
 
 // The game directory of a silent command line (the arguments after the program name), or
@@ -36,6 +39,11 @@ std::string GameDirFromText(std::string_view Text);
 
 // The game's executable, whose presence marks the game directory.
 inline constexpr std::string_view kGameExecutable = "gta-vc.exe";
+
+// Whether the game directory GameDir lets us change it: a file of ours is made there and deleted
+// again. Asked before anything is changed, so that a folder only an administrator may change is
+// found before the first step rather than undone after it.
+bool CanChangeGameDir(const std::string& GameDir, FileSystem& Fs);
 
 // The message shown after a command failed: which command and why, and whether everything was
 // put back.
@@ -58,17 +66,22 @@ struct InstallOutcome {
     bool InterruptedRunUndone = false;
 };
 
+// Asked once the package and the directory are found good and before anything is changed, with
+// the game directory: nothing to go on, or the exit to end with instead (the installer's rights
+// check, which may have an elevated copy do the work). Not asked when there is nothing to change.
+using BeforeChangeHook = std::optional<InstallExit> (*)(const std::string& GameDir);
+
 // Loads the package, checks the directory and runs the script: the whole silent install.
 InstallOutcome InstallFromSource(const ResourceSource& Source, std::string_view DirText,
-                                 FileSystem& Fs);
+                                 FileSystem& Fs, BeforeChangeHook BeforeChange = nullptr);
 
 // Checks the directory and takes the mod of that name (in TextCodePage) out again.
 InstallOutcome RemoveByName(const std::string& Name, std::string_view DirText, FileSystem& Fs,
-                            int TextCodePage = 1252);
+                            int TextCodePage = 1252, BeforeChangeHook BeforeChange = nullptr);
 
 // The silent removal of the mod an installer installs.
 InstallOutcome RemoveFromSource(const ResourceSource& Source, std::string_view DirText,
-                                FileSystem& Fs);
+                                FileSystem& Fs, BeforeChangeHook BeforeChange = nullptr);
 
 // Whether the mod of that name is installed in the game directory GameDir.
 bool IsModInstalled(const std::string& Name, const std::string& GameDir, FileSystem& Fs);
