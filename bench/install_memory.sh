@@ -32,7 +32,9 @@ def project(name, files):
         p = os.path.join(work, name, f"file{i:03}.bin")
         open(p, "wb").write(rng.randbytes(size))
         paths.append(p)
-    code = [f'addFile dir rep "bench\\\\", {i}' for i in range(len(paths))]
+    # The directory first: a file into a missing one fails its command.
+    code = ['createDir "bench\\\\"'] + \
+        [f'addFile dir rep "bench\\\\", {i}' for i in range(len(paths))]
     lines = ["# Pellix Project File", "# Saved by install_memory.sh", "#", "# Made with Pellix",
              "Benchmark", "Pellix", "(none)", ".files"] + paths + [".code"] + code + \
             ["", ".modinfo", "Benchmark payload.", "tamborix01"]
