@@ -54,7 +54,7 @@ for p in small line; do
     "$pellixc" build "$work/$p.tbx" -o "$work/$p-pellix.exe" > /dev/null
     makensis -V1 "$work/$p.nsi"
 done
-form() { "$pellixc" inspect "$1" | grep -qi "DATA07\|second form" && echo second || echo first; }
+form() { "$pellixc" inspect "$1" | grep -q "^Form: *2" && echo second || echo first; }
 
 wineboot --init > /dev/null 2>&1 || true
 peak() { # $1 installer; prints the peak in KB
