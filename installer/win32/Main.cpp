@@ -251,7 +251,7 @@ void RemoveClick() {
     SetBusy(true);
     SetText(EditInfo, "Removing mod..");
     auto fs = InstallFileSystem();
-    const ExecResult result = RemoveMod(Package.ModName, GameDir, *fs, Package.CodePage);
+    const ExecResult result = RemoveMod(PackageText(Package.ModName), GameDir, *fs);
     SetBusy(false);
     SetText(EditInfo, ModInfoText());
     ShowInterruptedRun(result);
@@ -269,7 +269,7 @@ void InstallClick() {
     }
     {
         auto fs = MakeWin32FileSystem();
-        if (IsModInstalled(Package.ModName, GameDir, *fs)) {
+        if (IsModInstalled(PackageText(Package.ModName), GameDir, *fs)) {
             const std::string question =
                 "\"" + PackageText(Package.ModName) +
                 "\" is already installed in this game directory.\r\n\r\nYes: install it "
