@@ -42,6 +42,13 @@ std::optional<std::string> SilentDir(std::string_view Arguments, bool Removal) {
     return std::string(rest);
 }
 
+// The player meets another installation often enough (a second click on the installer) to be
+// told in their language; other reasons name files and lines and stay as they are.
+std::string Reason(const ExecResult& Result, const Texts& T) {
+    return Result.Reason == kAnotherInstallation ? std::string(T[TextId::AnotherInstallation])
+                                                 : Result.Reason;
+}
+
 } // namespace
 
 std::optional<std::string> SilentGameDir(std::string_view Arguments) {
@@ -59,32 +66,32 @@ std::string GameDirFromText(std::string_view Text) {
     return dir;
 }
 
-std::string InstallFailureMessage(const ExecResult& Result) {
-    std::string text = Result.UndoProblems.empty()
-                           ? "Installation failed. Nothing was changed."
-                           : "Installation failed. Some changes could not be undone.";
+std::string InstallFailureMessage(const ExecResult& Result, const Texts& T) {
+    std::string text(
+        T[Result.UndoProblems.empty() ? TextId::InstallFailed : TextId::InstallFailedNotUndone]);
     if (Result.LineNumber == 0)
-        text += "\r\n\r\n" + Result.Reason; // before the first command: an earlier run's undo
+        text += "\r\n\r\n" + Reason(Result, T); // before the first command: an earlier run's undo
     else
-        text += "\r\n\r\nCommand " + std::to_string(Result.LineNumber) + ": " +
-                ReadableCompiledLine(Result.CompiledLine) + "\r\n" + Result.Reason;
+        text += "\r\n\r\n" +
+                FormatText(T[TextId::FailedCommand], {std::to_string(Result.LineNumber),
+                                                      ReadableCompiledLine(Result.CompiledLine)}) +
+                "\r\n" + Reason(Result, T);
     if (!Result.UndoProblems.empty())
         text += "\r\n\r\n" + Result.UndoProblems;
     return text;
 }
 
-std::string RemovalFailureMessage(const ExecResult& Result) {
-    std::string text = Result.UndoProblems.empty()
-                           ? "Removal failed. Nothing was changed."
-                           : "Removal failed. Some changes could not be undone.";
-    text += "\r\n\r\n" + Result.Reason;
+std::string RemovalFailureMessage(const ExecResult& Result, const Texts& T) {
+    std::string text(
+        T[Result.UndoProblems.empty() ? TextId::RemovalFailed : TextId::RemovalFailedNotUndone]);
+    text += "\r\n\r\n" + Reason(Result, T);
     if (!Result.UndoProblems.empty())
         text += "\r\n\r\n" + Result.UndoProblems;
     return text;
 }
 
-std::string RemovalDoneMessage(const ExecResult& Result) {
-    std::string text = "Removal done.";
+std::string RemovalDoneMessage(const ExecResult& Result, const Texts& T) {
+    std::string text(T[TextId::RemovalDone]);
     for (const std::string& note : Result.Notes)
         text += "\r\n\r\n" + note;
     return text;

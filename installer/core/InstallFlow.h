@@ -7,6 +7,7 @@
 
 #include "installer/core/Executor.h"
 #include "installer/core/FileSystem.h"
+#include "installer/core/Language.h"
 #include "installer/core/ResourceSource.h"
 
 namespace pellix {
@@ -37,8 +38,9 @@ std::string GameDirFromText(std::string_view Text);
 inline constexpr std::string_view kGameExecutable = "gta-vc.exe";
 
 // The message shown after a command failed: which command and why, and whether everything was
-// put back.
-std::string InstallFailureMessage(const ExecResult& Result);
+// put back. The messages are in T's language; the reasons, which name files and lines, stay as the
+// executor gives them.
+std::string InstallFailureMessage(const ExecResult& Result, const Texts& T = Texts());
 
 // Said to the player before the outcome when an earlier, interrupted installation was found in
 // the game directory and undone.
@@ -46,10 +48,10 @@ inline constexpr std::string_view kInterruptedRunUndone =
     "An earlier installation was interrupted; it has been undone.";
 
 // The message shown after a removal failed.
-std::string RemovalFailureMessage(const ExecResult& Result);
+std::string RemovalFailureMessage(const ExecResult& Result, const Texts& T = Texts());
 
 // The message shown after a removal: done, and what mods installed later changed again.
-std::string RemovalDoneMessage(const ExecResult& Result);
+std::string RemovalDoneMessage(const ExecResult& Result, const Texts& T = Texts());
 
 struct InstallOutcome {
     InstallExit Exit = InstallExit::Installed;

@@ -150,6 +150,30 @@ TEST(Language, EveryLanguageHasEveryText) {
     }
 }
 
+// The outcome of a failed run in the player's language: the command's number and line, and the
+// executor's reason as it is, except a second installation's, which is the language's own.
+TEST(Language, FailureMessagesInTheLanguage) {
+    const Texts ru(LanguageForTag("ru")), fr(LanguageForTag("fr"));
+    ExecResult r;
+    r.Ok = false;
+    r.LineNumber = 3;
+    r.CompiledLine = "4\bmods\\x\\";
+    r.Reason = "cannot create \"mods\\x\": Access denied";
+    EXPECT_EQ(InstallFailureMessage(r, ru),
+              "Установка не удалась. Ничего не изменено.\r\n\r\nКоманда 3: 4 | mods\\x\\\r\n"
+              "cannot create \"mods\\x\": Access denied");
+    r.LineNumber = 0;
+    r.Reason = kAnotherInstallation;
+    r.UndoProblems = "cannot rename \"a\"";
+    EXPECT_EQ(RemovalFailureMessage(r, fr),
+              "La désinstallation a échoué. Certaines modifications n'ont pas pu être "
+              "annulées.\r\n\r\nUne autre installation est déjà en cours dans ce dossier du "
+              "jeu.\r\n\r\ncannot rename \"a\"");
+    r.Notes = {"The line \"x\" of \"y\" was no longer there."};
+    EXPECT_EQ(RemovalDoneMessage(r, Texts(LanguageForTag("de"))),
+              "Mod entfernt.\r\n\r\nThe line \"x\" of \"y\" was no longer there.");
+}
+
 TEST(Language, FormatText) {
     EXPECT_EQ(FormatText(std::string_view("Command %1: %2"), {"3", "createDir | x"}),
               "Command 3: createDir | x");

@@ -1,0 +1,83 @@
+#!/bin/sh
+# The installer's window in every language under Wine: "/LANG=" shows that language's texts, the
+# player's Windows language chooses one without it, an unknown language and a C locale give
+# English exactly, and every text fits its control (texts_probe measures them with the
+# installer's font; the same check runs at any DPI setting of the prefix).
+#   languages_e2e.sh RUNTIME.exe make_test_installer probe.exe texts_probe.exe WORKDIR [SHOTDIR]
+# SHOTDIR receives installer-ru.png and installer-pl.png. WINEPREFIX and DISPLAY come from the
+# caller.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+runtime=$1 maker=$2 probe=$3 texts=$4 work=$5 shots=${6:-}
+fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$here/window.sh"
+
+rm -rf "$work"
+mkdir -p "$work/payload" "$work/game/data" "$work/game/models" "$work/game/mods"
+cd "$work"
+printf 'MZ' > game/gta-vc.exe
+printf 'IDE DATA\\MAPS\\GENERIC.IDE\r\n' > game/data/default.dat
+: > game/models/gta3.img
+: > game/models/gta3.dir
+"$maker" "$runtime" setup.exe --payload payload
+gamedir=$(winpath "$work/game")
+
+text() { wine "$texts" text "$1" "$2" | tr -d '\r'; }
+
+# Starts the window as the rest of the line asks (LANG and the switches), waits for it with the
+# title of language $1, and checks that it shows that language's texts, all fitting.
+open_in() {
+    lang=$1
+    shift
+    env "$@" >/dev/null 2>&1 &
+    pid=$!
+    wine "$probe" wait 60 || fail "$lang: the installer window did not appear"
+    win=$(xdotool search --sync --limit 1 --name "^$(text "$lang" WindowTitle)\$")
+    sleep 1
+    wine "$texts" check "$lang" | tr -d '\r' > "check-$lang.txt" ||
+        { cat "check-$lang.txt"; fail "$lang: the window's texts (above)"; }
+}
+
+# A message box's caption and text, as caption|text with line breaks as ~, then its answer.
+box_is() {
+    box=$(wine "$probe" msgbox 60 ${3:-} | tr -d '\r')
+    [ "$box" = "$1|$2" ] || fail "message box '$box', not '$1|$2'"
+}
+
+for lang in $(wine "$texts" tags | tr -d '\r'); do
+    open_in "$lang" wine setup.exe "/LANG=$lang"
+    [ -n "$shots" ] && case $lang in ru | pl) import -window "$win" "$shots/installer-$lang.png" ;; esac
+    # Install on an empty directory box: the wrong-directory message in the language.
+    press_install
+    box_is "$(text "$lang" ErrorCaption)" "$(text "$lang" WrongGameDir)"
+    quit_window
+    echo "PASS: $lang"
+done
+
+# The player's Windows in Russian: Russian without /LANG; an installation and its outcome.
+open_in ru LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 wine setup.exe
+type_dir "$gamedir"
+press_install
+box_is "$(text ru InformationCaption)" "$(text ru InstallationDone)"
+quit_window
+# Polish, on a Russian system, asked about the mod installed already.
+open_in pl LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 wine setup.exe /LANG=pl-PL
+type_dir "$gamedir"
+press_install
+box_is "$(text pl QuestionCaption)" "$(text pl AlreadyInstalled | sed 's/%1/Sunshine Autos/')" cancel
+quit_window
+
+# An unknown language, and a C locale, give the English texts exactly.
+for how in "LC_ALL=C wine setup.exe /LANG=xx" "LC_ALL=C wine setup.exe" "LANG=C LC_ALL=C wine setup.exe /LANG="; do
+    # shellcheck disable=SC2086
+    open_in en $how
+    state=$(wine "$probe" state | tr -d '\r')
+    for want in 'window|Pellix Installer|335x425' 'Button|&Install|1' 'Button|&Quit|1' \
+                'Static|Where is GTA VC installed?|1'; do
+        printf '%s\n' "$state" | grep -qxF "$want" || fail "$how: the window lacks '$want'"
+    done
+    press_install
+    box_is Error "Wrong GTA directory."
+    quit_window
+done
+echo "PASS: languages"
