@@ -57,8 +57,11 @@ std::unique_ptr<FileSystem> MakeHostFileSystem() {
 #endif
 }
 
-std::string Json(std::string_view Ansi) {
-    const std::string s = Windows1252ToUtf8(Ansi);
+std::string Json(std::string_view Ansi, CodePageNumber Page) {
+    return JsonUtf8(CodePageToUtf8(Ansi, Page));
+}
+
+std::string JsonUtf8(std::string_view s) {
     std::string out = "\"";
     for (char ch : s) {
         const auto c = static_cast<unsigned char>(ch);

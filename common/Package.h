@@ -30,6 +30,10 @@ inline constexpr std::string_view kResContents = "DATA03";   // file contents, r
 inline constexpr std::string_view kResModInfo = "DATA04";    // information, name, author, scrambled
 inline constexpr std::string_view kResNames = "DATA05";      // bare file names, scrambled
 inline constexpr std::string_view kResChecksum = "DATA06";   // CRC-32 of DATA01..DATA05, 8 hex digits
+// The code page of the package's texts (script, names, information) as decimal digits, "1251".
+// Written only for a code page other than Windows-1252, which a package without it is in; the
+// checksum DATA06 then covers it too, after the other parts.
+inline constexpr std::string_view kResCodePage = "DATA08";
 inline constexpr std::string_view kResTitle = "TITLEIMG";
 inline constexpr std::string_view kResIcon = "MAINICON";
 // Language of every package resource but the icon.

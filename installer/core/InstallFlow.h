@@ -19,6 +19,7 @@ enum class InstallExit : int {
     InvalidPackage = 2,
     CommandFailed = 3, // nothing was changed
     NotInstalled = 4,  // a removal of a mod the game directory does not hold
+    NoGameFound = 5,   // no game directory given, and no copy of the game found
 };
 
 // The game directory of a silent command line (the arguments after the program name), or
@@ -63,8 +64,9 @@ struct InstallOutcome {
 InstallOutcome InstallFromSource(const ResourceSource& Source, std::string_view DirText,
                                  FileSystem& Fs);
 
-// Checks the directory and takes the mod of that name out again.
-InstallOutcome RemoveByName(const std::string& Name, std::string_view DirText, FileSystem& Fs);
+// Checks the directory and takes the mod of that name (in TextCodePage) out again.
+InstallOutcome RemoveByName(const std::string& Name, std::string_view DirText, FileSystem& Fs,
+                            int TextCodePage = 1252);
 
 // The silent removal of the mod an installer installs.
 InstallOutcome RemoveFromSource(const ResourceSource& Source, std::string_view DirText,
