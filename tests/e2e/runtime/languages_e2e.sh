@@ -24,16 +24,13 @@ gamedir=$(winpath "$work/game")
 
 text() { wine "$texts" text "$1" "$2" | tr -d '\r'; }
 
-# Starts the window as the rest of the line asks (LANG and the switches), waits for it with the
-# title of language $1, and checks that it shows that language's texts, all fitting.
+# Starts the window on a system of locale $2 (the program and its switches follow) and checks
+# that it shows the texts of language $1, all fitting.
 open_in() {
-    lang=$1
-    shift
-    env "$@" >/dev/null 2>&1 &
-    pid=$!
-    wine "$probe" wait 60 || fail "$lang: the installer window did not appear"
-    win=$(xdotool search --sync --limit 1 --name "^$(text "$lang" WindowTitle)\$")
-    sleep 1
+    lang=$1 LANG=$2 LC_ALL=$2
+    export LANG LC_ALL
+    shift 2
+    start_window "$@"
     wine "$texts" check "$lang" | tr -d '\r' > "check-$lang.txt" ||
         { cat "check-$lang.txt"; fail "$lang: the window's texts (above)"; }
 }
@@ -45,7 +42,7 @@ box_is() {
 }
 
 for lang in $(wine "$texts" tags | tr -d '\r'); do
-    open_in "$lang" wine setup.exe "/LANG=$lang"
+    open_in "$lang" C.UTF-8 setup.exe "/LANG=$lang"
     [ -n "$shots" ] && case $lang in ru | pl) import -window "$win" "$shots/installer-$lang.png" ;; esac
     # Install on an empty directory box: the wrong-directory message in the language.
     press_install
@@ -55,22 +52,23 @@ for lang in $(wine "$texts" tags | tr -d '\r'); do
 done
 
 # The player's Windows in Russian: Russian without /LANG; an installation and its outcome.
-open_in ru LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 wine setup.exe
+open_in ru ru_RU.UTF-8 setup.exe
 type_dir "$gamedir"
 press_install
 box_is "$(text ru InformationCaption)" "$(text ru InstallationDone)"
 quit_window
 # Polish, on a Russian system, asked about the mod installed already.
-open_in pl LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 wine setup.exe /LANG=pl-PL
+open_in pl ru_RU.UTF-8 setup.exe /LANG=pl-PL
 type_dir "$gamedir"
 press_install
 box_is "$(text pl QuestionCaption)" "$(text pl AlreadyInstalled | sed 's/%1/Sunshine Autos/')" cancel
 quit_window
 
 # An unknown language, and a C locale, give the English texts exactly.
-for how in "LC_ALL=C wine setup.exe /LANG=xx" "LC_ALL=C wine setup.exe" "LANG=C LC_ALL=C wine setup.exe /LANG="; do
+for how in "C.UTF-8 /LANG=xx" "C" "C /LANG="; do
     # shellcheck disable=SC2086
-    open_in en $how
+    set -- $how
+    open_in en "$1" setup.exe ${2:-}
     state=$(wine "$probe" state | tr -d '\r')
     for want in 'window|Pellix Installer|335x425' 'Button|&Install|1' 'Button|&Quit|1' \
                 'Static|Where is GTA VC installed?|1'; do

@@ -9,6 +9,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 pellixc=$1 probe=$2 work=$3 locale=$4
 # A window left open would hold the test until its time runs out.
 fail() { echo "FAIL: $*" >&2; wineserver -k 2>/dev/null || true; exit 1; }
+# The locale is the system's code page for file names; the window speaks English in both, so its
+# messages read the same (/LANG=en).
 export LANG=$locale LC_ALL=$locale
 
 rm -rf "$work"
@@ -76,7 +78,7 @@ for dir in "$game" "$long"; do
     check_installed "$dir"
     uninstall_silently "$dir" "$pristine"
 
-    start_window setup.exe
+    start_window setup.exe /LANG=en
     paste_dir "$wdir"
     install_from_window "$dir"
     uninstall_silently "$dir" "$pristine"
@@ -84,7 +86,7 @@ done
 
 # The folder picker hands back the Unicode folder (it holds MAX_PATH characters, so not the long
 # one).
-start_window setup.exe
+start_window setup.exe /LANG=en
 click 305 340
 wine "$probe" browse "$(winpath "$game")" 30 || fail "the folder picker did not take the game folder"
 sleep 1
