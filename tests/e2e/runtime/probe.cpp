@@ -134,7 +134,8 @@ int main(int argc, char** argv) {
         if (!remote || !WriteProcessMemory(process, remote, path, bytes, nullptr))
             return 1;
         SendMessageW(box, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(remote));
-        Sleep(300);
+        // The picker opens the tree down to the folder as it fills it.
+        Sleep(1500);
         SendMessageW(box, WM_COMMAND, IDOK, 0);
         for (int j = 0; j < 50 && IsWindow(box); ++j)
             Sleep(100);

@@ -89,7 +89,11 @@ done
 start_window setup.exe /LANG=en
 click 305 340
 wine "$probe" browse "$(winpath "$game")" 30 || fail "the folder picker did not take the game folder"
-sleep 1
-control "Edit|$(winpath "$game")\\|1" | grep -q . || fail "the picker's folder is not in the directory box"
+for i in 1 2 3 4 5 6 7 8 9 10; do
+    control "Edit|$(winpath "$game")\\|1" | grep -q . && break
+    sleep 1
+done
+control "Edit|$(winpath "$game")\\|1" | grep -q . ||
+    fail "the picker's folder is not in the directory box: $(control Edit) $(timeout 5 wine "$probe" msgbox 1)"
 install_from_window "$game"
 uninstall_silently "$game" "$pristine"
