@@ -3,6 +3,7 @@
 // package, the installer runtime to read one back.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -77,9 +78,12 @@ inline constexpr std::size_t kLocatorHeaderSize = 24;
 inline constexpr std::size_t kLocatorEntrySize = 24;
 // Largest file of the second form: its size must fit 32 bits on the installer's side.
 inline constexpr std::uint64_t kMaxBigFileSize = 0xFFFFFFFFull;
-// A first-form package larger than this would make an image that a 32-bit process can hardly
-// map; such a project gets the second form even when its files are small.
-inline constexpr std::uint64_t kMaxResourceContents = std::uint64_t(1) << 30;
+// Where the first form ends: a project whose contents add up to more gets the second form even
+// when its files are small. The first form's contents are a resource, and Wine's loader reads the
+// whole image into memory before the installer starts (12 MB of its own, plus the payload); this
+// keeps a first-form installer below 64 MB under Wine, and the second form's memory does not grow
+// with its payload at all.
+inline constexpr std::uint64_t kMaxResourceContents = std::uint64_t(32) << 20;
 
 struct LocatorEntry {
     std::uint64_t Offset = 0;
@@ -93,6 +97,22 @@ struct ContentsLocator {
 std::string EncodeLocator(const ContentsLocator& Locator);
 // The locator, or a message saying what is wrong with it.
 bool DecodeLocator(std::span<const std::uint8_t> Bytes, ContentsLocator& Out, std::string& Why);
+
+// A signing tool appends a certificate table to the installer file and names it in the PE's
+// security directory (a file offset, not an address). The first HeadBytes of the file are
+// enough to find it.
+inline constexpr std::size_t kPeHeadBytes = 1024;
+struct CertificateTable {
+    std::uint64_t Offset = 0;
+    std::uint64_t Size = 0;
+};
+// The certificate table the PE headers in Head name, if any.
+std::optional<CertificateTable> FindCertificateTable(std::span<const std::uint8_t> Head);
+// Where the second form's contents of Length bytes end in an installer file of FileSize bytes:
+// the file's end, or where a certificate table at the end begins, less the zeros that aligned
+// it to 8 bytes (the contents start at an aligned offset, right after the image).
+std::uint64_t ContentsEnd(std::span<const std::uint8_t> Head, std::uint64_t FileSize,
+                          std::uint64_t Length);
 
 // True when a project with these file sizes keeps the first form.
 bool UsesFirstForm(std::span<const std::uint64_t> Sizes);

@@ -512,7 +512,9 @@ TEST_F(BuilderTest, ThePackageNamesACodePageOtherThanWindows1252) {
         EXPECT_EQ(CodePageToUtf8(pkg.ModName, page), in.ModName);
         const auto record = source->Find(kRtRcData, kResCodePage);
         EXPECT_EQ(record.has_value(), page != 1252);
-        if (record) EXPECT_EQ(Text(*record), "1251");
+        if (record) {
+            EXPECT_EQ(Text(*record), "1251");
+        }
     }
 }
 
@@ -533,6 +535,24 @@ TEST_F(BuilderTest, WarnsAboutMissingFilesAndLongArchiveNames) {
     EXPECT_EQ(rec.lines[4], built->Warnings[0]);
     EXPECT_EQ(rec.lines[5], built->Warnings[1]);
     EXPECT_EQ(rec.lines.back(), "Compilation done.");
+}
+
+// The first form is read into memory whole by Wine's loader: small files that add up to more than
+// the line go after the image like big ones.
+TEST(BuilderHelpers, TheFirstFormEndsAtItsFileSizeAndAtItsTotal) {
+    constexpr std::uint64_t quarter = kMaxResourceContents / 4;
+    const struct {
+        std::vector<std::uint64_t> sizes;
+        bool first;
+    } cases[] = {
+        {{}, true},
+        {{9'999'999}, true},
+        {{10'000'000}, false},
+        {{quarter, quarter, quarter, quarter}, true},
+        {{quarter, quarter, quarter, quarter, 1}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UsesFirstForm(c.sizes), c.first) << c.sizes.size() << " files";
 }
 
 TEST(BuilderHelpers, ModInfoTextAndNames) {

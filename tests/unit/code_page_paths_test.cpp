@@ -40,6 +40,7 @@ public:
     Result<std::unique_ptr<FileHandle>> Open(const std::string& P, OpenMode M) override { return fs_->Open(P, M); }
     bool IsFile(const std::string& P) override { return fs_->IsFile(P); }
     bool IsDirectory(const std::string& P) override { return fs_->IsDirectory(P); }
+    bool IsLink(const std::string& P) override { return fs_->IsLink(P); }
     bool IsEmptyDirectory(const std::string& P) override { return fs_->IsEmptyDirectory(P); }
     Status Unlink(const std::string& P) override { return fs_->Unlink(P); }
     Status MakeDir(const std::string& P) override { return fs_->MakeDir(P); }

@@ -11,6 +11,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 runtime=$1 maker=$2 probe=$3 texts=$4 work=$5 shots=${6:-}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 . "$here/window.sh"
+# The window in the system's language where no /LANG= is given.
+system_language=1
 
 rm -rf "$work"
 mkdir -p "$work/payload" "$work/game/data" "$work/game/models" "$work/game/mods"

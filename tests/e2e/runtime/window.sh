@@ -5,8 +5,14 @@
 . "$here/../wine.sh"
 
 # Starts the installer's window (the program and its switches) and waits until it is there;
-# sets $pid and $win. The title is in the installer's language, so it is read from the window.
+# sets $pid and $win. The scripts read the window's English texts, so the window is asked for
+# English whatever the system's language, unless the switches name a language or the caller set
+# system_language=1. The title is in the window's language, so it is read from the window.
 start_window() {
+    case " $* " in
+    *" /LANG="* | *" /lang="*) ;;
+    *) [ -n "${system_language:-}" ] || set -- "$@" /LANG=en ;;
+    esac
     wine "$@" >/dev/null 2>&1 &
     pid=$!
     wine "$probe" wait 60 || fail "the installer window did not appear"
