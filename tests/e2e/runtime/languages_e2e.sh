@@ -1,6 +1,6 @@
 #!/bin/sh
 # The installer's window in every language under Wine: "/LANG=" shows that language's texts, the
-# player's Windows language chooses one without it, an unknown language and a C locale give
+# player's Windows language (a Russian, Polish and German system) chooses one without it, an unknown language and a C locale give
 # English exactly, and every text fits its control (texts_probe measures them with the
 # installer's font; the same check runs at any DPI setting of the prefix).
 #   languages_e2e.sh RUNTIME.exe make_test_installer probe.exe texts_probe.exe WORKDIR [SHOTDIR]
@@ -15,7 +15,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 system_language=1
 
 rm -rf "$work"
-mkdir -p "$work/payload" "$work/game/data" "$work/game/models" "$work/game/mods"
+mkdir -p "$work/payload" "$work/game/data" "$work/game/models" "$work/game/mods" "$work/locales"
 cd "$work"
 printf 'MZ' > game/gta-vc.exe
 printf 'IDE DATA\\MAPS\\GENERIC.IDE\r\n' > game/data/default.dat
@@ -59,6 +59,20 @@ type_dir "$gamedir"
 press_install
 box_is "$(text ru InformationCaption)" "$(text ru InstallationDone)"
 quit_window
+# Polish and German systems choose their languages as well. Their locales are made in the work
+# folder, where the C library finds them through LOCPATH, so the machine needs neither installed.
+for system in pl:pl_PL de:de_DE; do
+    lang=${system%%:*} locale=${system#*:}.UTF-8
+    localedef -i "${system#*:}" -f UTF-8 "$work/locales/$locale" 2>/dev/null ||
+        [ -d "$work/locales/$locale" ] || fail "could not make the $locale locale"
+    LOCPATH=$work/locales
+    export LOCPATH
+    open_in "$lang" "$locale" setup.exe
+    press_install
+    box_is "$(text "$lang" ErrorCaption)" "$(text "$lang" WrongGameDir)"
+    quit_window
+    unset LOCPATH
+done
 # Polish, on a Russian system, asked about the mod installed already.
 open_in pl ru_RU.UTF-8 setup.exe /LANG=pl-PL
 type_dir "$gamedir"
