@@ -49,6 +49,10 @@ std::string Reason(const ExecResult& Result, const Texts& T) {
                                                  : Result.Reason;
 }
 
+std::string InvalidPackageMessage(const std::string& Why, const Texts& T) {
+    return std::string(T[TextId::InvalidFormat]) + ": " + Why;
+}
+
 } // namespace
 
 std::optional<std::string> SilentGameDir(std::string_view Arguments) {
@@ -64,6 +68,16 @@ std::string GameDirFromText(std::string_view Text) {
     if (dir.empty() || dir.back() != '\\')
         dir += '\\';
     return dir;
+}
+
+bool CanChangeGameDir(const std::string& GameDir, FileSystem& Fs) {
+    const std::string probe = Fs.UnusedNameBeside(GameDir + "check", "rights");
+    {
+        auto made = Fs.Open(probe, OpenMode::CreateNew);
+        if (!made)
+            return false;
+    } // closed before the delete: Windows deletes no open file
+    return static_cast<bool>(Fs.Unlink(probe));
 }
 
 std::string InstallFailureMessage(const ExecResult& Result, const Texts& T) {
@@ -108,38 +122,38 @@ bool IsModInstalled(const std::string& Name, const std::string& GameDir, FileSys
 }
 
 InstallOutcome RemoveByName(const std::string& Name, std::string_view DirText, FileSystem& Fs,
-                            int TextCodePage) {
+                            int TextCodePage, const Texts& T) {
     const std::string gameDir = GameDirFromText(DirText);
     if (!Fs.IsFile(gameDir + std::string(kGameExecutable)))
-        return {InstallExit::WrongGameDir, "Wrong GTA directory."};
+        return {InstallExit::WrongGameDir, std::string(T[TextId::WrongGameDir])};
     const ExecResult result = RemoveMod(Name, gameDir, Fs, TextCodePage);
     if (result.NotInstalled)
         return {InstallExit::NotInstalled, result.Reason, result.InterruptedRunUndone};
     if (!result.Ok)
-        return {InstallExit::CommandFailed, RemovalFailureMessage(result),
+        return {InstallExit::CommandFailed, RemovalFailureMessage(result, T),
                 result.InterruptedRunUndone};
-    return {InstallExit::Installed, RemovalDoneMessage(result), result.InterruptedRunUndone};
+    return {InstallExit::Installed, RemovalDoneMessage(result, T), result.InterruptedRunUndone};
 }
 
 InstallOutcome RemoveFromSource(const ResourceSource& Source, std::string_view DirText,
-                                FileSystem& Fs) {
+                                FileSystem& Fs, const Texts& T) {
     auto package = LoadPackage(Source);
     if (!package)
-        return {InstallExit::InvalidPackage, "INVALID FORMAT: " + package.error().message};
-    return RemoveByName(package->ModName, DirText, Fs, package->CodePage);
+        return {InstallExit::InvalidPackage, InvalidPackageMessage(package.error().message, T)};
+    return RemoveByName(package->ModName, DirText, Fs, package->CodePage, T);
 }
 
 InstallOutcome InstallFromSource(const ResourceSource& Source, std::string_view DirText,
-                                 FileSystem& Fs) {
+                                 FileSystem& Fs, const Texts& T) {
     auto package = LoadPackage(Source);
     if (!package)
-        return {InstallExit::InvalidPackage, "INVALID FORMAT: " + package.error().message};
+        return {InstallExit::InvalidPackage, InvalidPackageMessage(package.error().message, T)};
     std::string gameDir = GameDirFromText(DirText);
     if (!Fs.IsFile(gameDir + std::string(kGameExecutable)))
-        return {InstallExit::WrongGameDir, "Wrong GTA directory."};
+        return {InstallExit::WrongGameDir, std::string(T[TextId::WrongGameDir])};
     ExecResult result = RunCommands(*package, gameDir, Fs);
     if (!result.Ok)
-        return {InstallExit::CommandFailed, InstallFailureMessage(result),
+        return {InstallExit::CommandFailed, InstallFailureMessage(result, T),
                 result.InterruptedRunUndone};
     return {InstallExit::Installed, {}, result.InterruptedRunUndone};
 }

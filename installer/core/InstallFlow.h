@@ -20,6 +20,9 @@ enum class InstallExit : int {
     CommandFailed = 3, // nothing was changed
     NotInstalled = 4,  // a removal of a mod the game directory does not hold
     NoGameFound = 5,   // no game directory given, and no copy of the game found
+    // The installer only: the game directory needs administrator rights, which the player
+    // declined or which did not help either. Nothing was changed.
+    RightsNeeded = 6,
 };
 
 // The game directory of a silent command line (the arguments after the program name), or
@@ -38,6 +41,11 @@ std::string GameDirFromText(std::string_view Text);
 // The game's executable, whose presence marks the game directory.
 inline constexpr std::string_view kGameExecutable = "gta-vc.exe";
 
+// Whether the game directory GameDir lets us change it: a file of ours is made there and deleted
+// again. Asked before anything is changed, so that a folder only an administrator may change is
+// found before the first step rather than undone after it.
+bool CanChangeGameDir(const std::string& GameDir, FileSystem& Fs);
+
 // The message shown after a command failed: which command and why, and whether everything was
 // put back. The messages are in T's language; the reasons, which name files and lines, stay as the
 // executor gives them.
@@ -54,6 +62,8 @@ std::string RemovalFailureMessage(const ExecResult& Result, const Texts& T = Tex
 // The message shown after a removal: done, and what mods installed later changed again.
 std::string RemovalDoneMessage(const ExecResult& Result, const Texts& T = Texts());
 
+// The outcomes of the silent runs below; their messages are in T's language (pellixc's in
+// English).
 struct InstallOutcome {
     InstallExit Exit = InstallExit::Installed;
     std::string Message; // empty when installed; after a removal, RemovalDoneMessage
@@ -62,15 +72,15 @@ struct InstallOutcome {
 
 // Loads the package, checks the directory and runs the script: the whole silent install.
 InstallOutcome InstallFromSource(const ResourceSource& Source, std::string_view DirText,
-                                 FileSystem& Fs);
+                                 FileSystem& Fs, const Texts& T = Texts());
 
 // Checks the directory and takes the mod of that name (in TextCodePage) out again.
 InstallOutcome RemoveByName(const std::string& Name, std::string_view DirText, FileSystem& Fs,
-                            int TextCodePage = 1252);
+                            int TextCodePage = 1252, const Texts& T = Texts());
 
 // The silent removal of the mod an installer installs.
 InstallOutcome RemoveFromSource(const ResourceSource& Source, std::string_view DirText,
-                                FileSystem& Fs);
+                                FileSystem& Fs, const Texts& T = Texts());
 
 // Whether the mod of that name is installed in the game directory GameDir.
 bool IsModInstalled(const std::string& Name, const std::string& GameDir, FileSystem& Fs);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "installer/core/InstallFlow.h"
+#include "tests/fuzz/MemoryFileSystem.h"
 
 namespace pellix {
 namespace {
@@ -172,6 +173,14 @@ TEST(Language, FailureMessagesInTheLanguage) {
     r.Notes = {"The line \"x\" of \"y\" was no longer there."};
     EXPECT_EQ(RemovalDoneMessage(r, Texts(LanguageForTag("de"))),
               "Mod entfernt.\r\n\r\nThe line \"x\" of \"y\" was no longer there.");
+}
+
+// The silent outcomes an elevated copy shows in its window's language; pellixc's stay English.
+TEST(Language, SilentOutcomesInTheLanguage) {
+    fuzz::MemoryFileSystem fs;
+    EXPECT_EQ(RemoveByName("Mod", "C:\\nothing", fs, 1252, Texts(LanguageForTag("pl"))).Message,
+              "Nieprawidłowy folder GTA.");
+    EXPECT_EQ(RemoveByName("Mod", "C:\\nothing", fs).Message, "Wrong GTA directory.");
 }
 
 TEST(Language, FormatText) {
