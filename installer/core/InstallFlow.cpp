@@ -122,10 +122,14 @@ bool IsModInstalled(const std::string& Name, const std::string& GameDir, FileSys
 }
 
 InstallOutcome RemoveByName(const std::string& Name, std::string_view DirText, FileSystem& Fs,
-                            int TextCodePage, const Texts& T) {
+                            int TextCodePage, BeforeChangeHook BeforeChange,
+                            const Texts& T) {
     const std::string gameDir = GameDirFromText(DirText);
     if (!Fs.IsFile(gameDir + std::string(kGameExecutable)))
         return {InstallExit::WrongGameDir, std::string(T[TextId::WrongGameDir])};
+    if (BeforeChange && IsModInstalled(Name, gameDir, Fs))
+        if (const auto exit = BeforeChange(gameDir))
+            return {*exit, {}};
     const ExecResult result = RemoveMod(Name, gameDir, Fs, TextCodePage);
     if (result.NotInstalled)
         return {InstallExit::NotInstalled, result.Reason, result.InterruptedRunUndone};
@@ -136,21 +140,24 @@ InstallOutcome RemoveByName(const std::string& Name, std::string_view DirText, F
 }
 
 InstallOutcome RemoveFromSource(const ResourceSource& Source, std::string_view DirText,
-                                FileSystem& Fs, const Texts& T) {
+                                FileSystem& Fs, BeforeChangeHook BeforeChange, const Texts& T) {
     auto package = LoadPackage(Source);
     if (!package)
         return {InstallExit::InvalidPackage, InvalidPackageMessage(package.error().message, T)};
-    return RemoveByName(package->ModName, DirText, Fs, package->CodePage, T);
+    return RemoveByName(package->ModName, DirText, Fs, package->CodePage, BeforeChange, T);
 }
 
 InstallOutcome InstallFromSource(const ResourceSource& Source, std::string_view DirText,
-                                 FileSystem& Fs, const Texts& T) {
+                                 FileSystem& Fs, BeforeChangeHook BeforeChange, const Texts& T) {
     auto package = LoadPackage(Source);
     if (!package)
         return {InstallExit::InvalidPackage, InvalidPackageMessage(package.error().message, T)};
     std::string gameDir = GameDirFromText(DirText);
     if (!Fs.IsFile(gameDir + std::string(kGameExecutable)))
         return {InstallExit::WrongGameDir, std::string(T[TextId::WrongGameDir])};
+    if (BeforeChange)
+        if (const auto exit = BeforeChange(gameDir))
+            return {*exit, {}};
     ExecResult result = RunCommands(*package, gameDir, Fs);
     if (!result.Ok)
         return {InstallExit::CommandFailed, InstallFailureMessage(result, T),

@@ -178,7 +178,8 @@ TEST(Language, FailureMessagesInTheLanguage) {
 // The silent outcomes an elevated copy shows in its window's language; pellixc's stay English.
 TEST(Language, SilentOutcomesInTheLanguage) {
     fuzz::MemoryFileSystem fs;
-    EXPECT_EQ(RemoveByName("Mod", "C:\\nothing", fs, 1252, Texts(LanguageForTag("pl"))).Message,
+    const Texts pl(LanguageForTag("pl"));
+    EXPECT_EQ(RemoveByName("Mod", "C:\\nothing", fs, 1252, nullptr, pl).Message,
               "Nieprawidłowy folder GTA.");
     EXPECT_EQ(RemoveByName("Mod", "C:\\nothing", fs).Message, "Wrong GTA directory.");
 }
