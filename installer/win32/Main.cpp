@@ -10,11 +10,13 @@
 #include "common/Package.h"
 #include "installer/core/Executor.h"
 #include "installer/core/ExitAfter.h"
+#include "installer/core/GameFinder.h"
 #include "installer/core/InstallFlow.h"
 #include "installer/core/Language.h"
 #include "installer/core/PackageLoader.h"
 #include "installer/core/ProgressFileSystem.h"
 #include "installer/win32/Win32FileSystem.h"
+#include "installer/win32/Win32GameSearch.h"
 #include "installer/win32/Win32ResourceSource.h"
 
 namespace pellix {
@@ -97,6 +99,12 @@ ExecResult RunPackage() {
     return RunCommands(Package, GameDir, *fs);
 }
 
+// The first copy of the game found, as the directory box shows a directory; empty when none is.
+std::string FirstGameCopy() {
+    const GameSearch found = FindGameCopies(*MakeWin32GameSearchHost(), *MakeWin32FileSystem());
+    return found.Copies.empty() ? std::string() : GameDirFromText(found.Copies.front().Dir);
+}
+
 bool IsGameDirectory(const std::string& Dir) {
     return MakeWin32FileSystem()->IsFile(Dir + std::string(kGameExecutable));
 }
@@ -139,6 +147,7 @@ void LoadPackage() {
     SetWindowTextA(LabelAuthor, ("By " + Package.AuthorName).c_str());
     SetWindowTextA(LabelModName, Package.ModName.c_str());
     SetWindowTextA(EditInfo, ModInfoText().c_str());
+    SetWindowTextA(EditGameDir, FirstGameCopy().c_str());
 
     TitleBitmap = LoadBitmapA(Instance, kResTitle.data());
     WindowDC = GetDC(MainWindow);
@@ -226,6 +235,13 @@ void InstallClick() {
     MessageBoxA(MainWindow, InstallFailureMessage(result).c_str(), "Error", MB_OK | MB_ICONHAND);
 }
 
+// The picker opens on the folder the directory box names (Data), the copy found at first.
+int CALLBACK BrowseStart(HWND Picker, UINT Message, LPARAM, LPARAM Data) {
+    if (Message == BFFM_INITIALIZED)
+        SendMessageA(Picker, BFFM_SETSELECTIONA, TRUE, Data);
+    return 0;
+}
+
 std::string BrowseForFolder(const char* Prompt) {
     LPITEMIDLIST root = nullptr;
     if (FAILED(SHGetSpecialFolderLocation(GetActiveWindow(), CSIDL_DESKTOP, &root)))
@@ -237,6 +253,10 @@ std::string BrowseForFolder(const char* Prompt) {
     info.pszDisplayName = displayName;
     info.lpszTitle = Prompt;
     info.ulFlags = BIF_RETURNONLYFSDIRS;
+    char start[512];
+    GetWindowTextA(EditGameDir, start, sizeof start);
+    info.lpfn = BrowseStart;
+    info.lParam = reinterpret_cast<LPARAM>(start);
     std::string result;
     if (LPITEMIDLIST chosen = SHBrowseForFolderA(&info)) {
         char path[MAX_PATH];
@@ -356,7 +376,10 @@ int RunWindow() {
     return 0;
 }
 
-int RunSilent(const std::string& Dir, bool Removal) {
+// Without a directory (no "/D="), into or from the first copy of the game found.
+int RunSilent(std::string Dir, bool Removal, bool DirGiven) {
+    if (!DirGiven && (Dir = FirstGameCopy()).empty())
+        return static_cast<int>(InstallExit::NoGameFound);
     Win32ResourceSource source(Instance);
     auto fs = InstallFileSystem();
     return static_cast<int>(
@@ -402,10 +425,11 @@ extern "C" [[noreturn]] void RuntimeEntry() {
     pellix::Instance = GetModuleHandleA(nullptr);
     const pellix::LanguageSwitch language = pellix::TakeLanguageSwitch(ArgumentsOf(GetCommandLineA()));
     const std::string& arguments = language.Arguments;
-    if (auto dir = pellix::SilentRemovalGameDir(arguments))
-        ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir, true)));
-    if (auto dir = pellix::SilentGameDir(arguments))
-        ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir, false)));
+    for (const bool removal : {true, false}) {
+        auto dir = removal ? pellix::SilentRemovalGameDir(arguments) : pellix::SilentGameDir(arguments);
+        if (dir || pellix::IsSilentWithoutDir(arguments, removal))
+            ExitProcess(static_cast<UINT>(pellix::RunSilent(dir ? *dir : "", removal, dir.has_value())));
+    }
     pellix::Ui = new pellix::Texts(language.Tag.empty()
                                        ? pellix::LanguageForWindows(GetUserDefaultUILanguage())
                                        : pellix::LanguageForTag(language.Tag));
