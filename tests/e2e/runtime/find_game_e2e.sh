@@ -52,6 +52,8 @@ found() { # CASE DIR
     make_game "$unix"
     before=$(snapshot "$unix")
     start_window setup.exe
+    # The box is filled once the package is loaded, a moment after the window appears.
+    for i in $(seq 40); do control "Edit|$2\\|1" | grep -q . && break; sleep 0.5; done
     control "Edit|$2\\|1" | grep -q . || fail "$1: the directory box holds: $(control 'Edit|' | tail -n 1)"
     quit_window
     wine setup.exe /S && rc=0 || rc=$?
