@@ -1,5 +1,7 @@
 // pellixc inspect: an installer's package as the installer itself would load it.
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "authoring/core/PeResourceSource.h"
@@ -91,6 +93,15 @@ int RunInspect(const std::vector<std::string>& args) {
         }
         integrity = complete && AsText(*stored) == Crc32Text(crc) ? "ok" : "mismatch";
     }
+    // Authors sign installers after building them: the certificate table follows everything.
+    std::optional<CertificateTable> signature;
+    if (const ContentReader* file = (*source)->File()) {
+        std::vector<std::uint8_t> head(static_cast<std::size_t>(std::min<std::uint64_t>(file->Size(), kPeHeadBytes)));
+        if (file->ReadAt(0, head))
+            signature = FindCertificateTable(head);
+    }
+    const std::string signedText =
+        signature ? "yes (a certificate table of " + std::to_string(signature->Size) + " bytes)" : "no";
     IconInfo icon = ReadIcon(image);
     Result<PackageState> package = LoadPackage(**source);
     const bool json = p.Has("json");
@@ -163,6 +174,7 @@ int RunInspect(const std::vector<std::string>& args) {
             out += "]}";
         }
         out += ",\n  \"form\": " + std::string(overlay ? "2" : "1");
+        out += ",\n  \"signed\": " + std::string(signature ? "true" : "false");
         out += ",\n  \"integrity\": \"" + integrity + "\"\n}\n";
         std::fputs(out.c_str(), stdout);
     } else {
@@ -188,6 +200,7 @@ int RunInspect(const std::vector<std::string>& args) {
                             im.found ? "" : " (image missing)");
         }
         std::printf("Form: %s\n", form);
+        std::printf("Signed: %s\n", signedText.c_str());
         std::printf("Integrity: %s\n", integrity.c_str());
     }
     return std::fflush(stdout) == 0 ? kExitOk : kExitFailure;

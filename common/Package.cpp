@@ -287,6 +287,36 @@ bool DecodeLocator(std::span<const std::uint8_t> Bytes, ContentsLocator& Out, st
     return true;
 }
 
+std::optional<CertificateTable> FindCertificateTable(std::span<const std::uint8_t> Head) {
+    // Each read checked against the bytes there are: Head may be any file's start.
+    const auto at = [&](std::uint64_t Offset, int Width) -> std::optional<std::uint64_t> {
+        if (Offset > Head.size() || std::uint64_t(Width) > Head.size() - Offset)
+            return std::nullopt;
+        return GetLe(Head, static_cast<std::size_t>(Offset), Width);
+    };
+    const auto pe = at(0x3C, 4);
+    if (at(0, 2) != 0x5A4Du || !pe || at(*pe, 4) != 0x00004550u)
+        return std::nullopt;
+    const std::uint64_t optional = *pe + 24;
+    const auto magic = at(optional, 2);
+    // The data directories follow the optional header's fixed part, longer in PE32+.
+    const std::uint64_t dirs = optional + (magic == 0x20Bu ? 112 : 96);
+    const auto count = at(dirs - 4, 4);
+    const auto offset = at(dirs + 4 * 8, 4), size = at(dirs + 4 * 8 + 4, 4);
+    if ((magic != 0x10Bu && magic != 0x20Bu) || !count || *count <= 4 || !offset || !size ||
+        *size == 0)
+        return std::nullopt;
+    return CertificateTable{*offset, *size};
+}
+
+std::uint64_t ContentsEnd(std::span<const std::uint8_t> Head, std::uint64_t FileSize,
+                          std::uint64_t Length) {
+    const auto table = FindCertificateTable(Head);
+    if (!table || table->Offset + table->Size != FileSize || table->Offset < Length)
+        return FileSize;
+    return table->Offset - (table->Offset - Length) % 8;
+}
+
 bool UsesFirstForm(std::span<const std::uint64_t> Sizes) {
     std::uint64_t total = 0;
     for (std::uint64_t s : Sizes) {

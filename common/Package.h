@@ -3,6 +3,7 @@
 // package, the installer runtime to read one back.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -89,6 +90,22 @@ struct ContentsLocator {
 std::string EncodeLocator(const ContentsLocator& Locator);
 // The locator, or a message saying what is wrong with it.
 bool DecodeLocator(std::span<const std::uint8_t> Bytes, ContentsLocator& Out, std::string& Why);
+
+// A signing tool appends a certificate table to the installer file and names it in the PE's
+// security directory (a file offset, not an address). The first HeadBytes of the file are
+// enough to find it.
+inline constexpr std::size_t kPeHeadBytes = 1024;
+struct CertificateTable {
+    std::uint64_t Offset = 0;
+    std::uint64_t Size = 0;
+};
+// The certificate table the PE headers in Head name, if any.
+std::optional<CertificateTable> FindCertificateTable(std::span<const std::uint8_t> Head);
+// Where the second form's contents of Length bytes end in an installer file of FileSize bytes:
+// the file's end, or where a certificate table at the end begins, less the zeros that aligned
+// it to 8 bytes (the contents start at an aligned offset, right after the image).
+std::uint64_t ContentsEnd(std::span<const std::uint8_t> Head, std::uint64_t FileSize,
+                          std::uint64_t Length);
 
 // True when a project with these file sizes keeps the first form.
 bool UsesFirstForm(std::span<const std::uint64_t> Sizes);

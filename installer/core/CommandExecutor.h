@@ -242,7 +242,8 @@ private:
     ModChange* NotedChange(const std::string& Key, ModChangeKind Kind);
     Status MakeStore();
     // Keeps File as it is now in the store for the mod's record; Saved gets its name there.
-    Status SaveOriginal(const std::string& File, std::string& Saved);
+    // Whole: the file is only ever given back whole, never read from the store.
+    Status SaveOriginal(const std::string& File, std::string& Saved, bool Whole);
     // Notes the first change of the run to a file in a directory, before it is made.
     Status NoteFileChange(const std::string& File, bool Exists);
     Status NoteTextEdit(const std::string& File);
@@ -306,6 +307,15 @@ private:
     // Directories of mods taken out that go when the run commits, once the files taken out of
     // them have gone; a mod installed in the same run that makes one again keeps it.
     std::vector<std::string> FDirsToDrop;
+    // The mod being taken out: its changes undone so far, newest first, and where in their text
+    // files its lines went back or were taken out, in that order.
+    std::vector<ModChange> FUndone;
+    struct LineUndone {
+        std::string Key;
+        std::size_t Place;
+        bool PutBack;
+    };
+    std::vector<LineUndone> FLinesUndone;
 };
 
 // Lines of two text files compared with the same splitting as the executor's: true when both

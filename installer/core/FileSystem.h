@@ -53,6 +53,12 @@ public:
 // What LockDirectory says when another installation holds the directory.
 inline constexpr const char* kAnotherInstallation =
     "Another installation is running in this game directory.";
+// The file every Pellix program locks in the game directory while it works there.
+inline constexpr const char* kLockFileName = "pellix-install.lock";
+// What LockDirectory says when something under that name can neither be locked nor cleared.
+inline std::string LockInTheWay(const std::string& Path) {
+    return "\"" + Path + "\" is in the way of the installation's lock and cannot be removed. Move it away and try again.";
+}
 
 class FileSystem {
 public:
@@ -64,6 +70,8 @@ public:
     virtual bool IsFile(const std::string& Path) = 0; // an existing file; a directory is not
     virtual bool IsDirectory(const std::string& Path) = 0;
     virtual bool IsEmptyDirectory(const std::string& Path) = 0;
+    // The name itself is a symbolic link (a reparse point on Windows), whatever it leads to.
+    virtual bool IsLink(const std::string& Path) = 0;
 
     virtual Status Unlink(const std::string& Path) = 0;    // deletes a file
     virtual Status MakeDir(const std::string& Path) = 0;   // the last component only
@@ -79,7 +87,8 @@ public:
     // A file nobody may change: Windows' read-only attribute, no write permission on POSIX.
     virtual bool IsReadOnly(const std::string& Path) = 0;
     // Waits a moment for another installation in Dir to end, then fails with
-    // kAnotherInstallation.
+    // kAnotherInstallation. Something else under the lock's name that no installation holds
+    // (left by a power cut, or put there) never blocks: it is used, or cleared away.
     virtual Result<std::unique_ptr<DirectoryLock>> LockDirectory(const std::string& Dir) = 0;
     // The names in Dir (files and directories, without "." and ".."), in no particular order.
     virtual Result<std::vector<std::string>> ListDirectory(const std::string& Dir) = 0;

@@ -332,7 +332,8 @@ void TJournal::DropKeptFiles() {
             kept = &e.Other;
         if (e.Kind == JournalKind::Scratch || e.Kind == JournalKind::Obsolete)
             kept = &e.Path;
-        if (kept && FFs.IsFile(*kept))
+        // A kept symbolic link may lead nowhere from where it is kept; it goes all the same.
+        if (kept && (FFs.IsFile(*kept) || FFs.IsLink(*kept)))
             (void)FFs.Unlink(*kept);
         if (e.Kind == JournalKind::Obsolete && FFs.IsDirectory(e.Path) &&
             FFs.IsEmptyDirectory(e.Path))

@@ -30,11 +30,36 @@ bool IsChangeKind(std::uint64_t Kind) {
     return false;
 }
 
-// A saved original is a plain name in the store, one of ours.
+// A saved original is a plain name in the store that only a saved original has:
+// "pellix-saved[N].NAME", NAME a game file's name. Another mod's record, or anything else of
+// ours, would be deleted when the original is given back.
 bool IsStoreName(const std::string& Name) {
-    return Name.empty() || (Name.find_first_of("\\/:") == std::string::npos &&
-                            UpperAscii(Name).compare(0, 6, "PELLIX") == 0 && Name != "." &&
-                            Name != "..");
+    if (Name.empty())
+        return true;
+    const std::string upper = UpperAscii(Name);
+    constexpr std::string_view kSaved = "PELLIX-SAVED";
+    if (Name.find_first_of("\\/:") != std::string::npos || upper.compare(0, kSaved.size(), kSaved) != 0)
+        return false;
+    std::size_t at = kSaved.size();
+    while (at < upper.size() && upper[at] >= '0' && upper[at] <= '9')
+        ++at;
+    const std::string rest = upper.substr(std::min(at + 1, upper.size()));
+    return at < upper.size() && upper[at] == '.' && !rest.empty() && rest != "." && rest != ".." &&
+           rest.compare(0, 6, "PELLIX") != 0;
+}
+
+// A record's bytes; one larger than any record a mod can leave is refused unread.
+Result<std::string> ReadRecordFile(FileSystem& Fs, const std::string& Path) {
+    constexpr std::uint64_t kLargestRecord = std::uint64_t(64) << 20;
+    auto file = Fs.Open(Path, OpenMode::Read);
+    if (!file)
+        return file.error();
+    auto size = (*file)->Size();
+    if (!size)
+        return size.error();
+    if (*size > kLargestRecord)
+        return MakeError(ErrorKind::Format, "it is too long to be a record");
+    return ReadAll(**file);
 }
 
 } // namespace
@@ -112,9 +137,12 @@ Result<ModRecord> DecodeModRecord(std::string_view Raw) {
             *t = std::move(*text);
         }
         // A record steers a removal: it may only ever lead to paths inside the game directory
-        // and to saved files inside the store.
-        if (!OutsideGameDirReason(c.Path).empty() || !IsStoreName(c.Saved))
+        // and to saved files inside the store, and never to anything of ours (another mod's
+        // record, the journal, the store itself), which no script can name either.
+        if (!OutsideGameDirReason(c.Path).empty())
             return MakeError(ErrorKind::Format, "the record names a path outside the game directory");
+        if (!UnsafePathReason(c.Path).empty() || !IsStoreName(c.Saved))
+            return MakeError(ErrorKind::Format, "the record names a file of Pellix's own");
         rec.Changes.push_back(std::move(c));
     }
     if (!r.AtEnd())
@@ -138,7 +166,7 @@ Result<std::vector<ModRecord>> ReadModRecords(FileSystem& Fs, const std::string&
                           UpperAscii(std::string(kRecordSuffix))) != 0)
             continue;
         const std::string path = store + "\\" + name;
-        auto bytes = Fs.ReadWholeFile(path);
+        auto bytes = ReadRecordFile(Fs, path);
         auto record = bytes ? DecodeModRecord(*bytes) : Result<ModRecord>(bytes.error());
         if (!record)
             return MakeError(record.error().kind, "cannot read the record of an installed mod, \"" +

@@ -113,7 +113,13 @@ Status LoadOverlayForm(const ResourceSource& Source, PackageState& State, const 
     const ContentReader* file = Source.File();
     if (!file)
         return Invalid("the package's contents lie outside its resources, and there is no file to read them from");
-    if (loc.Length > file->Size())
+    // A signed installer ends with its certificate table, after the contents.
+    std::uint8_t head[kPeHeadBytes] = {};
+    const std::size_t headSize = static_cast<std::size_t>(std::min<std::uint64_t>(file->Size(), sizeof head));
+    if (!file->ReadAt(0, std::span<std::uint8_t>(head, headSize)))
+        return Invalid("the installer file cannot be read");
+    const std::uint64_t end = ContentsEnd(std::span<const std::uint8_t>(head, headSize), file->Size(), loc.Length);
+    if (loc.Length > end)
         return Invalid("the installer file is shorter than the contents it should hold; it was cut off");
     for (std::size_t n = 0; n < loc.Files.size(); ++n) {
         TSizeRec rec;
@@ -127,7 +133,7 @@ Status LoadOverlayForm(const ResourceSource& Source, PackageState& State, const 
     }
     State.Form = PackageForm::Overlay;
     State.ContentsFile = file;
-    State.ContentsBase = file->Size() - loc.Length;
+    State.ContentsBase = end - loc.Length;
     State.ContentsSize = loc.Length;
     return Success();
 }

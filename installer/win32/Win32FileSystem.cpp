@@ -92,14 +92,44 @@ private:
     std::string path_;
 };
 
+// The name a released lock file moves to before it goes (see ~Win32Lock).
+std::string GoneLockName(const std::string& Path) {
+    return Path.substr(0, Path.size() - lstrlenA(kLockFileName)) + "pellix-install.gone";
+}
+
 class Win32Lock final : public DirectoryLock {
 public:
-    explicit Win32Lock(HANDLE H) : h_(H) {}
-    ~Win32Lock() override { CloseHandle(h_); }
+    Win32Lock(HANDLE H, std::string Path) : h_(H), path_(std::move(Path)) {}
+    ~Win32Lock() override {
+        // The name goes while the lock is held: deleting an open file only marks it, and Wine
+        // releases the lock before it removes the file, so the name is moved away first.
+        // Whoever locks the file after that finds its name leads elsewhere and tries again.
+        const std::string gone = GoneLockName(path_);
+        if (MoveFileExA(path_.c_str(), gone.c_str(), MOVEFILE_REPLACE_EXISTING))
+            DeleteFileA(gone.c_str());
+        CloseHandle(h_);
+    }
 
 private:
     HANDLE h_;
+    std::string path_;
 };
+
+// The file Path names now is the one Info describes.
+bool NamesFile(const std::string& Path, const BY_HANDLE_FILE_INFORMATION& Info) {
+    HANDLE h = CreateFileA(Path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING,
+                           FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION now;
+    const bool same = GetFileInformationByHandle(h, &now) &&
+                      now.dwVolumeSerialNumber == Info.dwVolumeSerialNumber &&
+                      now.nFileIndexHigh == Info.nFileIndexHigh &&
+                      now.nFileIndexLow == Info.nFileIndexLow;
+    CloseHandle(h);
+    return same;
+}
 
 class Win32FileSystem final : public FileSystem {
 public:
@@ -141,6 +171,10 @@ public:
     bool IsDirectory(const std::string& Path) override {
         const DWORD a = GetFileAttributesA(Path.c_str());
         return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+    }
+    bool IsLink(const std::string& Path) override {
+        const DWORD a = GetFileAttributesA(Path.c_str());
+        return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_REPARSE_POINT);
     }
     bool IsEmptyDirectory(const std::string& Path) override {
         std::string pattern = Path;
@@ -204,27 +238,49 @@ public:
                !(a & FILE_ATTRIBUTE_DIRECTORY);
     }
     Result<std::unique_ptr<DirectoryLock>> LockDirectory(const std::string& Dir) override {
-        // A file of ours held without sharing and deleted when it is closed, also when the
-        // process is killed: nothing is left behind. CREATE_NEW never opens a link put there.
+        // The first byte of one file, locked by every Pellix program: Wine turns LockFileEx
+        // into the POSIX record lock pellixc takes on the same file, so Wine prefixes and
+        // native programs see each other's. The file stays shared, so that anyone may wait
+        // for it; it is never truncated, and goes when the lock is released.
         std::string path = Dir;
         if (!path.empty() && path.back() != '\\' && path.back() != '/')
             path += '\\';
-        path += "pellix-install.lock";
+        path += kLockFileName;
         for (int attempt = 0;; ++attempt) {
-            HANDLE h = CreateFileA(
-                path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT,
-                nullptr);
-            if (h != INVALID_HANDLE_VALUE)
-                return std::unique_ptr<DirectoryLock>(new Win32Lock(h));
-            const DWORD code = GetLastError();
-            // A name left by a power cut (or put there by someone else) is removed, never
-            // opened; while another installation holds it, it cannot be.
-            if (code == ERROR_FILE_EXISTS && attempt < 30 && DeleteFileA(path.c_str()))
-                continue;
-            if (attempt == 30) {
-                SetLastError(code);
+            if (attempt > 30)
                 return MakeError(ErrorKind::Busy, kAnotherInstallation);
+            HANDLE h = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_ALWAYS,
+                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+            BY_HANDLE_FILE_INFORMATION info;
+            if (h != INVALID_HANDLE_VALUE && GetFileInformationByHandle(h, &info) &&
+                !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+                OVERLAPPED first = {};
+                if (LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                               &first)) {
+                    if (NamesFile(path, info)) {
+                        DeleteFileA(GoneLockName(path).c_str()); // left by a killed release
+                        return std::unique_ptr<DirectoryLock>(new Win32Lock(h, path));
+                    }
+                    CloseHandle(h); // its holder moved the name away as we locked it
+                    continue;
+                }
+                CloseHandle(h);
+            } else {
+                if (h != INVALID_HANDLE_VALUE)
+                    CloseHandle(h);
+                // Our name on a directory or a link: nothing any installation locks, so it is
+                // cleared away rather than waited for. (A file held without sharing by an older
+                // installer is waited for.)
+                const DWORD a = GetFileAttributesA(path.c_str());
+                if (a != INVALID_FILE_ATTRIBUTES &&
+                    (a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+                    if ((a & FILE_ATTRIBUTE_DIRECTORY) ? !RemoveDirectoryA(path.c_str())
+                                                       : !DeleteFileA(path.c_str()))
+                        return MakeError(ErrorKind::Refused, LockInTheWay(path));
+                    continue;
+                }
             }
             Sleep(100);
         }

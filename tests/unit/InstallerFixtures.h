@@ -217,6 +217,7 @@ public:
     bool IsEmptyDirectory(const std::string& Path) override {
         return inner_.IsEmptyDirectory(Path);
     }
+    bool IsLink(const std::string& Path) override { return inner_.IsLink(Path); }
     Status Unlink(const std::string& Path) override {
         if (auto s = Step("Unlink " + Path); !s)
             return s;

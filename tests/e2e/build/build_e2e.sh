@@ -96,6 +96,7 @@ want = {
     ],
     "titleImage": {"bytes": title},
     "form": 1,
+    "signed": False,
     "integrity": "ok",
 }
 got["script"] = [s["readable"] for s in got["script"]]
