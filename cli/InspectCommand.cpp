@@ -56,8 +56,6 @@ IconInfo ReadIcon(const pe::Image& Image) {
     return info;
 }
 
-// Control characters (the compiled lines' separator among them) shown so a terminal keeps them.
-std::string Readable(std::string_view Ansi) { return Windows1252ToUtf8(Ansi); }
 
 int RunInspect(const std::vector<std::string>& args) {
     ArgParser p("pellixc inspect SETUP.exe [--json]",
@@ -86,7 +84,9 @@ int RunInspect(const std::vector<std::string>& args) {
         bool complete = true;
         const auto parts = overlay ? std::vector<std::string_view>{kResScript, kResModInfo, kResNames, kResLocator}
                                    : std::vector<std::string_view>{kResScript, kResSizes, kResContents, kResModInfo, kResNames};
-        for (auto name : parts) {
+        std::vector<std::string_view> checked = parts;
+        if ((*source)->Find(kRtRcData, kResCodePage)) checked.push_back(kResCodePage);
+        for (auto name : checked) {
             auto part = (*source)->Find(kRtRcData, name);
             if (!part) complete = false;
             else crc = Crc32(AsText(*part), crc);
@@ -132,11 +132,14 @@ int RunInspect(const std::vector<std::string>& args) {
         return kExitFailure;
     }
     const PackageState& s = *package;
+    const auto Readable = [&](std::string_view Ansi) { return CodePageToUtf8(Ansi, s.CodePage); };
+    const auto Json = [&](std::string_view Ansi) { return cli::Json(Ansi, s.CodePage); };
 
     if (json) {
         std::string out = "{\n  \"valid\": true,\n";
         out += "  \"modName\": " + Json(s.ModName) + ",\n";
         out += "  \"author\": " + Json(s.AuthorName) + ",\n";
+        out += "  \"codePage\": " + std::to_string(s.CodePage) + ",\n";
         out += "  \"information\": [";
         for (std::size_t i = 0; i < s.ModInfoLines.size(); ++i)
             out += (i ? ", " : "") + Json(s.ModInfoLines[i]);
@@ -180,6 +183,7 @@ int RunInspect(const std::vector<std::string>& args) {
     } else {
         std::printf("Mod name:    %s\n", Readable(s.ModName).c_str());
         std::printf("Author:      %s\n", Readable(s.AuthorName).c_str());
+        std::printf("Code page:   %s\n", CodePageName(s.CodePage).c_str());
         std::printf("Information:\n");
         for (const auto& line : s.ModInfoLines) std::printf("  %s\n", Readable(line).c_str());
         std::printf("Files (%zu):\n", s.FileTable.size());

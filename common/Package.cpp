@@ -94,8 +94,7 @@ namespace {
 // Eight tables, so eight bytes go through per step: the builder sums every package it writes and
 // the installer checks its whole package at start-up, a hundred megabytes or more for a large mod.
 using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
-constexpr CrcTables MakeCrcTables() {
-    CrcTables t{};
+constexpr void FillCrcTables(CrcTables& t) {
     for (std::uint32_t i = 0; i < 256; ++i) {
         std::uint32_t c = i;
         for (int j = 0; j < 8; ++j) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
@@ -103,7 +102,6 @@ constexpr CrcTables MakeCrcTables() {
     }
     for (std::size_t k = 1; k < 8; ++k)
         for (std::size_t i = 0; i < 256; ++i) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
-    return t;
 }
 #ifdef PELLIX_RUNTIME_BUILD
 // The installer counts its bytes and has one thread: it builds the 8 KB of tables on the heap at
@@ -112,19 +110,16 @@ const CrcTables& Tables() {
     static CrcTables* t = nullptr;
     if (!t) {
         t = new CrcTables;
-        auto& u = *t;
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int j = 0; j < 8; ++j) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            u[0][i] = c;
-        }
-        for (std::size_t k = 1; k < 8; ++k)
-            for (std::size_t i = 0; i < 256; ++i)
-                u[k][i] = (u[k - 1][i] >> 8) ^ u[0][u[k - 1][i] & 0xFF];
+        FillCrcTables(*t);
     }
     return *t;
 }
 #else
+constexpr CrcTables MakeCrcTables() {
+    CrcTables t{};
+    FillCrcTables(t);
+    return t;
+}
 constexpr CrcTables kCrcTables = MakeCrcTables();
 const CrcTables& Tables() { return kCrcTables; }
 #endif

@@ -31,6 +31,10 @@ inline constexpr std::string_view kResContents = "DATA03";   // file contents, r
 inline constexpr std::string_view kResModInfo = "DATA04";    // information, name, author, scrambled
 inline constexpr std::string_view kResNames = "DATA05";      // bare file names, scrambled
 inline constexpr std::string_view kResChecksum = "DATA06";   // CRC-32 of DATA01..DATA05, 8 hex digits
+// The code page of the package's texts (script, names, information) as decimal digits, "1251".
+// Written only for a code page other than Windows-1252, which a package without it is in; the
+// checksum DATA06 then covers it too, after the other parts.
+inline constexpr std::string_view kResCodePage = "DATA08";
 inline constexpr std::string_view kResTitle = "TITLEIMG";
 inline constexpr std::string_view kResIcon = "MAINICON";
 // Language of every package resource but the icon.
@@ -74,9 +78,12 @@ inline constexpr std::size_t kLocatorHeaderSize = 24;
 inline constexpr std::size_t kLocatorEntrySize = 24;
 // Largest file of the second form: its size must fit 32 bits on the installer's side.
 inline constexpr std::uint64_t kMaxBigFileSize = 0xFFFFFFFFull;
-// A first-form package larger than this would make an image that a 32-bit process can hardly
-// map; such a project gets the second form even when its files are small.
-inline constexpr std::uint64_t kMaxResourceContents = std::uint64_t(1) << 30;
+// Where the first form ends: a project whose contents add up to more gets the second form even
+// when its files are small. The first form's contents are a resource, and Wine's loader reads the
+// whole image into memory before the installer starts (12 MB of its own, plus the payload); this
+// keeps a first-form installer below 64 MB under Wine, and the second form's memory does not grow
+// with its payload at all.
+inline constexpr std::uint64_t kMaxResourceContents = std::uint64_t(32) << 20;
 
 struct LocatorEntry {
     std::uint64_t Offset = 0;

@@ -174,7 +174,8 @@ using TextEdit = FunctionRef<Status(LineSource& In, LineSink& Out)>;
 class TCommandExecutor {
 public:
     TCommandExecutor(const PackageState* Package, const std::string& GameDir, FileSystem& Fs)
-        : FPackage(Package), FGameDir(GameDir), FFs(Fs), FJournal(Fs, GameDir) {}
+        : FTextPage(Package ? Package->CodePage : 1252), FPackage(Package), FGameDir(GameDir),
+          FFs(Fs), FJournal(Fs, GameDir) {}
 
     // The records of the installed mods; fails when one cannot be read.
     Status LoadRecords();
@@ -182,6 +183,8 @@ public:
     int FindRecord(const std::string& Name) const;
 
     Status RunLine(const std::string& Field1, const std::string& Rest);
+    // A file name of the package, in its code page, as the file system names it (UTF-8).
+    std::string FileNameText(const std::string& Text) const;
     // Takes the installed mod FRecords[Index] out: what it changed goes back, or to the mods
     // installed after it that changed the same things again.
     Status RemoveRecord(std::size_t Index);
@@ -196,6 +199,8 @@ public:
     bool FRecording = false;
     // Said to the player: later mods' changes that stay.
     std::vector<std::string> FNotes;
+    // The code page of the mod names, lines and entry names the messages quote.
+    int FTextPage;
 
 private:
     Status InstallFile(const std::string& Path, int FileIndex, bool Replace, bool ToArchive);

@@ -53,6 +53,9 @@ public:
         return Counted(FInner->ListDirectory(Dir));
     }
     std::uint64_t Now() override { return FInner->Now(); }
+    std::string FromSystemCodePage(const std::string& Path) override {
+        return FInner->FromSystemCodePage(Path);
+    }
 
 private:
     class Handle final : public FileHandle {

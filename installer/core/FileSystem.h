@@ -2,7 +2,9 @@
 // The installer core's only way to the outside world. The runtime plugs in the Win32 calls,
 // pellixc and the tests a POSIX one; tests wrap either to inject faults.
 //
-// Paths are 8-bit strings as a compiled line gives them: backslashes separate directories.
+// Paths are UTF-8 (the package's own text is converted from its code page before it names a
+// file): backslashes separate directories. The Windows file system turns them into UTF-16 in
+// one place; the POSIX one uses the bytes as they are.
 // Every operation that can fail returns the system's own error text in its Error.
 #include <cstddef>
 #include <cstdint>
@@ -94,6 +96,9 @@ public:
     virtual Result<std::vector<std::string>> ListDirectory(const std::string& Dir) = 0;
     // The time now, in seconds since 1970-01-01 UTC.
     virtual std::uint64_t Now() = 0;
+    // A path that an earlier version kept in a journal or record in the system's 8-bit code
+    // page, as the paths are named now. On POSIX the bytes were the names on disk already.
+    virtual std::string FromSystemCodePage(const std::string& Path) { return Path; }
 
     // Helpers built from the operations above, so a wrapping file system sees every step.
     Result<std::string> ReadWholeFile(const std::string& Path);
@@ -122,7 +127,7 @@ std::unique_ptr<FileSystem> MakePosixFileSystem();
 
 // Path as the POSIX file system opens it: slashes for backslashes, and each component that does
 // not exist as written replaced by the one name of its directory that matches it ignoring case
-// (Windows-1252 upper-casing, as for text lines). Of several such names the first in byte order
+// (UpperName: by character for UTF-8 names, Windows-1252 upper-casing for others). Of several such names the first in byte order
 // is taken; an exact name always wins. Components below a missing one stay as written.
 std::string ResolveIgnoringCase(const std::string& Path);
 

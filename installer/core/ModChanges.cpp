@@ -2,6 +2,7 @@
 // mod is taken out again.
 #include <algorithm>
 
+#include "common/Encoding.h"
 #include "common/Package.h"
 #include "common/Text.h"
 #include "installer/core/CommandExecutor.h"
@@ -15,6 +16,11 @@ Error Failed(std::string Message) {
 
 std::string Quoted(const std::string& Text) {
     return "\"" + Text + "\"";
+}
+
+// Mod names, lines and entry names are bytes in a package's code page; messages are UTF-8.
+std::string QuotedText(const std::string& Bytes, int Page) {
+    return Quoted(CodePageToUtf8(Bytes, Page));
 }
 
 std::string BaseName(const std::string& Path) {
@@ -493,7 +499,7 @@ std::size_t TCommandExecutor::EntryPlace(const std::string& Image, const TGTA3Ar
 
 void TCommandExecutor::NoteLater(ModRecord& Later, const std::string& What) {
     Later.Changed = true;
-    FNotes.push_back(Quoted(Later.Name) + " changed " + What +
+    FNotes.push_back(QuotedText(Later.Name, FTextPage) + " changed " + What +
                      " after this mod; that change stays.");
 }
 
@@ -720,9 +726,9 @@ Status TCommandExecutor::UndoLine(ModRecord& Rec, const ModChange& C) {
             // Taken out by a later mod: taking that mod out must not bring the line back.
             later.first->Changes.erase(later.first->Changes.begin() +
                                        static_cast<std::ptrdiff_t>(later.second));
-            NoteLater(*later.first, "the line " + Quoted(C.Data) + " of " + Quoted(C.Path));
+            NoteLater(*later.first, "the line " + QuotedText(C.Data, FTextPage) + " of " + Quoted(C.Path));
         } else {
-            FNotes.push_back("The line " + Quoted(C.Data) + " of " + Quoted(C.Path) +
+            FNotes.push_back("The line " + QuotedText(C.Data, FTextPage) + " of " + Quoted(C.Path) +
                              " was no longer there.");
         }
         return Success();
@@ -762,12 +768,12 @@ Status TCommandExecutor::UndoEntry(ModRecord& Rec, const ModChange& C) {
         return archive.error();
     const std::string name = EntryName(C.Kind == ModChangeKind::EntryDeleted ? C.Old : C.Data);
     if (!*archive) {
-        FNotes.push_back(Quoted(C.Path) + " is gone; the entry " + Quoted(name) +
+        FNotes.push_back(Quoted(C.Path) + " is gone; the entry " + QuotedText(name, FTextPage) +
                          " was left as it is.");
         return Success();
     }
     if ((C.Kind != ModChangeKind::EntryAdded && C.Old.size() != kDirEntrySize))
-        return Failed("the record of " + Quoted(Rec.Name) + " is damaged");
+        return Failed("the record of " + QuotedText(Rec.Name, FTextPage) + " is damaged");
     const auto findOurs = [&](const TGTA3Archive& A) {
         const auto& e = A.Entries();
         for (std::size_t i = e.size(); i-- > 0;)
@@ -783,12 +789,12 @@ Status TCommandExecutor::UndoEntry(ModRecord& Rec, const ModChange& C) {
                    L.Old == C.Data && PathKey(L.Path) == key;
         });
         if (!later.first) {
-            FNotes.push_back("The entry " + Quoted(name) + " of " + Quoted(C.Path) +
+            FNotes.push_back("The entry " + QuotedText(name, FTextPage) + " of " + Quoted(C.Path) +
                              " was changed since; it was left as it is.");
             return Success();
         }
         ModChange& l = later.first->Changes[later.second];
-        NoteLater(*later.first, "the entry " + Quoted(name) + " of " + Quoted(C.Path));
+        NoteLater(*later.first, "the entry " + QuotedText(name, FTextPage) + " of " + Quoted(C.Path));
         if (C.Kind == ModChangeKind::EntryReplaced) {
             l.Old = C.Old;
             l.Number = C.Number;
@@ -895,18 +901,18 @@ Status TCommandExecutor::UndoChange(ModRecord& Rec, const ModChange& C) {
 }
 
 // The step of a removal that undoes C, as the player is told it when it fails.
-std::string StepOf(const ModChange& C) {
+std::string StepOf(const ModChange& C, int Page) {
     const std::string in = " of " + Quoted(C.Path);
     switch (C.Kind) {
     case ModChangeKind::LineInserted:
-        return "taking out the line " + Quoted(C.Data) + in;
+        return "taking out the line " + QuotedText(C.Data, Page) + in;
     case ModChangeKind::LineDeleted:
-        return "putting back the line " + Quoted(C.Data) + in;
+        return "putting back the line " + QuotedText(C.Data, Page) + in;
     case ModChangeKind::EntryAdded:
-        return "taking out the entry " + Quoted(EntryName(C.Data)) + in;
+        return "taking out the entry " + QuotedText(EntryName(C.Data), Page) + in;
     case ModChangeKind::EntryReplaced:
     case ModChangeKind::EntryDeleted:
-        return "putting back the entry " + Quoted(EntryName(C.Old)) + in;
+        return "putting back the entry " + QuotedText(EntryName(C.Old), Page) + in;
     case ModChangeKind::DirCreated:
         return "removing the directory " + Quoted(C.Path);
     case ModChangeKind::DirRemoved:
@@ -924,7 +930,7 @@ Status TCommandExecutor::RemoveRecord(std::size_t Index) {
     // is still to be given back.
     while (!rec.Changes.empty()) {
         if (auto s = UndoChange(rec, rec.Changes.back()); !s)
-            return MakeError(s.error().kind, StepOf(rec.Changes.back()) + ": " + s.error().message);
+            return MakeError(s.error().kind, StepOf(rec.Changes.back(), FTextPage) + ": " + s.error().message);
         FUndone.push_back(std::move(rec.Changes.back()));
         rec.Changes.pop_back();
     }

@@ -9,7 +9,9 @@
 namespace pellix {
 namespace {
 
-constexpr std::string_view kHeader = "PELLIX MOD 1\r\n";
+// Version 2 keeps its paths in UTF-8; version 1 kept them in the system's code page.
+constexpr std::string_view kHeader1 = "PELLIX MOD 1\r\n";
+constexpr std::string_view kHeader = "PELLIX MOD 2\r\n";
 constexpr std::string_view kRecordPrefix = "pellix-mod-";
 constexpr std::string_view kRecordSuffix = ".record";
 
@@ -65,7 +67,7 @@ Result<std::string> ReadRecordFile(FileSystem& Fs, const std::string& Path) {
 } // namespace
 
 std::string PathKey(const std::string& Path) {
-    std::string key = UpperAnsi(GameRelativePath(Path));
+    std::string key = UpperName(GameRelativePath(Path));
     for (char& c : key)
         if (c == '/')
             c = '\\';
@@ -99,13 +101,16 @@ std::string EncodeModRecord(const ModRecord& Record) {
 
 Result<ModRecord> DecodeModRecord(std::string_view Raw) {
     const auto damaged = [] { return MakeError(ErrorKind::Format, "the record is damaged"); };
-    if (Raw.size() < kHeader.size() + 4 || Raw.substr(0, kHeader.size()) != kHeader)
+    static_assert(kHeader1.size() == kHeader.size());
+    if (Raw.size() < kHeader.size() + 4 ||
+        (Raw.substr(0, kHeader.size()) != kHeader && Raw.substr(0, kHeader1.size()) != kHeader1))
         return damaged();
     RecordReader crc(Raw.substr(Raw.size() - 4));
     if (crc.Number(4) != Crc32(Raw.substr(0, Raw.size() - 4)))
         return damaged();
     RecordReader r(Raw.substr(kHeader.size(), Raw.size() - 4 - kHeader.size()));
     ModRecord rec;
+    rec.SystemCodePagePaths = Raw.substr(0, kHeader1.size()) == kHeader1;
     auto seq = r.Number(8);
     auto at = r.Number(8);
     auto name = r.Text();
@@ -173,6 +178,11 @@ Result<std::vector<ModRecord>> ReadModRecords(FileSystem& Fs, const std::string&
                                                       std::string(kModStore) + "\\" + name +
                                                       "\": " + record.error().message);
         record->FileName = path;
+        if (record->SystemCodePagePaths) {
+            for (ModChange& c : record->Changes)
+                c.Path = Fs.FromSystemCodePage(c.Path);
+            record->SystemCodePagePaths = false;
+        }
         // Oldest first; a handful of records, so no sorting machinery in the installer.
         std::size_t at = records.size();
         while (at > 0 && records[at - 1].Sequence > record->Sequence)

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/Encoding.h"
 #include "common/Package.h"
 
 namespace pellix {
@@ -161,16 +162,29 @@ Result<PackageState> LoadPackage(const ResourceSource& Source) {
             return found.error();
         part[i] = *found;
     }
-    if (overlay) {
-        const std::span<const std::uint8_t> checked[] = {part[0], part[3], part[4], *locator};
-        if (auto s = CheckChecksum(Source, checked); !s)
-            return s.error();
-    } else {
-        if (auto s = CheckChecksum(Source, part); !s)
+    const auto codePage = Source.Find(kRtRcData, kResCodePage);
+    {
+        std::span<const std::uint8_t> checked[7];
+        std::size_t n = 0;
+        for (int i = 0; i < 5; ++i)
+            if (!overlay || (i != 1 && i != 2))
+                checked[n++] = part[i];
+        if (overlay)
+            checked[n++] = *locator;
+        if (codePage)
+            checked[n++] = *codePage;
+        if (auto s = CheckChecksum(Source, std::span(checked, n)); !s)
             return s.error();
     }
 
     PackageState state;
+    if (codePage) {
+        std::int32_t page = 0;
+        if (codePage->size() > 5 || !ParseSizeGroup(AsText(*codePage), page) ||
+            !IsSupportedCodePage(page))
+            return Invalid(std::string(kResCodePage) + " names no code page the installer knows");
+        state.CodePage = page;
+    }
     state.CommandList = UnscrambleText(AsText(part[0]), PackageKey);
     LineList names = UnscrambleText(AsText(part[4]), PackageKey);
     if (auto s = overlay ? LoadOverlayForm(Source, state, names, *locator)
@@ -219,7 +233,8 @@ Status ReadPackagedFile(const PackageState& State, const TSizeRec& File,
         // The last block is checked before it is handed on, so a damaged file never reaches its
         // target whole and the command fails before anything names it.
         if (File.HasCrc && done + n == File.FileSize && crc != File.Crc)
-            return Invalid("packaged file " + std::to_string(File.FileIndex) + " \"" + File.FileName +
+            return Invalid("packaged file " + std::to_string(File.FileIndex) + " \"" +
+                           CodePageToUtf8(File.FileName, State.CodePage) +
                            "\" is damaged: CRC-32 " + Crc32Text(crc) + ", expected " +
                            Crc32Text(File.Crc));
         if (auto s = Sink.Put(block); !s)

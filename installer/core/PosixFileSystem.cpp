@@ -40,11 +40,11 @@ std::string ResolveIgnoringCase(const std::string& Path) {
             // Windows finds a name whatever its case. Of several names that differ only in
             // case, the exact one wins above; otherwise the first in byte order, so the choice
             // never depends on the order the directory lists them in.
-            const std::string key = UpperAnsi(name);
+            const std::string key = UpperName(name);
             bool found = false;
             if (DIR* d = ::opendir(prefix.empty() ? "." : prefix.c_str())) {
                 while (dirent* e = ::readdir(d)) {
-                    if (UpperAnsi(e->d_name) == key &&
+                    if (UpperName(e->d_name) == key &&
                         (!found || std::strcmp(e->d_name, chosen.c_str()) < 0)) {
                         chosen = e->d_name;
                         found = true;

@@ -38,6 +38,9 @@ public:
         return FInner->ListDirectory(Dir);
     }
     std::uint64_t Now() override { return FInner->Now(); }
+    std::string FromSystemCodePage(const std::string& Path) override {
+        return FInner->FromSystemCodePage(Path);
+    }
 
 private:
     class Handle final : public FileHandle {

@@ -4,15 +4,17 @@
 
 #include <algorithm>
 
+#include "installer/win32/WideText.h"
+
 namespace pellix {
 namespace {
 
 std::string SystemText(DWORD Code) {
-    char* text = nullptr;
-    DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+    wchar_t* text = nullptr;
+    DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                                  FORMAT_MESSAGE_IGNORE_INSERTS,
-                             nullptr, Code, 0, reinterpret_cast<LPSTR>(&text), 0, nullptr);
-    std::string s = n && text ? std::string(text, n) : "error " + std::to_string(Code);
+                             nullptr, Code, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+    std::string s = n && text ? Utf8(text, static_cast<int>(n)) : "error " + std::to_string(Code);
     if (text)
         LocalFree(text);
     while (!s.empty() &&
@@ -105,8 +107,8 @@ public:
         // releases the lock before it removes the file, so the name is moved away first.
         // Whoever locks the file after that finds its name leads elsewhere and tries again.
         const std::string gone = GoneLockName(path_);
-        if (MoveFileExA(path_.c_str(), gone.c_str(), MOVEFILE_REPLACE_EXISTING))
-            DeleteFileA(gone.c_str());
+        if (MoveFileExW(SystemPath(path_).c_str(), SystemPath(gone).c_str(), MOVEFILE_REPLACE_EXISTING))
+            DeleteFileW(SystemPath(gone).c_str());
         CloseHandle(h_);
     }
 
@@ -115,9 +117,13 @@ private:
     std::string path_;
 };
 
+DWORD Attributes(const std::string& Path) {
+    return GetFileAttributesW(SystemPath(Path).c_str());
+}
+
 // The file Path names now is the one Info describes.
 bool NamesFile(const std::string& Path, const BY_HANDLE_FILE_INFORMATION& Info) {
-    HANDLE h = CreateFileA(Path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    HANDLE h = CreateFileW(SystemPath(Path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                            nullptr, OPEN_EXISTING,
                            FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (h == INVALID_HANDLE_VALUE)
@@ -149,7 +155,8 @@ public:
             disposition = CREATE_NEW;
         if (Mode == OpenMode::CreateNew || Mode == OpenMode::OpenOwn)
             flags |= FILE_FLAG_OPEN_REPARSE_POINT;
-        HANDLE h = CreateFileA(Path.c_str(), access, share, nullptr, disposition, flags, nullptr);
+        HANDLE h = CreateFileW(SystemPath(Path).c_str(), access, share, nullptr, disposition, flags,
+                               nullptr);
         if (h == INVALID_HANDLE_VALUE)
             return SystemError(Mode == OpenMode::CreateAlways || Mode == OpenMode::CreateNew
                                    ? "cannot create"
@@ -165,75 +172,60 @@ public:
         return file;
     }
     bool IsFile(const std::string& Path) override {
-        const DWORD a = GetFileAttributesA(Path.c_str());
+        const DWORD a = Attributes(Path);
         return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
     }
     bool IsDirectory(const std::string& Path) override {
-        const DWORD a = GetFileAttributesA(Path.c_str());
+        const DWORD a = Attributes(Path);
         return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
     }
     bool IsLink(const std::string& Path) override {
-        const DWORD a = GetFileAttributesA(Path.c_str());
+        const DWORD a = Attributes(Path);
         return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_REPARSE_POINT);
     }
     bool IsEmptyDirectory(const std::string& Path) override {
-        std::string pattern = Path;
-        if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/')
-            pattern += '\\';
-        pattern += '*';
-        WIN32_FIND_DATAA fd;
-        HANDLE h = FindFirstFileA(pattern.c_str(), &fd);
-        if (h == INVALID_HANDLE_VALUE)
-            return false;
-        bool empty = true;
-        do {
-            if (lstrcmpA(fd.cFileName, ".") != 0 && lstrcmpA(fd.cFileName, "..") != 0) {
-                empty = false;
-                break;
-            }
-        } while (FindNextFileA(h, &fd));
-        FindClose(h);
-        return empty;
+        auto names = ListDirectory(Path);
+        return names && names->empty();
     }
     Status Unlink(const std::string& Path) override {
-        if (!DeleteFileA(Path.c_str()))
+        if (!DeleteFileW(SystemPath(Path).c_str()))
             return SystemError("cannot delete", Path);
         return Success();
     }
     Status MakeDir(const std::string& Path) override {
-        if (!CreateDirectoryA(Path.c_str(), nullptr))
+        if (!CreateDirectoryW(SystemPath(Path).c_str(), nullptr))
             return SystemError("cannot create the directory", Path);
         return Success();
     }
     Status RemoveDir(const std::string& Path) override {
-        if (!RemoveDirectoryA(Path.c_str()))
+        if (!RemoveDirectoryW(SystemPath(Path).c_str()))
             return SystemError("cannot remove the directory", Path);
         return Success();
     }
     Status Rename(const std::string& From, const std::string& To) override {
-        if (!MoveFileExA(From.c_str(), To.c_str(),
+        if (!MoveFileExW(SystemPath(From).c_str(), SystemPath(To).c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return SystemError("cannot rename \"" + From + "\" to", To);
         return Success();
     }
     Status Link(const std::string& Existing, const std::string& NewName) override {
-        if (!CreateHardLinkA(NewName.c_str(), Existing.c_str(), nullptr))
+        if (!CreateHardLinkW(SystemPath(NewName).c_str(), SystemPath(Existing).c_str(), nullptr))
             return SystemError("cannot link \"" + Existing + "\" as", NewName);
         return Success();
     }
     Status CopyMode(const std::string& From, const std::string& To) override {
-        const DWORD a = GetFileAttributesA(From.c_str());
+        const DWORD a = Attributes(From);
         if (a == INVALID_FILE_ATTRIBUTES)
             return SystemError("cannot read the attributes of", From);
         // Read-only files are never replaced, so only these can be worth keeping.
         const DWORD kept =
             a & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE);
-        if (kept && !SetFileAttributesA(To.c_str(), kept))
+        if (kept && !SetFileAttributesW(SystemPath(To).c_str(), kept))
             return SystemError("cannot set the attributes of", To);
         return Success();
     }
     bool IsReadOnly(const std::string& Path) override {
-        const DWORD a = GetFileAttributesA(Path.c_str());
+        const DWORD a = Attributes(Path);
         return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY) &&
                !(a & FILE_ATTRIBUTE_DIRECTORY);
     }
@@ -249,7 +241,7 @@ public:
         for (int attempt = 0;; ++attempt) {
             if (attempt > 30)
                 return MakeError(ErrorKind::Busy, kAnotherInstallation);
-            HANDLE h = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+            HANDLE h = CreateFileW(SystemPath(path).c_str(), GENERIC_READ | GENERIC_WRITE,
                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                    OPEN_ALWAYS,
                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
@@ -260,7 +252,7 @@ public:
                 if (LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
                                &first)) {
                     if (NamesFile(path, info)) {
-                        DeleteFileA(GoneLockName(path).c_str()); // left by a killed release
+                        DeleteFileW(SystemPath(GoneLockName(path)).c_str()); // left by a killed release
                         return std::unique_ptr<DirectoryLock>(new Win32Lock(h, path));
                     }
                     CloseHandle(h); // its holder moved the name away as we locked it
@@ -273,11 +265,11 @@ public:
                 // Our name on a directory or a link: nothing any installation locks, so it is
                 // cleared away rather than waited for. (A file held without sharing by an older
                 // installer is waited for.)
-                const DWORD a = GetFileAttributesA(path.c_str());
+                const DWORD a = Attributes(path);
                 if (a != INVALID_FILE_ATTRIBUTES &&
                     (a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
-                    if ((a & FILE_ATTRIBUTE_DIRECTORY) ? !RemoveDirectoryA(path.c_str())
-                                                       : !DeleteFileA(path.c_str()))
+                    if ((a & FILE_ATTRIBUTE_DIRECTORY) ? !RemoveDirectoryW(SystemPath(path).c_str())
+                                                       : !DeleteFileW(SystemPath(path).c_str()))
                         return MakeError(ErrorKind::Refused, LockInTheWay(path));
                     continue;
                 }
@@ -289,18 +281,25 @@ public:
         std::string pattern = Dir;
         if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/')
             pattern += '\\';
-        WIN32_FIND_DATAA found;
-        HANDLE h = FindFirstFileA((pattern + "*").c_str(), &found);
+        WIN32_FIND_DATAW found;
+        HANDLE h = FindFirstFileW(SystemPath(pattern + "*").c_str(), &found);
         if (h == INVALID_HANDLE_VALUE)
             return SystemError("cannot list the directory", Dir);
         std::vector<std::string> names;
         do {
-            const std::string name = found.cFileName;
+            const std::string name = Utf8(found.cFileName);
             if (name != "." && name != "..")
                 names.push_back(name);
-        } while (FindNextFileA(h, &found));
+        } while (FindNextFileW(h, &found));
         FindClose(h);
         return names;
+    }
+    std::string FromSystemCodePage(const std::string& Path) override {
+        const int size = static_cast<int>(Path.size());
+        const int n = MultiByteToWideChar(CP_ACP, 0, Path.data(), size, nullptr, 0);
+        WideText wide(static_cast<std::size_t>(n));
+        MultiByteToWideChar(CP_ACP, 0, Path.data(), size, wide.data(), n);
+        return Utf8(wide.c_str(), n);
     }
     std::uint64_t Now() override {
         FILETIME t;

@@ -258,6 +258,9 @@ public:
         return inner_.ListDirectory(Dir);
     }
     std::uint64_t Now() override { return inner_.Now(); }
+    std::string FromSystemCodePage(const std::string& Path) override {
+        return inner_.FromSystemCodePage(Path);
+    }
 
 private:
     class Handle final : public FileHandle {

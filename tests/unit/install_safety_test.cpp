@@ -257,8 +257,11 @@ TEST(InstallSafety, AFullDiskNeverLeavesAHalfInstalledMod) {
 
     MakeTree(game, GameBefore());
     const Tree before = Snapshot(game);
+    // The mod's record holds the second the installation ran in: compared by its size alone.
+    const std::vector<std::string> timed = {"pellix-mods/pellix-mod-1.record"};
     ASSERT_TRUE(RunCommands(package.state, gameDir, *posix).Ok);
-    const Tree after = Snapshot(game);
+    const Tree after = Snapshot(game, timed);
+    ASSERT_TRUE(after.count(timed[0])) << Difference(before, after);
     fs::remove_all(game);
 
     int failed = 0, resumed = 0, steps = 0;
@@ -271,9 +274,9 @@ TEST(InstallSafety, AFullDiskNeverLeavesAHalfInstalledMod) {
         if (empty > used + room)
             WriteFileText(filler, std::string(empty - used - room, 'f'));
         const ExecResult r = RunCommands(package.state, gameDir, *posix);
-        const Tree now = Snapshot(game);
+        const Tree now = Snapshot(game, r.Ok ? timed : std::vector<std::string>{});
         if (r.Ok) {
-            EXPECT_EQ(now, after);
+            EXPECT_EQ(now, after) << Difference(now, after);
         } else if (now != before) {
             // The undo ran out of room: the journal is there for the next run.
             ++resumed;

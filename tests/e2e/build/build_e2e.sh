@@ -97,6 +97,7 @@ want = {
     "titleImage": {"bytes": title},
     "form": 1,
     "signed": False,
+    "codePage": 1252,
     "integrity": "ok",
 }
 got["script"] = [s["readable"] for s in got["script"]]
