@@ -4,7 +4,8 @@
 # write it) or, for the default folders, only the folder made; then the window's directory box
 # must hold that copy, `/S` without /D= must install into it and `/S /uninstall` take it out
 # again. A registered folder without gta-vc.exe is passed over, /D= wins over the copy found, and
-# with nothing found /S exits with 5, shows no window and writes nothing.
+# with nothing found /S exits with 5, shows no window and writes nothing, and the window's box is
+# empty.
 #   find_game_e2e.sh RUNTIME.exe make_test_installer probe.exe WORKDIR
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -114,5 +115,12 @@ for args in /S "/S /uninstall"; do
     [ $rc = 5 ] || fail "$args with no copy of the game gave $rc, not 5"
 done
 [ "$(find "$c" -iname 'pellix*'; snapshot "$c/games")" = "$before" ] || fail "something was written"
+# The window's box stays empty: once the package has been read (the author shown), it holds no
+# folder, also not the registered one without the game.
+start_window setup.exe
+for i in $(seq 40); do control 'Static|By Pellix Tests|1' | grep -q . && break; sleep 0.5; done
+sleep 1
+[ "$(control 'Edit|' | grep -cxF 'Edit||1')" = 1 ] || fail "nothing found, yet the box holds: $(control 'Edit|')"
+quit_window
 wineserver -k || true
 echo "PASS: find game"
