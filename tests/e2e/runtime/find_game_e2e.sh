@@ -5,7 +5,7 @@
 # must hold that copy, `/S` without /D= must install into it and `/S /uninstall` take it out
 # again. A registered folder without gta-vc.exe is passed over, /D= wins over the copy found, and
 # with nothing found /S exits with 5, shows no window and writes nothing, and the window's box is
-# empty.
+# empty; Browse opens on the folder the box names.
 #   find_game_e2e.sh RUNTIME.exe make_test_installer probe.exe WORKDIR
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,7 +13,8 @@ runtime=$1 maker=$2 probe=$3 work=$4
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# A window left open would hold the test until its time runs out (the prefix is the test's own).
+fail() { printf 'FAIL: %s\n' "$*" >&2; wineserver -k 2>/dev/null || true; exit 1; }
 . "$here/window.sh"
 
 export WINEPREFIX="$work/prefix"
@@ -121,6 +122,23 @@ start_window setup.exe
 for i in $(seq 40); do control 'Static|By Pellix Tests|1' | grep -q . && break; sleep 0.5; done
 sleep 1
 [ "$(control 'Edit|' | grep -cxF 'Edit||1')" = 1 ] || fail "nothing found, yet the box holds: $(control 'Edit|')"
+# Browse opens on the folder the box names (at first the copy found): its OK, pressed once the
+# picker has opened its tree down to that folder, hands the folder back as the picker writes it
+# (with the closing backslash). Opened elsewhere, it hands back a folder without the game: the
+# installer says so and opens the picker again, which is given more time on a busy machine.
+make_game "$c/games/typed"
+type_dir 'C:\games\typed'
+click 305 340
+chosen=
+for delay in 4 8 16; do
+    for i in $(seq 40); do xdotool search --name '^Browse for Folder$' >/dev/null && break; sleep 0.5; done
+    sleep $delay
+    xdotool key Return
+    for i in $(seq 10); do control 'Edit|C:\games\typed\|1' | grep -q . && break; sleep 0.5; done
+    control 'Edit|C:\games\typed\|1' | grep -q . && chosen=yes && break
+    timeout 10 wine "$probe" msgbox 5 >/dev/null || true
+done
+[ -n "$chosen" ] || fail "Browse did not open on the box's folder: $(control 'Edit|')"
 quit_window
 wineserver -k || true
 echo "PASS: find game"
