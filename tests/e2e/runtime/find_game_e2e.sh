@@ -96,6 +96,21 @@ mkdir -p "$c/games/gone"
 reg_add "$launcher" /v InstallFolder /d 'C:\games\launcher'
 found "past a folder without the game" 'C:\games\launcher'
 
+# A copy found in a folder only an elevated copy of the installer may change: that copy, asked
+# for rights, installs into it and takes the mod out again.
+reg_add "$launcher" /v InstallFolder /d 'C:\games\launcher'
+make_game "$c/games/launcher"
+for args in /S "/S /uninstall"; do
+    # shellcheck disable=SC2086
+    PELLIX_ASSUME_UNELEVATED=protected wine setup.exe $args && rc=0 || rc=$?
+    [ $rc = 0 ] || fail "$args into a protected copy found gave $rc"
+    [ "$args" = /S ] && { [ -f "$c/games/launcher/mods/sunshine/readme.txt" ] ||
+        fail "/S did not install into the protected copy found"; }
+done
+[ ! -e "$c/games/launcher/mods/sunshine" ] || fail "/S /uninstall left the mod in the protected copy"
+keys reg_clear
+rm -rf "$c/games"
+
 # /D= wins over the copy found.
 reg_add "$launcher" /v InstallFolder /d 'C:\games\launcher'
 make_game "$c/games/launcher"
