@@ -21,6 +21,7 @@
 #include "authoring/core/ScriptLint.h"
 #include "authoring/forms/FormError.h"
 #include "authoring/forms/FormMain.h"
+#include "common/HostPath.h"
 
 namespace pellix {
 
@@ -162,6 +163,10 @@ void TFormCompileProject::ButtonLoadClick() {
     OpenDialog.Directory = Main_.ProjectFolder();
     const QStringList Chosen = Ui_.OpenFiles(this, OpenDialog);
     if (Chosen.isEmpty()) return;
+    if (const auto NotHeld = PathNotHeld(Chosen.constFirst().toStdString(), Main_.Project.CodePage)) {
+        Ui_.GeneralError(this, QStringLiteral("Cannot use the icon \"%1\": %2.").arg(Chosen.constFirst(), Q(*NotHeld)));
+        return;
+    }
     QFile File(Chosen.constFirst());
     if (!File.open(QIODevice::ReadOnly)) {
         Ui_.GeneralError(this, QStringLiteral("Cannot open file \"%1\". %2").arg(File.fileName(), File.errorString()));
@@ -264,7 +269,7 @@ void TFormCompileProject::BuildInstaller() {
     In.TitleImageSize = Main_.Project.TitleImageSize;
     In.IconFile = IconData;
     In.CodePage = Main_.Project.CodePage;
-    In.OutputFileName = std::filesystem::path(OutputFileName.toStdString());
+    In.OutputFileName = HostPath(OutputFileName.toStdString());
 
     connect(&Run->Reporter, &TBuildSignals::Status, this, &TFormCompileProject::AddStatus, Qt::QueuedConnection);
     connect(&Run->Reporter, &TBuildSignals::Maximum, this, &TFormCompileProject::SetMaximum, Qt::QueuedConnection);
