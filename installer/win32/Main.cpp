@@ -128,7 +128,7 @@ ExecResult RunPackage() {
 
 // The first copy of the game found, as the directory box shows a directory; empty when none is.
 std::string FirstGameCopy() {
-    const GameSearch found = FindGameCopies(*MakeWin32GameSearchHost(), *MakeWin32FileSystem());
+    const GameSearch found = FindGameCopies(*MakeWin32GameSearchHost(), *MakeWin32FileSystem(), false);
     return found.Copies.empty() ? std::string() : GameDirFromText(found.Copies.front().Dir);
 }
 
@@ -485,9 +485,7 @@ std::optional<InstallExit> ChangeElsewhere(const std::string& Dir) {
 int RunSilent(std::string Dir, bool Removal, bool DirGiven, const std::string& Line, bool Boxes) {
     if (!DirGiven && (Dir = FirstGameCopy()).empty())
         return static_cast<int>(InstallExit::NoGameFound);
-    // The elevated copy works on the copy found here: run as another user, it could find another
-    // one, or none.
-    SilentLine = DirGiven ? Line : Line + " /D=" + Dir;
+    SilentLine = Line;
     Win32ResourceSource source(Instance);
     auto fs = InstallFileSystem();
     const InstallOutcome outcome = Removal ? RemoveFromSource(source, Dir, *fs, ChangeElsewhere)
