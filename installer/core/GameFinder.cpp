@@ -39,14 +39,16 @@ constexpr RegistryPlace kLauncher = {GameSource::RockstarLauncher,
                                      "SOFTWARE\\Rockstar Games\\Grand Theft Auto: Vice City",
                                      "InstallFolder"};
 
+#ifndef _WIN32
 // Steam's folders under a POSIX home: the native package's, the older link to it, and the
-// Flatpak's, where Proton players have the game.
+// Flatpak's, where Proton players have the game. Windows names Steam's folder in the registry.
 constexpr const char* kHomeSteamFolders[] = {
     ".local/share/Steam",
     ".steam/steam",
     ".var/app/com.valvesoftware.Steam/.local/share/Steam",
     ".var/app/com.valvesoftware.Steam/.steam/steam",
 };
+#endif
 
 // Below a Program Files folder: where the retail version and Steam install by default.
 constexpr const char* kDefaultFolders[] = {
@@ -85,7 +87,8 @@ std::string CleanFolder(std::string Dir) {
 
 class Search {
 public:
-    Search(GameSearchHost& Host, FileSystem& Fs) : host_(Host), fs_(Fs) {}
+    Search(GameSearchHost& Host, FileSystem& Fs, bool Explain)
+        : host_(Host), fs_(Fs), explain_(Explain) {}
 
     GameSearch Run() {
         for (const RegistryPlace& place : kRegisteredBeforeSteam)
@@ -114,15 +117,17 @@ private:
             return;
         if (fs_.IsFile(Join(dir, std::string(kGameExecutable))))
             result_.Copies.push_back({dir, Source, Where});
-        else if (!Where.empty())
+        else if (explain_ && !Where.empty())
             result_.PassedOver.push_back(Where + ": no gta-vc.exe in " + dir);
     }
 
     std::string Registered(RegistryRoot Root, const char* Key, const char* Value,
                            std::string& Where) {
-        Where = std::string(Root == RegistryRoot::LocalMachine ? "HKLM\\" : "HKCU\\") + Key;
-        if (*Value)
-            Where += std::string("\\") + Value;
+        if (explain_) {
+            Where = std::string(Root == RegistryRoot::LocalMachine ? "HKLM\\" : "HKCU\\") + Key;
+            if (*Value)
+                Where += std::string("\\") + Value;
+        }
         return host_.RegistryString(Root, Key, Value);
     }
 
@@ -144,7 +149,8 @@ private:
         Result<std::string> text = ReadSmallFile(Path);
         Result<VdfDocument> doc = text ? ParseVdf(*text) : Result<VdfDocument>(text.error());
         if (!doc) {
-            result_.PassedOver.push_back(Path + ": " + doc.error().message);
+            if (explain_)
+                result_.PassedOver.push_back(Path + ": " + doc.error().message);
             return std::nullopt;
         }
         return std::move(*doc);
@@ -191,10 +197,12 @@ private:
         // The manifest names one folder inside steamapps\common; anything else is not Steam's.
         if ((!id.empty() && id != kSteamAppId) || name.empty() || name == "." || name == ".." ||
             name.find_first_of("\\/:") != std::string::npos) {
-            result_.PassedOver.push_back(manifest + ": no installdir of app " + kSteamAppId);
+            if (explain_)
+                result_.PassedOver.push_back(manifest + ": no installdir of app " + kSteamAppId);
             return;
         }
-        Add(Join(Library, "steamapps\\common\\" + name), GameSource::SteamLibrary, manifest);
+        Add(Join(Library, "steamapps\\common\\" + name), GameSource::SteamLibrary,
+            explain_ ? manifest : std::string());
     }
 
     void SteamLibraries() {
@@ -204,10 +212,12 @@ private:
             Registered(RegistryRoot::CurrentUser, "Software\\Valve\\Steam", "SteamPath", where));
         steams.push_back(
             Registered(RegistryRoot::LocalMachine, "SOFTWARE\\Valve\\Steam", "InstallPath", where));
+#ifndef _WIN32
         const std::string home = host_.HomeFolder();
         if (!home.empty())
             for (const char* folder : kHomeSteamFolders)
                 steams.push_back(Join(home, folder));
+#endif
         std::vector<std::string> steamKeys, libraryKeys;
         for (std::string& steam : steams) {
             steam = CleanFolder(steam);
@@ -227,6 +237,7 @@ private:
 
     GameSearchHost& host_;
     FileSystem& fs_;
+    const bool explain_;
     GameSearch result_;
     std::vector<std::string> copies_;
 };
@@ -255,8 +266,8 @@ std::string GameSearchHost::FolderKey(const std::string& Dir) {
     return key;
 }
 
-GameSearch FindGameCopies(GameSearchHost& Host, FileSystem& Fs) {
-    return Search(Host, Fs).Run();
+GameSearch FindGameCopies(GameSearchHost& Host, FileSystem& Fs, bool Explain) {
+    return Search(Host, Fs, Explain).Run();
 }
 
 #ifndef _WIN32

@@ -51,7 +51,9 @@ struct GameSearch {
     std::vector<std::string> PassedOver;
 };
 
-GameSearch FindGameCopies(GameSearchHost& Host, FileSystem& Fs);
+// Without Explain, only the copies' folders and sources: no Where, no PassedOver (the installer,
+// which shows neither, stays small).
+GameSearch FindGameCopies(GameSearchHost& Host, FileSystem& Fs, bool Explain = true);
 
 // The registry, environment and home folder of the host pellixc runs on (POSIX only; the
 // Windows builds bring their own).

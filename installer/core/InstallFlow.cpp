@@ -15,8 +15,9 @@ std::string_view SkipSpaces(std::string_view s) {
     return s;
 }
 
-// After "/S" and, for a removal, "/uninstall": the directory of "/D=".
-std::optional<std::string> SilentDir(std::string_view Arguments, bool Removal) {
+// After "/S" and, for a removal, "/uninstall": the directory of "/D=", or with NoDir, an empty
+// text when nothing follows.
+std::optional<std::string> SilentDir(std::string_view Arguments, bool Removal, bool NoDir = false) {
     std::string_view rest = SkipSpaces(Arguments);
     for (std::string_view word : {std::string_view("/S"), std::string_view("/uninstall")}) {
         if (word == "/uninstall" && !Removal)
@@ -31,6 +32,8 @@ std::optional<std::string> SilentDir(std::string_view Arguments, bool Removal) {
     // A trailing blank is what a script leaves behind, never part of a directory name.
     while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t'))
         rest.remove_suffix(1);
+    if (NoDir)
+        return rest.empty() ? std::optional<std::string>(std::string()) : std::nullopt;
     // Launchers that build the command line from an argument list (Wine, most scripting
     // languages) put quotes around an argument with spaces: "/D=C:\Games\Vice City".
     if (rest.size() >= 5 && rest.front() == '"' && rest.back() == '"') {
@@ -62,6 +65,10 @@ std::optional<std::string> SilentGameDir(std::string_view Arguments) {
 
 std::optional<std::string> SilentRemovalGameDir(std::string_view Arguments) {
     return SilentDir(Arguments, true);
+}
+
+bool IsSilentWithoutDir(std::string_view Arguments, bool Removal) {
+    return SilentDir(Arguments, Removal, true).has_value();
 }
 
 std::string GameDirFromText(std::string_view Text) {

@@ -34,6 +34,10 @@ std::optional<std::string> SilentGameDir(std::string_view Arguments);
 // "/S /uninstall /D=<game directory>": the silent removal of the installer's mod, or nothing.
 std::optional<std::string> SilentRemovalGameDir(std::string_view Arguments);
 
+// "/S", or with Removal "/S /uninstall", and no "/D=": silent, into (or from) the first copy of
+// the game found.
+bool IsSilentWithoutDir(std::string_view Arguments, bool Removal);
+
 // The directory as the executor wants it: with exactly one backslash added when it lacks one,
 // so an empty text becomes a lone backslash.
 std::string GameDirFromText(std::string_view Text);

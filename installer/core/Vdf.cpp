@@ -141,9 +141,10 @@ std::string VdfDocument::ValueOf(std::size_t Block, std::string_view Key) const 
     return i == kNone || Entries[i].IsBlock ? std::string() : Entries[i].Value;
 }
 
+static_assert(kMaxVdfSize == 1048576, "the message below names the limit");
 Status CheckVdfSize(std::uint64_t Size) {
     if (Size > kMaxVdfSize)
-        return MakeError(ErrorKind::Format, "larger than " + std::to_string(kMaxVdfSize) + " bytes");
+        return MakeError(ErrorKind::Format, "larger than 1048576 bytes");
     return Success();
 }
 

@@ -12,12 +12,14 @@
 #include "common/Package.h"
 #include "installer/core/Executor.h"
 #include "installer/core/ExitAfter.h"
+#include "installer/core/GameFinder.h"
 #include "installer/core/InstallFlow.h"
 #include "installer/core/Language.h"
 #include "installer/core/PackageLoader.h"
 #include "installer/core/ProgressFileSystem.h"
 #include "installer/win32/Elevation.h"
 #include "installer/win32/Win32FileSystem.h"
+#include "installer/win32/Win32GameSearch.h"
 #include "installer/win32/Win32ResourceSource.h"
 #include "installer/win32/WideText.h"
 
@@ -147,6 +149,12 @@ ExecResult RunPackage() {
     return RunCommands(Package, GameDir, *fs);
 }
 
+// The first copy of the game found, as the directory box shows a directory; empty when none is.
+std::string FirstGameCopy() {
+    const GameSearch found = FindGameCopies(*MakeWin32GameSearchHost(), *MakeWin32FileSystem(), false);
+    return found.Copies.empty() ? std::string() : GameDirFromText(found.Copies.front().Dir);
+}
+
 bool IsGameDirectory(const std::string& Dir) {
     return MakeWin32FileSystem()->IsFile(Dir + std::string(kGameExecutable));
 }
@@ -200,6 +208,7 @@ void LoadPackage() {
     SetText(LabelAuthor, Say(TextId::ByAuthor, PackageText(Package.AuthorName)));
     SetText(LabelModName, PackageText(Package.ModName));
     SetText(EditInfo, ModInfoText());
+    SetText(EditGameDir, FirstGameCopy());
 
     TitleBitmap = LoadBitmapW(Instance, Wide(kResTitle).c_str());
     WindowDC = GetDC(MainWindow);
@@ -324,6 +333,13 @@ void InstallClick() {
     Message(InstallFailureMessage(result, *Ui), TextId::ErrorCaption, MB_OK | MB_ICONHAND);
 }
 
+// The picker opens on the folder the directory box names (Data), the copy found at first.
+int CALLBACK BrowseStart(HWND Picker, UINT Message, LPARAM, LPARAM Data) {
+    if (Message == BFFM_INITIALIZED)
+        SendMessageW(Picker, BFFM_SETSELECTIONW, TRUE, Data);
+    return 0;
+}
+
 std::string BrowseForFolder(const wchar_t* Prompt) {
     LPITEMIDLIST root = nullptr;
     if (FAILED(SHGetSpecialFolderLocation(GetActiveWindow(), CSIDL_DESKTOP, &root)))
@@ -335,6 +351,9 @@ std::string BrowseForFolder(const wchar_t* Prompt) {
     info.pszDisplayName = displayName;
     info.lpszTitle = Prompt;
     info.ulFlags = BIF_RETURNONLYFSDIRS;
+    const WideText start = Wide(GetText(EditGameDir));
+    info.lpfn = BrowseStart;
+    info.lParam = reinterpret_cast<LPARAM>(start.c_str());
     std::string result;
     if (LPITEMIDLIST chosen = SHBrowseForFolderW(&info)) {
         wchar_t path[MAX_PATH];
@@ -487,8 +506,11 @@ std::optional<InstallExit> ChangeElsewhere(const std::string& Dir) {
 
 // A silent run of Line, or the operation an unelevated window handed to this elevated copy
 // (Boxes: its outcome is shown in message boxes, as the window would have, but for the rights
-// the copy lacks too, which the window tells).
-int RunSilent(const std::string& Dir, bool Removal, const std::string& Line, bool Boxes) {
+// the copy lacks too, which the window tells). Without a directory (no "/D="), into or from the
+// first copy of the game found.
+int RunSilent(std::string Dir, bool Removal, bool DirGiven, const std::string& Line, bool Boxes) {
+    if (!DirGiven && (Dir = FirstGameCopy()).empty())
+        return static_cast<int>(InstallExit::NoGameFound);
     SilentLine = Line;
     Win32ResourceSource source(Instance);
     auto fs = InstallFileSystem();
@@ -575,9 +597,11 @@ extern "C" [[noreturn]] void RuntimeEntry() {
     } else {
         pellix::Elevated = pellix::IsElevated();
     }
-    if (auto dir = pellix::SilentRemovalGameDir(arguments))
-        ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir, true, line, boxes)));
-    if (auto dir = pellix::SilentGameDir(arguments))
-        ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir, false, line, boxes)));
+    for (const bool removal : {true, false}) {
+        auto dir = removal ? pellix::SilentRemovalGameDir(arguments) : pellix::SilentGameDir(arguments);
+        if (dir || pellix::IsSilentWithoutDir(arguments, removal))
+            ExitProcess(static_cast<UINT>(
+                pellix::RunSilent(dir ? *dir : "", removal, dir.has_value(), line, boxes)));
+    }
     ExitProcess(static_cast<UINT>(pellix::RunWindow()));
 }

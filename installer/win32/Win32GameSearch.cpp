@@ -35,8 +35,13 @@ public:
 
     std::vector<std::string> ProgramFilesFolders() override {
         // A 32-bit program sees the 32-bit folder as ProgramFiles; ProgramW6432 names the other.
+        // A 64-bit one sees its own as ProgramFiles, and the 32-bit one as ProgramFiles(x86).
         std::vector<std::string> folders;
-        for (const wchar_t* name : {L"ProgramFiles", L"ProgramW6432", L"ProgramFiles(x86)"}) {
+#ifdef _WIN64
+        for (const wchar_t* name : {L"ProgramFiles", L"ProgramFiles(x86)"}) {
+#else
+        for (const wchar_t* name : {L"ProgramFiles", L"ProgramW6432"}) {
+#endif
             WideText text(MAX_PATH);
             const DWORD n = GetEnvironmentVariableW(name, text.data(), MAX_PATH);
             if (n > 0 && n < MAX_PATH)

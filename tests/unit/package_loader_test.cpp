@@ -221,6 +221,22 @@ TEST(SilentGameDir, TakesTheRestOfTheLineAfterD) {
     EXPECT_EQ(SilentGameDir("/S /uninstall /D=C:\\Games"), std::nullopt);
 }
 
+// Without "/D=" the game is looked for; anything else on the line still means the window.
+TEST(SilentGameDir, WithoutDIsSilentIntoTheCopyFound) {
+    const struct {
+        const char* Line;
+        bool Install, Removal;
+    } cases[] = {{"/S", true, false},         {" /S\t ", true, false},
+                 {"/S /uninstall", false, true}, {"/S  /uninstall ", false, true},
+                 {"", false, false},          {"/S /D=", false, false},
+                 {"/S extra", false, false},  {"/s", false, false},
+                 {"/uninstall /S", false, false}, {"/S /uninstall /D=C:\\g", false, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsSilentWithoutDir(c.Line, false), c.Install) << c.Line;
+        EXPECT_EQ(IsSilentWithoutDir(c.Line, true), c.Removal) << c.Line;
+    }
+}
+
 TEST(SilentGameDir, RemovalTakesUninstallBetweenSAndD) {
     EXPECT_EQ(SilentRemovalGameDir("/S /uninstall /D=C:\\Vice City"), "C:\\Vice City");
     EXPECT_EQ(SilentRemovalGameDir(" /S  /uninstall \"/D=C:\\Vice City\""), "C:\\Vice City");

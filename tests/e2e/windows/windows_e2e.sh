@@ -7,6 +7,7 @@
 #   install       pellixc.exe install puts the example into a game directory given as a Windows
 #                 path, exactly as the installer does
 #   cli           pellixc.exe --version and --help (Windows forms of paths)
+#   games         pellixc.exe games and mods find the game through a key a 32-bit program wrote
 #   imports       pellix.exe and pellixc.exe need only Windows' own DLLs (read with pefile)
 #   manifests     their application manifests (asInvoker, systems, long paths, DPI), with pefile
 #   window        pellix.exe shows its main window with the project given as argument
@@ -83,6 +84,22 @@ compile_in_window() { # OUTPUT WINDOWS_PATH
 }
 
 case $mode in
+games)
+    # The game's installers and the launcher are 32-bit: 64-bit pellixc.exe must read their view.
+    game="$work/Vice City"
+    mkdir -p "$game"
+    printf 'MZ' > "$game/gta-vc.exe"
+    key='HKLM\SOFTWARE\Rockstar Games\Grand Theft Auto: Vice City'
+    wine reg add "$key" /v InstallFolder /d "$(winpath "$game")" /reg:32 /f >/dev/null 2>&1 ||
+        fail "reg add failed"
+    wine "$pellixc_exe" games 2>games.err | tr -d '\r' > games.txt || true
+    wine "$pellixc_exe" mods > mods.txt 2> mods.err && rc=0 || rc=$?
+    wine reg delete "$key" /reg:32 /f >/dev/null 2>&1 || true
+    grep -qxF "$(winpath "$game")$(printf '\t')Rockstar Games Launcher: $key\\InstallFolder" games.txt ||
+        fail "pellixc.exe games: $(cat games.txt games.err)"
+    [ $rc = 0 ] && grep -qF "Game directory: $(winpath "$game")" mods.err ||
+        fail "pellixc.exe mods without a directory: $rc $(cat mods.err)"
+    ;;
 reproducible)
     reference
     example "$work/elsewhere/project copy"
