@@ -25,6 +25,7 @@ struct ProjectTextInput {
     LineList CodeLines;         // the code editor's lines
     std::string SavedStamp;     // short date ", " long time, in the user's formats
     CodePageNumber CodePage = kDefaultCodePage; // the code page the texts are written in
+    bool Compress = false; // "Compress the installer"
 };
 
 // The project text, every line ending with CR LF. The code page is named on the third comment
@@ -43,6 +44,8 @@ struct ParsedProject {
     LineList ModInfoLines;
     // From the header; Windows-1252 when the file names none or one this program does not know.
     CodePageNumber CodePage = kDefaultCodePage;
+    // "Compress the installer", said on the header's credit line; off when the file does not say.
+    bool Compress = false;
 };
 
 // Fails with ErrorKind::Format ("no sections") when a marker is missing, or when the text has

@@ -1,10 +1,12 @@
 #include "installer/core/PackageLoader.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 #include <string_view>
 
 #include "common/Package.h"
+#include "installer/core/Unpack.h"
 
 namespace pellix {
 namespace {
@@ -100,6 +102,16 @@ Status LoadResourceForm(PackageState& State, const LineList& Names,
     return Success();
 }
 
+// The installer file whose last Length bytes are the package's contents.
+Result<const ContentReader*> OverlayFile(const ResourceSource& Source, std::uint64_t Length) {
+    const ContentReader* file = Source.File();
+    if (!file)
+        return Invalid("the package's contents lie outside its resources, and there is no file to read them from");
+    if (Length > file->Size())
+        return Invalid("the installer file is shorter than the contents it should hold; it was cut off");
+    return file;
+}
+
 // The second form: DATA07 locates the contents at the end of the installer file.
 Status LoadOverlayForm(const ResourceSource& Source, PackageState& State, const LineList& Names,
                        std::span<const std::uint8_t> Locator) {
@@ -110,11 +122,9 @@ Status LoadOverlayForm(const ResourceSource& Source, PackageState& State, const 
     if (loc.Files.size() > Names.size())
         return Invalid(std::string(kResNames) + " names fewer files than " +
                        std::string(kResLocator) + " locates");
-    const ContentReader* file = Source.File();
+    auto file = OverlayFile(Source, loc.Length);
     if (!file)
-        return Invalid("the package's contents lie outside its resources, and there is no file to read them from");
-    if (loc.Length > file->Size())
-        return Invalid("the installer file is shorter than the contents it should hold; it was cut off");
+        return file.error();
     for (std::size_t n = 0; n < loc.Files.size(); ++n) {
         TSizeRec rec;
         rec.FileSize = static_cast<std::uint32_t>(loc.Files[n].Size);
@@ -126,9 +136,124 @@ Status LoadOverlayForm(const ResourceSource& Source, PackageState& State, const 
         State.FileTable.push_back(std::move(rec));
     }
     State.Form = PackageForm::Overlay;
-    State.ContentsFile = file;
-    State.ContentsBase = file->Size() - loc.Length;
+    State.ContentsFile = *file;
+    State.ContentsBase = (*file)->Size() - loc.Length;
     State.ContentsSize = loc.Length;
+    return Success();
+}
+
+// The compressed form: DATA08 locates the packed blocks at the end of the installer file.
+Status LoadPackedForm(const ResourceSource& Source, PackageState& State, const LineList& Names,
+                      std::span<const std::uint8_t> Locator) {
+    PackedLocator loc;
+    std::string why;
+    if (!DecodePackedLocator(Locator, loc, why))
+        return Invalid(std::string(kResPacked) + " " + why);
+    if (loc.Files.size() > Names.size())
+        return Invalid(std::string(kResNames) + " names fewer files than " +
+                       std::string(kResPacked) + " locates");
+    auto file = OverlayFile(Source, loc.Length);
+    if (!file)
+        return file.error();
+    std::uint64_t at = 0;
+    for (std::size_t n = 0; n < loc.Files.size(); ++n) {
+        TSizeRec rec;
+        rec.FileSize = static_cast<std::uint32_t>(loc.Files[n].Size);
+        rec.FileIndex = static_cast<std::int32_t>(n);
+        rec.FileName = Names[n];
+        rec.Offset = at;
+        rec.Crc = loc.Files[n].Crc;
+        rec.HasCrc = true;
+        at += rec.FileSize;
+        State.FileTable.push_back(std::move(rec));
+    }
+    std::uint64_t packed = 0, unpacked = 0;
+    for (const auto& block : loc.Blocks) {
+        State.Blocks.push_back({block, packed, unpacked});
+        packed += block.PackedSize;
+        unpacked += block.UnpackedSize;
+    }
+    State.Form = PackageForm::Compressed;
+    State.ContentsFile = *file;
+    State.ContentsBase = (*file)->Size() - loc.Length;
+    State.ContentsSize = loc.Length;
+    return Success();
+}
+
+// The compressed form's packaged file: every block it touches has its packed bytes checked
+// before any of them is unpacked, so a damaged block stops the copy before a byte of the file
+// is handed on. Blocks are unpacked whole, one at a time, and the last one is kept: the next
+// file usually lies in it.
+Status ReadPackedFile(const PackageState& State, const TSizeRec& File, std::span<std::uint8_t> Block,
+                      BlockSink& Sink) {
+    const auto& blocks = State.Blocks;
+    UnpackedBlock& cache = State.Unpacked;
+    const std::uint64_t end = File.Offset + File.FileSize;
+    auto damaged = [&](const std::string& Why) {
+        return Invalid("packaged file " + std::to_string(File.FileIndex) + " \"" + File.FileName +
+                       "\" is damaged: " + Why);
+    };
+    auto mismatch = [](std::uint32_t Got, std::uint32_t Expected) {
+        return "CRC-32 " + Crc32Text(Got) + ", expected " + Crc32Text(Expected);
+    };
+    std::size_t first = 0;
+    while (first < blocks.size() && blocks[first].UnpackedOffset + blocks[first].Block.UnpackedSize <= File.Offset)
+        ++first;
+    cache.Checked.resize(blocks.size());
+    for (std::size_t b = first; b < blocks.size() && blocks[b].UnpackedOffset < end; ++b) {
+        if (cache.Checked[b])
+            continue;
+        const PackedBlockPlace& place = blocks[b];
+        std::uint32_t crc = 0;
+        for (std::uint64_t done = 0; done < place.Block.PackedSize;) {
+            const auto n = static_cast<std::size_t>(
+                std::min<std::uint64_t>(Block.size(), place.Block.PackedSize - done));
+            if (auto s = State.ContentsFile->ReadAt(State.ContentsBase + place.PackedOffset + done, Block.first(n)); !s)
+                return s;
+            crc = Crc32(std::span<const std::uint8_t>(Block.data(), n), crc);
+            done += n;
+        }
+        if (crc != place.Block.Crc)
+            return damaged("a packed block has " + mismatch(crc, place.Block.Crc));
+        cache.Checked[b] = 1;
+    }
+
+    std::uint32_t crc = 0;
+    std::uint64_t at = File.Offset;
+    for (std::size_t b = first; at < end; ++b) {
+        if (b >= blocks.size())
+            return damaged("it lies outside the package's contents");
+        const PackedBlockPlace& place = blocks[b];
+        const std::size_t size = place.Block.UnpackedSize;
+        if (cache.Index != b) {
+            if (cache.Capacity < size) {
+                cache.Bytes.reset();
+                cache.Bytes.reset(new (std::nothrow) std::uint8_t[size]);
+                cache.Capacity = cache.Bytes ? size : 0;
+                if (!cache.Bytes)
+                    return MakeError(ErrorKind::Io, "out of memory");
+            }
+            cache.Index = static_cast<std::size_t>(-1);
+            const std::span<std::uint8_t> into(cache.Bytes.get(), size);
+            const std::uint64_t from = State.ContentsBase + place.PackedOffset;
+            if (auto s = place.Block.Method == BlockMethod::Stored ? State.ContentsFile->ReadAt(from, into)
+                                                                  : UnpackLzmaBlock(*State.ContentsFile, from, place.Block, into, Block);
+                !s)
+                return damaged(s.error().message);
+            cache.Index = b;
+        }
+        const std::uint64_t stop = std::min<std::uint64_t>(end, place.UnpackedOffset + size);
+        const std::span<const std::uint8_t> piece(cache.Bytes.get() + (at - place.UnpackedOffset),
+                                                  static_cast<std::size_t>(stop - at));
+        crc = Crc32(piece, crc);
+        if (stop == end && crc != File.Crc)
+            return damaged(mismatch(crc, File.Crc));
+        if (auto s = Sink.Put(piece); !s)
+            return s;
+        at = stop;
+    }
+    if (File.FileSize == 0 && File.Crc != 0)
+        return damaged(mismatch(0, File.Crc));
     return Success();
 }
 
@@ -141,8 +266,10 @@ Result<PackageState> LoadPackage(const ResourceSource& Source) {
             return Invalid(std::string(Name) + " is missing");
         return *found;
     };
-    // DATA07 marks the second form; without it the package is read as it always was.
-    const auto locator = Source.Find(kRtRcData, kResLocator);
+    // DATA07 marks the second form, DATA08 the compressed one; without either the package is read
+    // as it always was.
+    const auto packed = Source.Find(kRtRcData, kResPacked);
+    const auto locator = packed ? packed : Source.Find(kRtRcData, kResLocator);
     const bool overlay = locator.has_value();
     std::span<const std::uint8_t> part[5];
     static constexpr std::string_view kParts[] = {kResScript, kResSizes, kResContents, kResModInfo,
@@ -167,8 +294,9 @@ Result<PackageState> LoadPackage(const ResourceSource& Source) {
     PackageState state;
     state.CommandList = UnscrambleText(AsText(part[0]), PackageKey);
     LineList names = UnscrambleText(AsText(part[4]), PackageKey);
-    if (auto s = overlay ? LoadOverlayForm(Source, state, names, *locator)
-                         : LoadResourceForm(state, names, part[1], part[2]);
+    if (auto s = packed  ? LoadPackedForm(Source, state, names, *packed)
+                 : overlay ? LoadOverlayForm(Source, state, names, *locator)
+                           : LoadResourceForm(state, names, part[1], part[2]);
         !s)
         return s.error();
 
@@ -188,6 +316,8 @@ Result<PackageState> LoadPackage(const ResourceSource& Source) {
 
 Status ReadPackagedFile(const PackageState& State, const TSizeRec& File,
                         std::span<std::uint8_t> Block, BlockSink& Sink) {
+    if (State.Form == PackageForm::Compressed)
+        return ReadPackedFile(State, File, Block, Sink);
     std::uint32_t crc = 0;
     for (std::uint64_t done = 0; done < File.FileSize;) {
         const auto n = static_cast<std::size_t>(
