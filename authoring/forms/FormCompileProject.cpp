@@ -1,5 +1,6 @@
 #include "authoring/forms/FormCompileProject.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFrame>
@@ -57,7 +58,9 @@ TFormCompileProject::TFormCompileProject(TFormMain& Main, IUserInterface& Ui)
     ImageIcon = Place(new QLabel(PanelIcon), 8, 8, 32, 32);
     ImageIcon->setObjectName(QStringLiteral("ImageIcon"));
     ImageIcon->setAlignment(Qt::AlignCenter);
-    ButtonLoad = Place(new QPushButton(QStringLiteral("Load icon.."), this), 68, 80, 89, 25);
+    ButtonLoad = Place(new QPushButton(QStringLiteral("Load icon.."), this), 68, 72, 89, 25);
+    CheckCompress = Place(new QCheckBox(QStringLiteral("Compress the installer"), this), 68, 101, 213, 18);
+    CheckCompress->setObjectName(QStringLiteral("CheckCompress"));
     Label3 = Place(new QLabel(QStringLiteral("Status:"), this), 8, 126, 273, 16);
     MemoStatus = Place(new QPlainTextEdit(this), 8, 142, 273, 136);
     MemoStatus->setReadOnly(true);
@@ -93,6 +96,8 @@ TFormCompileProject::TFormCompileProject(TFormMain& Main, IUserInterface& Ui)
     connect(ButtonCompile, &QPushButton::clicked, this, &TFormCompileProject::ButtonCompileClick);
     connect(ButtonLoad, &QPushButton::clicked, this, &TFormCompileProject::ButtonLoadClick);
     connect(ButtonCancel, &QPushButton::clicked, this, &TFormCompileProject::ButtonCancelClick);
+    // The project's own setting, the same as the Information page's box.
+    connect(CheckCompress, &QCheckBox::clicked, this, [this](bool Checked) { Main_.SetCompress(Checked); });
 }
 
 TFormCompileProject::~TFormCompileProject() {
@@ -110,6 +115,7 @@ void TFormCompileProject::FormShow() {
     SetMaximum(0);
     SetProgress(0);
     MemoStatus->clear();
+    CheckCompress->setChecked(Main_.Project.Compress);
     ButtonCompile->setFocus();
 }
 
@@ -199,6 +205,7 @@ void TFormCompileProject::BuildInstaller() {
     ButtonCompile->setEnabled(false);
     ButtonCancel->setEnabled(false);
     ButtonLoad->setEnabled(false);
+    CheckCompress->setEnabled(false);
     MemoStatus->clear();
 
     // Everything the build reads from the main window is taken now, on this thread.
@@ -213,6 +220,7 @@ void TFormCompileProject::BuildInstaller() {
     In.TitleImageSize = Main_.Project.TitleImageSize;
     In.IconFile = IconData;
     In.CodePage = Main_.Project.CodePage;
+    In.Compress = CheckCompress->isChecked();
     In.OutputFileName = std::filesystem::path(OutputFileName.toStdString());
 
     connect(&Run->Reporter, &TBuildSignals::Status, this, &TFormCompileProject::AddStatus, Qt::QueuedConnection);
@@ -241,6 +249,7 @@ void TFormCompileProject::BuildEnded() {
     std::shared_ptr<TBuildRun> Run = std::move(Run_);
     ButtonCancel->setEnabled(true);
     ButtonLoad->setEnabled(true);
+    CheckCompress->setEnabled(true);
 
     const bool Succeeded = Run->Outcome && Run->Outcome->ok();
     if (Succeeded) {
