@@ -477,7 +477,7 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
                 else own = Crc32(bytes, own);
                 if (packer) {
                     if (got == 0) {
-                        if (auto s = packer->BeginFile(LooksIncompressible(bytes.first(std::min(bytes.size(), kPackSampleSize)))); !s)
+                        if (auto s = packer->BeginFile(PackKindOf(bytes.first(std::min(bytes.size(), kPackSampleSize)))); !s)
                             return s.error();
                     }
                     if (auto s = packer->Add(bytes); !s) return s.error();

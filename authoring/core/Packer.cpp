@@ -42,13 +42,15 @@ Result<std::optional<Bytes>> Pack(std::span<const std::uint8_t> In, std::size_t 
 
 } // namespace
 
-bool LooksIncompressible(std::span<const std::uint8_t> Sample) {
+PackKind PackKindOf(std::span<const std::uint8_t> Sample) {
     if (Sample.size() < 4096)
-        return false;
+        return PackKind::Normal;
     std::uint8_t props[kLzmaPropsSize];
     // Packed to less than 97 % by the fastest level: worth a packed block.
     auto packed = Pack(Sample, Sample.size() / 100 * 97, 1, props);
-    return packed && !packed->has_value();
+    if (!packed || !packed->has_value())
+        return PackKind::Stored;
+    return (*packed)->size() < Sample.size() / 100 ? PackKind::Fast : PackKind::Normal;
 }
 
 Result<std::unique_ptr<ContentsPacker>> ContentsPacker::Create(const std::filesystem::path& SpoolPath) {
@@ -76,12 +78,12 @@ ContentsPacker::~ContentsPacker() {
     }
 }
 
-Status ContentsPacker::BeginFile(bool Incompressible) {
-    if (Incompressible != stored_ && !filling_.empty()) {
+Status ContentsPacker::BeginFile(PackKind Kind) {
+    if (Kind != kind_ && !filling_.empty()) {
         if (auto s = Cut(); !s)
             return s;
     }
-    stored_ = Incompressible;
+    kind_ = Kind;
     return Success();
 }
 
@@ -106,11 +108,11 @@ Status ContentsPacker::Cut() {
             return s;
     }
     unpacked_ += filling_.size();
-    running_.push_back(std::async(std::launch::async, [in = std::move(filling_), stored = stored_]() mutable {
+    running_.push_back(std::async(std::launch::async, [in = std::move(filling_), kind = kind_]() mutable {
         Job job;
         job.Block.UnpackedSize = static_cast<std::uint32_t>(in.size());
-        if (!stored) {
-            auto packed = Pack(in, in.size(), 7, job.Block.Props);
+        if (kind != PackKind::Stored) {
+            auto packed = Pack(in, in.size(), kind == PackKind::Fast ? 1 : 7, job.Block.Props);
             if (!packed) {
                 job.Outcome = packed.error();
                 return job;

@@ -21,10 +21,18 @@ namespace pellix {
 // the installer then needs only one block in memory, and the builder packs blocks side by side.
 inline constexpr std::uint32_t kPackBlockSize = std::uint32_t(8) << 20;
 
-// True when a sample of a file barely packs: noise, or data packed already (most textures and
-// audio). Such files get stored blocks of their own instead of taking room in packed ones.
-bool LooksIncompressible(std::span<const std::uint8_t> Sample);
-// How much of a file's start LooksIncompressible wants.
+// How a file's blocks are packed, judged from a sample of its start.
+enum class PackKind {
+    Normal,
+    // Almost nothing but repeats (runs of zeros, padding): the fast encoder packs it as small,
+    // many times sooner.
+    Fast,
+    // Barely packs: noise, or data packed already (most textures and audio). Such files get
+    // stored blocks of their own instead of taking room in packed ones.
+    Stored,
+};
+PackKind PackKindOf(std::span<const std::uint8_t> Sample);
+// How much of a file's start PackKindOf wants.
 inline constexpr std::size_t kPackSampleSize = 256 * 1024;
 
 class ContentsPacker final : public pe::StreamedData {
@@ -34,7 +42,7 @@ public:
     ~ContentsPacker() override;
 
     // The next file's bytes follow; a file of another kind than the one before ends the block.
-    Status BeginFile(bool Incompressible);
+    Status BeginFile(PackKind Kind);
     Status Add(std::span<const std::uint8_t> Data);
     // Packs what is left and waits for every block.
     Status Finish();
@@ -58,7 +66,7 @@ private:
     std::filesystem::path spoolPath_;
     std::FILE* spool_ = nullptr;
     unsigned threads_ = 1;
-    bool stored_ = false;
+    PackKind kind_ = PackKind::Normal;
     Bytes filling_;
     std::deque<std::future<Job>> running_;
     std::vector<PackedBlock> blocks_;
