@@ -250,16 +250,25 @@ std::string EncodeLocator(const ContentsLocator& Locator) {
     return out;
 }
 
-bool DecodeLocator(std::span<const std::uint8_t> Bytes, ContentsLocator& Out, std::string& Why) {
-    if (Bytes.size() < kLocatorHeaderSize ||
-        std::string_view(reinterpret_cast<const char*>(Bytes.data()), 4) != kLocatorMagic) {
-        Why = "is not a contents locator";
+namespace {
+// A locator's magic and version, which both locators keep in their first 8 bytes.
+bool LocatorHeader(std::span<const std::uint8_t> Bytes, std::size_t HeaderSize, std::string_view Magic,
+                   std::uint32_t Version, const char* What, std::string& Why) {
+    if (Bytes.size() < HeaderSize || std::string_view(reinterpret_cast<const char*>(Bytes.data()), 4) != Magic) {
+        Why = std::string("is not a ") + What;
         return false;
     }
-    if (GetLe(Bytes, 4, 4) != kLocatorVersion) {
+    if (GetLe(Bytes, 4, 4) != Version) {
         Why = "has an unknown version";
         return false;
     }
+    return true;
+}
+} // namespace
+
+bool DecodeLocator(std::span<const std::uint8_t> Bytes, ContentsLocator& Out, std::string& Why) {
+    if (!LocatorHeader(Bytes, kLocatorHeaderSize, kLocatorMagic, kLocatorVersion, "contents locator", Why))
+        return false;
     Out.Length = GetLe(Bytes, 8, 8);
     const auto count = static_cast<std::uint32_t>(GetLe(Bytes, 16, 4));
     if ((Bytes.size() - kLocatorHeaderSize) / kLocatorEntrySize != count ||
@@ -311,15 +320,8 @@ std::string EncodePackedLocator(const PackedLocator& Locator) {
 }
 
 bool DecodePackedLocator(std::span<const std::uint8_t> Bytes, PackedLocator& Out, std::string& Why) {
-    if (Bytes.size() < kPackedHeaderSize ||
-        std::string_view(reinterpret_cast<const char*>(Bytes.data()), 4) != kPackedMagic) {
-        Why = "is not a packed-contents locator";
+    if (!LocatorHeader(Bytes, kPackedHeaderSize, kPackedMagic, kPackedVersion, "packed-contents locator", Why))
         return false;
-    }
-    if (GetLe(Bytes, 4, 4) != kPackedVersion) {
-        Why = "has an unknown version";
-        return false;
-    }
     Out.Length = GetLe(Bytes, 8, 8);
     const std::uint64_t files = GetLe(Bytes, 16, 4), blocks = GetLe(Bytes, 20, 4);
     if (Bytes.size() != kPackedHeaderSize + blocks * kPackedBlockEntrySize + files * kPackedFileEntrySize) {

@@ -112,6 +112,35 @@ Result<const ContentReader*> OverlayFile(const ResourceSource& Source, std::uint
     return file;
 }
 
+// The files of a form whose contents end the installer file (the second and the compressed):
+// each file starts in the contents, unpacked, where the one before it ends.
+template <class Locator>
+Status PlaceAfterImage(const ResourceSource& Source, PackageState& State, const LineList& Names,
+                       const Locator& Loc, std::string_view Resource, PackageForm Form) {
+    if (Loc.Files.size() > Names.size())
+        return Invalid(std::string(kResNames) + " names fewer files than " + std::string(Resource) + " locates");
+    auto file = OverlayFile(Source, Loc.Length);
+    if (!file)
+        return file.error();
+    std::uint64_t at = 0;
+    for (std::size_t n = 0; n < Loc.Files.size(); ++n) {
+        TSizeRec rec;
+        rec.FileSize = static_cast<std::uint32_t>(Loc.Files[n].Size);
+        rec.FileIndex = static_cast<std::int32_t>(n);
+        rec.FileName = Names[n];
+        rec.Offset = at;
+        rec.Crc = Loc.Files[n].Crc;
+        rec.HasCrc = true;
+        at += rec.FileSize;
+        State.FileTable.push_back(std::move(rec));
+    }
+    State.Form = Form;
+    State.ContentsFile = *file;
+    State.ContentsBase = (*file)->Size() - Loc.Length;
+    State.ContentsSize = Loc.Length;
+    return Success();
+}
+
 // The second form: DATA07 locates the contents at the end of the installer file.
 Status LoadOverlayForm(const ResourceSource& Source, PackageState& State, const LineList& Names,
                        std::span<const std::uint8_t> Locator) {
@@ -119,27 +148,7 @@ Status LoadOverlayForm(const ResourceSource& Source, PackageState& State, const 
     std::string why;
     if (!DecodeLocator(Locator, loc, why))
         return Invalid(std::string(kResLocator) + " " + why);
-    if (loc.Files.size() > Names.size())
-        return Invalid(std::string(kResNames) + " names fewer files than " +
-                       std::string(kResLocator) + " locates");
-    auto file = OverlayFile(Source, loc.Length);
-    if (!file)
-        return file.error();
-    for (std::size_t n = 0; n < loc.Files.size(); ++n) {
-        TSizeRec rec;
-        rec.FileSize = static_cast<std::uint32_t>(loc.Files[n].Size);
-        rec.FileIndex = static_cast<std::int32_t>(n);
-        rec.FileName = Names[n];
-        rec.Offset = loc.Files[n].Offset;
-        rec.Crc = loc.Files[n].Crc;
-        rec.HasCrc = true;
-        State.FileTable.push_back(std::move(rec));
-    }
-    State.Form = PackageForm::Overlay;
-    State.ContentsFile = *file;
-    State.ContentsBase = (*file)->Size() - loc.Length;
-    State.ContentsSize = loc.Length;
-    return Success();
+    return PlaceAfterImage(Source, State, Names, loc, kResLocator, PackageForm::Overlay);
 }
 
 // The compressed form: DATA08 locates the packed blocks at the end of the installer file.
@@ -149,34 +158,14 @@ Status LoadPackedForm(const ResourceSource& Source, PackageState& State, const L
     std::string why;
     if (!DecodePackedLocator(Locator, loc, why))
         return Invalid(std::string(kResPacked) + " " + why);
-    if (loc.Files.size() > Names.size())
-        return Invalid(std::string(kResNames) + " names fewer files than " +
-                       std::string(kResPacked) + " locates");
-    auto file = OverlayFile(Source, loc.Length);
-    if (!file)
-        return file.error();
-    std::uint64_t at = 0;
-    for (std::size_t n = 0; n < loc.Files.size(); ++n) {
-        TSizeRec rec;
-        rec.FileSize = static_cast<std::uint32_t>(loc.Files[n].Size);
-        rec.FileIndex = static_cast<std::int32_t>(n);
-        rec.FileName = Names[n];
-        rec.Offset = at;
-        rec.Crc = loc.Files[n].Crc;
-        rec.HasCrc = true;
-        at += rec.FileSize;
-        State.FileTable.push_back(std::move(rec));
-    }
+    if (auto s = PlaceAfterImage(Source, State, Names, loc, kResPacked, PackageForm::Compressed); !s)
+        return s;
     std::uint64_t packed = 0, unpacked = 0;
     for (const auto& block : loc.Blocks) {
         State.Blocks.push_back({block, packed, unpacked});
         packed += block.PackedSize;
         unpacked += block.UnpackedSize;
     }
-    State.Form = PackageForm::Compressed;
-    State.ContentsFile = *file;
-    State.ContentsBase = (*file)->Size() - loc.Length;
-    State.ContentsSize = loc.Length;
     return Success();
 }
 
