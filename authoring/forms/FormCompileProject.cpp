@@ -220,7 +220,7 @@ void TFormCompileProject::BuildInstaller() {
     In.TitleImageSize = Main_.Project.TitleImageSize;
     In.IconFile = IconData;
     In.CodePage = Main_.Project.CodePage;
-    In.Compress = CheckCompress->isChecked();
+    In.Compress = Main_.Project.Compress;
     In.OutputFileName = std::filesystem::path(OutputFileName.toStdString());
 
     connect(&Run->Reporter, &TBuildSignals::Status, this, &TFormCompileProject::AddStatus, Qt::QueuedConnection);
