@@ -22,8 +22,8 @@ work = sys.argv[1]
 files = sorted(os.listdir(os.path.join(work, "files")))
 paths = [os.path.join(work, "files", f) for f in files]
 code = [f'addFile dir rep "bench", {i}' for i in range(len(files))]
-lines = ["# Pellix Project File", "# Saved by compress_vs_nsis.sh", "#",
-         "# Made with Pellix, the Vice City mod installer maker; compress the installer",
+lines = ["# Pellix Project File", "# Saved by compress_vs_nsis.sh; compress the installer", "#",
+         "# Made with Pellix, the Vice City mod installer maker",
          "Benchmark", "Pellix", "(none)", ".files"] + paths + [".code"] + code + \
         ["", ".modinfo", "A mixed mod.", "tamborix01"]
 open(os.path.join(work, "bench.txt"), "w").write("".join(l + "\r\n" for l in lines))

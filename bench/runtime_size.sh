@@ -27,8 +27,8 @@ $objdump -p "$exe" | awk '
     dll != "" && /^\t[0-9a-f]+\t +[0-9]+ +[A-Za-z_]/ {fn[dll]=fn[dll] " " $3}
     END {for (d in fn) print "  " d ":" fn[d]}' | sort
 [ "$size" -lt "$limit" ] || { echo "not below $limit bytes" >&2; exit 1; }
-# The runtime carries no resources; where a .rsrc exists it must be last, so that the builder
-# grows it in place.
+# The runtime's only resource is its manifest; the resource section must be last, so that the
+# builder grows it in place.
 if $objdump -h "$exe" | grep -q '\.rsrc' && [ "$last" != ".rsrc" ]; then
     echo "the resource section is not the last section" >&2
     exit 1

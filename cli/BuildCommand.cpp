@@ -6,6 +6,7 @@
 #include "authoring/core/Builder.h"
 #include "authoring/core/DefaultIcon.h"
 #include "authoring/core/ProjectFile.h"
+#include "authoring/core/ScriptLint.h"
 #include "cli/Cli.h"
 #include "cli/FileIo.h"
 #include "cli/ProgressBar.h"
@@ -50,8 +51,10 @@ int RunBuild(const std::vector<std::string>& args) {
     ArgParser p("pellixc build PROJECT.tbx -o SETUP.exe [--icon ICON.ico]",
                 "Builds the installer of a project file. The project's files are measured as\n"
                 "opening the project does; the installer holds exactly that many bytes of each.\n"
-                "Without --icon the installer gets the default icon. The installer is compressed\n"
-                "when the project says so (\"Compress the installer\"), or with --compress.");
+                "Without --icon the installer gets the project's icon, or the default one.\n"
+                "A script with lines that every installation would refuse is not built.\n"
+                "The installer is compressed when the project says so (\"Compress the\n"
+                "installer\"), or with --compress.");
     p.Option("output", "SETUP.exe", "the installer to write", 'o');
     p.Option("icon", "ICON.ico", "the installer's icon");
     p.Flag("compress", "compress the installer, whatever the project says");
@@ -97,6 +100,20 @@ int RunBuild(const std::vector<std::string>& args) {
         return kExitFailure;
     }
 
+    // Every installation of such an installer would fail; lines that merely compile to nothing
+    // install nothing and are only worth a warning.
+    TLintProject known;
+    known.FileNames = project->FilePaths;
+    known.CodePage = project->CodePage;
+    for (const TDiagnostic& d : LintScript(in.CodeLines, known))
+        if (d.Severity == LintSeverity::Dropped) PrintError("warning: " + FormatDiagnostic(d));
+    if (const std::vector<TDiagnostic> refused = InstallerRefusals(in.CodeLines, known); !refused.empty()) {
+        std::string lines;
+        for (const TDiagnostic& d : refused) lines += "\n  " + FormatDiagnostic(d);
+        PrintError(projectPath + ": the installer would refuse these lines; nothing was built:" + lines);
+        return kExitFailure;
+    }
+
     in.TitleImagePath = std::string(kNoTitleImage);
     if (project->TitleImagePath != kNoTitleImage) {
         Result<std::string> title = ReadWholeFile(project->TitleImagePath);
@@ -113,7 +130,9 @@ int RunBuild(const std::vector<std::string>& args) {
         }
     }
 
-    if (auto iconPath = p.Get("icon")) {
+    std::optional<std::string> iconPath = p.Get("icon");
+    if (!iconPath && !project->IconPath.empty()) iconPath = project->IconPath;
+    if (iconPath) {
         Result<std::string> icon = ReadWholeFile(*iconPath);
         if (!icon) {
             PrintError(icon.error().message);

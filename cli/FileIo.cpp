@@ -58,7 +58,10 @@ std::unique_ptr<FileSystem> MakeHostFileSystem() {
 }
 
 std::string Json(std::string_view Ansi) {
-    const std::string s = Windows1252ToUtf8(Ansi);
+    return JsonUtf8(Windows1252ToUtf8(Ansi));
+}
+
+std::string JsonUtf8(std::string_view s) {
     std::string out = "\"";
     for (char ch : s) {
         const auto c = static_cast<unsigned char>(ch);

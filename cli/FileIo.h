@@ -28,5 +28,7 @@ std::unique_ptr<FileSystem> MakeHostFileSystem();
 
 // Windows-1252 text as a JSON string, quotes included.
 std::string Json(std::string_view Ansi);
+// Host text (UTF-8) as a JSON string.
+std::string JsonUtf8(std::string_view Utf8);
 
 } // namespace pellix::cli

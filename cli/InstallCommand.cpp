@@ -6,6 +6,7 @@
 #include "authoring/core/PeResourceSource.h"
 #include "cli/Cli.h"
 #include "cli/FileIo.h"
+#include "cli/GameDir.h"
 #include "cli/ProgressBar.h"
 #include "installer/core/PackageLoader.h"
 #include "installer/core/ProgressFileSystem.h"
@@ -30,20 +31,26 @@ private:
 };
 
 int RunInstall(const std::vector<std::string>& args) {
-    ArgParser parser("pellixc install INSTALLER.exe GAMEDIR",
+    ArgParser parser("pellixc install INSTALLER.exe [GAMEDIR]",
                      "Installs the mod packaged in INSTALLER.exe into the game directory GAMEDIR,\n"
-                     "exactly as the installer would. Exit codes: 0 installed, 1 wrong game\n"
+                     "exactly as the installer would; without GAMEDIR, into the first copy of the\n"
+                     "game that pellixc games lists. Exit codes: 0 installed, 1 wrong game\n"
                      "directory (no gta-vc.exe), 2 invalid package, 3 a command failed and\n"
-                     "everything was undone, or another installation is running there.\n"
+                     "everything was undone, or another installation is running there, 5 no\n"
+                     "GAMEDIR and no copy of the game found.\n"
                      "Names are matched without regard to case, as on Windows.");
     if (!parser.Parse(args))
         return kExitUsage;
     if (parser.helpShown())
         return kExitOk;
-    if (parser.Positionals().size() != 2)
-        return parser.UsageError("expected an installer and a game directory");
-    const std::string& installer = parser.Positionals()[0];
-    const std::string& gameDir = parser.Positionals()[1];
+    const auto& positionals = parser.Positionals();
+    if (positionals.empty() || positionals.size() > 2)
+        return parser.UsageError("expected an installer and, if you like, a game directory");
+    const std::string& installer = positionals[0];
+    const auto found = GameDirOrFirstCopy(parser, positionals.size() == 2 ? &positionals[1] : nullptr);
+    if (!found)
+        return static_cast<int>(InstallExit::NoGameFound);
+    const std::string& gameDir = *found;
 
     auto source = PeResourceSource::FromFile(installer);
     if (!source) {

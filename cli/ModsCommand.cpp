@@ -5,6 +5,7 @@
 
 #include "cli/Cli.h"
 #include "cli/FileIo.h"
+#include "cli/GameDir.h"
 #include "common/Encoding.h"
 #include "installer/core/ExitAfter.h"
 #include "installer/core/InstallFlow.h"
@@ -42,21 +43,27 @@ std::string OneLineBreaks(std::string Text) {
 }
 
 int RunMods(const std::vector<std::string>& args) {
-    ArgParser parser("pellixc mods GAMEDIR [--json]",
-                     "Lists the mods installed in the game directory GAMEDIR, oldest first: name,\n"
-                     "author and when it was installed (UTC), separated by tabs. Exit codes: 0,\n"
-                     "1 not a game directory (no gta-vc.exe) or the records cannot be read.");
+    ArgParser parser("pellixc mods [GAMEDIR] [--json]",
+                     "Lists the mods installed in the game directory GAMEDIR (without it, the first\n"
+                     "copy of the game that pellixc games lists), oldest first: name, author and\n"
+                     "when it was installed (UTC), separated by tabs. Exit codes: 0, 1 not a game\n"
+                     "directory (no gta-vc.exe) or the records cannot be read, 5 no GAMEDIR and no\n"
+                     "copy of the game found.");
     parser.Flag("json", "print one JSON array");
     if (!parser.Parse(args))
         return kExitUsage;
     if (parser.helpShown())
         return kExitOk;
-    if (parser.Positionals().size() != 1)
-        return parser.UsageError("expected a game directory");
-    const std::string gameDir = GameDirFromText(parser.Positionals()[0]);
+    const auto& positionals = parser.Positionals();
+    if (positionals.size() > 1)
+        return parser.UsageError("expected at most a game directory");
+    const auto given = GameDirOrFirstCopy(parser, positionals.empty() ? nullptr : &positionals[0]);
+    if (!given)
+        return static_cast<int>(InstallExit::NoGameFound);
+    const std::string gameDir = GameDirFromText(*given);
     auto fs = MakeHostFileSystem();
     if (!fs->IsFile(gameDir + std::string(kGameExecutable))) {
-        PrintError("Wrong GTA directory. (no gta-vc.exe in " + parser.Positionals()[0] + ")");
+        PrintError("Wrong GTA directory. (no gta-vc.exe in " + *given + ")");
         return kExitFailure;
     }
     auto records = ReadModRecords(*fs, gameDir);
@@ -84,28 +91,32 @@ int RunMods(const std::vector<std::string>& args) {
 
 int RunUninstall(const std::vector<std::string>& args) {
     ArgParser parser(
-        "pellixc uninstall GAMEDIR NAME",
+        "pellixc uninstall [GAMEDIR] NAME",
         "Takes the mod NAME (as pellixc mods lists it; case does not matter) out of the game\n"
-        "directory GAMEDIR: files it added go, files and archive entries it replaced or\n"
+        "directory GAMEDIR (without it, the first copy of the game that pellixc games lists):\n"
+        "files it added go, files and archive entries it replaced or\n"
         "deleted come back, lines it inserted go and lines it deleted come back. What mods\n"
         "installed later changed again stays, and is named. Exit codes: 0 removed, 1 not a\n"
         "game directory (no gta-vc.exe), 3 could not be carried out and nothing was changed,\n"
-        "4 no such mod installed.");
+        "4 no such mod installed, 5 no GAMEDIR and no copy of the game found.");
     if (!parser.Parse(args))
         return kExitUsage;
     if (parser.helpShown())
         return kExitOk;
-    if (parser.Positionals().size() != 2)
-        return parser.UsageError("expected a game directory and the name of a mod");
-    const std::string& gameDir = parser.Positionals()[0];
+    const auto& positionals = parser.Positionals();
+    if (positionals.empty() || positionals.size() > 2)
+        return parser.UsageError("expected the name of a mod, after a game directory if you like");
+    const auto found = GameDirOrFirstCopy(parser, positionals.size() == 2 ? &positionals[0] : nullptr);
+    if (!found)
+        return static_cast<int>(InstallExit::NoGameFound);
+    const std::string& gameDir = *found;
     auto fs = MakeHostFileSystem();
     if (const char* n = std::getenv(std::string(kExitAfterVariable).c_str()))
         fs = WrapExitAfter(std::move(fs), ParseExitAfter(n), [](int Code) { std::_Exit(Code); });
     // Names are kept as the installer has them, in the mod's own code page; typed in UTF-8, a
     // Windows-1252 name matches.
-    auto name = Utf8ToWindows1252(parser.Positionals()[1]);
-    const InstallOutcome outcome =
-        RemoveByName(name ? *name : parser.Positionals()[1], gameDir, *fs);
+    auto name = Utf8ToWindows1252(positionals.back());
+    const InstallOutcome outcome = RemoveByName(name ? *name : positionals.back(), gameDir, *fs);
     if (outcome.InterruptedRunUndone)
         std::fprintf(stderr, "%s\n", std::string(kInterruptedRunUndone).c_str());
     if (outcome.Exit == InstallExit::Installed) {

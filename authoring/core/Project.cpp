@@ -40,6 +40,18 @@ std::optional<std::string_view> CompileRefusal(const TProject& Project, bool Cod
     return std::nullopt;
 }
 
+std::string FileStemOf(std::string_view ModName) {
+    std::string Stem;
+    for (char C : ModName)
+        if (static_cast<unsigned char>(C) >= 32 && std::string_view("\\/:*?\"<>|").find(C) == std::string_view::npos)
+            Stem += C;
+    // Windows drops trailing dots and blanks from a name, and leading blanks are only trouble.
+    while (!Stem.empty() && (Stem.back() == '.' || Stem.back() == ' ')) Stem.pop_back();
+    const std::size_t First = Stem.find_first_not_of(' ');
+    Stem = First == std::string::npos ? std::string() : Stem.substr(First);
+    return Stem.empty() ? std::string(kUntitled) : Stem;
+}
+
 Result<Bytes> EncodeProjectFile(const TProject& Project, const LineList& CodeLines, std::string SavedStamp) {
     const CodePageNumber Page = Project.CodePage;
     std::optional<Error> Failed;
@@ -55,6 +67,7 @@ Result<Bytes> EncodeProjectFile(const TProject& Project, const LineList& CodeLin
     In.ModName = Ansi(Project.ModName, "Mod name");
     In.AuthorName = Ansi(Project.AuthorName, "Author name");
     In.TitleImagePath = Ansi(Project.TitleImagePath, "Title image path");
+    In.IconPath = Ansi(Project.IconPath, "Icon path");
     for (std::size_t i = 0; i < Project.Files.size(); ++i)
         In.FilePaths.push_back(Ansi(Project.Files[i].FileName, "File " + std::to_string(i)));
     const LineList InfoLines = LinesFromText(Project.ModInfo);

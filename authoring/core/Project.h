@@ -62,6 +62,8 @@ struct TProject {
     CodePageNumber CodePage = kDefaultCodePage;
     // "Compress the installer": on for a new project; an opened one has what its file says.
     bool Compress = true;
+    // The .ico file the installer gets; empty for the default icon.
+    std::string IconPath;
 };
 
 // "Pellix v0.1 - " and what the project is called: "(no project)", "untitled" or its path.
@@ -72,6 +74,10 @@ std::size_t CountLines(std::string_view EditorText);
 
 // "3 file(s), 12 lines code in D:\mods\bridge.tbx".
 std::string ProjectSummary(std::size_t FileCount, std::size_t CodeLines, std::string_view ProjectPath);
+
+// A file name made of the mod's name, without the characters Windows refuses in names; "untitled"
+// when nothing is left.
+std::string FileStemOf(std::string_view ModName);
 
 // The Type column: the extension in upper case without its dot, empty when there is none.
 std::string FileTypeOf(std::string_view Path);

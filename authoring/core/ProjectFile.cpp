@@ -21,8 +21,9 @@ constexpr std::string_view kHeaderTitle = "# Pellix Project File";
 constexpr std::string_view kHeaderSaved = "# Saved ";
 constexpr std::string_view kHeaderCredit = "# Made with Pellix, the Vice City mod installer maker";
 constexpr std::string_view kHeaderCodePage = "# Code page: Windows-";
-// Said at the end of the credit line, so a reader that knows nothing of it skips it with the line.
+// Said at the end of the saved line, which every reader skips as a comment.
 constexpr std::string_view kHeaderCompress = "; compress the installer";
+constexpr std::string_view kHeaderIcon = "# Icon: ";
 constexpr std::string_view kMarkerFiles = ".files";
 constexpr std::string_view kMarkerCode = ".code";
 constexpr std::string_view kMarkerModInfo = ".modinfo";
@@ -63,9 +64,10 @@ std::string_view StripTrailingBreaksAndSpaces(std::string_view s) {
 std::string BuildProjectText(const ProjectTextInput& In) {
     LineList entries;
     entries.emplace_back(kHeaderTitle);
-    entries.push_back(std::string(kHeaderSaved) + In.SavedStamp);
+    entries.push_back(std::string(kHeaderSaved) + In.SavedStamp + (In.Compress ? std::string(kHeaderCompress) : std::string()));
     entries.push_back(std::string(kHeaderCodePage) + std::to_string(In.CodePage));
-    entries.push_back(std::string(kHeaderCredit) + (In.Compress ? std::string(kHeaderCompress) : std::string()));
+    if (In.IconPath.empty()) entries.emplace_back(kHeaderCredit);
+    else entries.push_back(std::string(kHeaderIcon) + In.IconPath);
     entries.push_back(In.ModName);
     entries.push_back(In.AuthorName);
     entries.push_back(In.TitleImagePath);
@@ -107,6 +109,7 @@ Result<ParsedProject> ParseProjectText(std::string_view Text) {
     for (std::size_t i = 0; i < 4; ++i) {
         const std::string_view line = lines[i];
         if (line.starts_with('#') && line.ends_with(kHeaderCompress)) out.Compress = true;
+        if (line.starts_with(kHeaderIcon)) out.IconPath = std::string(line.substr(kHeaderIcon.size()));
         if (!line.starts_with(kHeaderCodePage)) continue;
         const std::string_view digits = line.substr(kHeaderCodePage.size());
         if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string_view::npos)
@@ -140,6 +143,7 @@ ParsedProject ProjectTextToHost(ParsedProject Raw) {
     host(Raw.ModName);
     host(Raw.AuthorName);
     host(Raw.TitleImagePath);
+    host(Raw.IconPath);
     for (std::string& path : Raw.FilePaths) host(path);
     host(Raw.CodeText);
     for (std::string& line : Raw.ModInfoLines) host(line);

@@ -26,10 +26,12 @@ struct ProjectTextInput {
     std::string SavedStamp;     // short date ", " long time, in the user's formats
     CodePageNumber CodePage = kDefaultCodePage; // the code page the texts are written in
     bool Compress = false; // "Compress the installer"
+    std::string IconPath;       // the installer's icon; empty for the default one
 };
 
 // The project text, every line ending with CR LF. The code page is named on the third comment
-// line of the header, which readers that know nothing of it skip like every comment line.
+// line of the header and the installer's icon, when there is one, on the fourth, in place of the
+// credit: readers that know nothing of them skip them like every comment line.
 std::string BuildProjectText(const ProjectTextInput& In);
 
 // True when the last 12 characters begin with the trailer (see the format notes).
@@ -44,8 +46,11 @@ struct ParsedProject {
     LineList ModInfoLines;
     // From the header; Windows-1252 when the file names none or one this program does not know.
     CodePageNumber CodePage = kDefaultCodePage;
-    // "Compress the installer", said on the header's credit line; off when the file does not say.
+    // "Compress the installer", said at the end of the header's saved line; off when the file
+    // does not say.
     bool Compress = false;
+    // From the header; empty when the file names no icon (the installer gets the default one).
+    std::string IconPath;
 };
 
 // Fails with ErrorKind::Format ("no sections") when a marker is missing, or when the text has

@@ -291,6 +291,12 @@ std::vector<TDiagnostic> LintScript(const LineList& Lines, const TLintProject& P
     return out;
 }
 
+std::vector<TDiagnostic> InstallerRefusals(const LineList& Lines, const TLintProject& Project) {
+    std::vector<TDiagnostic> out = LintScript(Lines, Project);
+    std::erase_if(out, [](const TDiagnostic& D) { return D.Severity != LintSeverity::FailsOnInstall; });
+    return out;
+}
+
 std::string FormatDiagnostic(const TDiagnostic& D) {
     return "line " + std::to_string(D.Line) + ": " + D.Message;
 }

@@ -41,6 +41,10 @@ std::vector<TDiagnostic> LintScript(const LineList& Lines, const TLintProject& P
 // The diagnostics of one line (numbered Number), the same as LintScript gives for it.
 std::vector<TDiagnostic> LintLine(std::string_view Line, int Number, const TLintProject& Project = {});
 
+// The diagnostics of the lines every installation would fail on: a build refuses such a script.
+// Lines the compiler drops are left out; they install nothing and stay warnings.
+std::vector<TDiagnostic> InstallerRefusals(const LineList& Lines, const TLintProject& Project);
+
 // "line N: message".
 std::string FormatDiagnostic(const TDiagnostic& D);
 

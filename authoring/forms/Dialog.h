@@ -1,22 +1,13 @@
 #pragma once
 #include <QDialog>
-#include <QKeyEvent>
+#include <QShowEvent>
 
 namespace pellix {
 
-// The tool's dialogs close only through their buttons: Escape is bound to none of them.
+// The tool's dialogs: Escape closes them as Cancel or Close would (QDialog's reject).
 class TDialog : public QDialog {
 public:
     using QDialog::QDialog;
-
-protected:
-    void keyPressEvent(QKeyEvent* Event) override {
-        if (Event->key() == Qt::Key_Escape) {
-            Event->accept();
-            return;
-        }
-        QDialog::keyPressEvent(Event);
-    }
 };
 
 } // namespace pellix

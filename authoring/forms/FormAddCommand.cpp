@@ -1,6 +1,7 @@
 #include "authoring/forms/FormAddCommand.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 
@@ -16,7 +17,7 @@ namespace pellix {
 TFormAddCommand::TFormAddCommand(QWidget* Owner) : TDialog(Owner) {
     setWindowTitle(QStringLiteral("Add command"));
     if (Owner) setFont(Owner->font());
-    setFixedSize(257, 263);
+    setFixedSize(257, 303);
 
     Label1 = new QLabel(QStringLiteral("Commands:"), this);
     Label1->setGeometry(8, 8, 241, 15);
@@ -36,15 +37,23 @@ TFormAddCommand::TFormAddCommand(QWidget* Owner) : TDialog(Owner) {
     FrameDeleteDir = new TFrame_deleteDir(this);
     for (int I = 0; I < 6; ++I) FrameOf(I)->move(8, 70);
 
+    LabelHint = new QLabel(this);
+    LabelHint->setObjectName(QStringLiteral("LabelHint"));
+    LabelHint->setGeometry(8, 230, 241, 40);
+    LabelHint->setWordWrap(true);
+    LabelHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
     ButtonOK = new QPushButton(QStringLiteral("&OK"), this);
-    ButtonOK->setGeometry(92, 232, 75, 25);
+    ButtonOK->setGeometry(92, 272, 75, 25);
     ButtonOK->setDefault(true);
     ButtonCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    ButtonCancel->setGeometry(174, 232, 75, 25);
+    ButtonCancel->setGeometry(174, 272, 75, 25);
 
     connect(ComboCommands, &QComboBox::currentIndexChanged, this, &TFormAddCommand::ComboCommandsChange);
     connect(ButtonOK, &QPushButton::clicked, this, &TFormAddCommand::ButtonOKClick);
     connect(ButtonCancel, &QPushButton::clicked, this, &TFormAddCommand::ButtonCancelClick);
+    connect(FrameAddFile->EditIndex, &QLineEdit::textChanged, this, &TFormAddCommand::ShowHint);
+    connect(FrameAddText->ComboPos, &QComboBox::currentIndexChanged, this, &TFormAddCommand::ShowHint);
     FormShow();
 }
 
@@ -74,6 +83,7 @@ void TFormAddCommand::FormShow() {
         const QSignalBlocker Quiet(ComboCommands);
         ComboCommands->setCurrentIndex(0);
     }
+    ShowHint();
     ComboCommands->setFocus();
 }
 
@@ -93,6 +103,53 @@ void TFormAddCommand::HideFrames() {
 void TFormAddCommand::ComboCommandsChange() {
     HideFrames();
     FrameOf(ComboCommands->currentIndex())->show();
+    ShowHint();
+}
+
+void TFormAddCommand::SetProjectFiles(const QStringList& Paths) {
+    ProjectFiles_ = Paths;
+    ShowHint();
+}
+
+void TFormAddCommand::ShowHint() {
+    LabelHint->setToolTip(QString());
+    switch (static_cast<TCommandChoice>(ComboCommands->currentIndex())) {
+    case TCommandChoice::AddFile: {
+        const QString Index = FrameAddFile->EditIndex->text();
+        const qsizetype Count = ProjectFiles_.size();
+        bool Number = false;
+        const int N = Index.toInt(&Number);
+        if (Index.isEmpty()) {
+            LabelHint->setText(QStringLiteral("The file index is the file's number in the Index column of the Files "
+                                              "page."));
+        } else if (Number && N >= 0 && N < Count) {
+            // The bare name, whichever separator the path was written with.
+            const QString& Path = ProjectFiles_[N];
+            const QString Name = Path.mid(std::max(Path.lastIndexOf(QLatin1Char('/')), Path.lastIndexOf(QLatin1Char('\\'))) + 1);
+            LabelHint->setText(QStringLiteral("File %1 is %2.").arg(N).arg(Name));
+            LabelHint->setToolTip(ProjectFiles_[N]);
+        } else if (Count == 0) {
+            LabelHint->setText(QStringLiteral("The project has no files yet: add them on the Files page."));
+        } else {
+            LabelHint->setText(QStringLiteral("The project has no file %1: its files are 0 to %2.").arg(Index).arg(Count - 1));
+        }
+        break;
+    }
+    case TCommandChoice::AddText:
+        switch (static_cast<TAddTextPos>(FrameAddText->ComboPos->currentIndex())) {
+        case TAddTextPos::FindT:
+            LabelHint->setText(QStringLiteral("findt: the line is added just above the first line that equals the "
+                                              "existing line (case does not count)."));
+            break;
+        case TAddTextPos::FindE:
+            LabelHint->setText(QStringLiteral("finde: the line is added just below the first line that equals the "
+                                              "existing line (case does not count)."));
+            break;
+        default: LabelHint->clear(); break;
+        }
+        break;
+    default: LabelHint->clear(); break;
+    }
 }
 
 TAddCommandFields TFormAddCommand::Fields() const {

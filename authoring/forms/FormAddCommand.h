@@ -1,6 +1,8 @@
 #pragma once
 // The add-command dialog: the author picks one of the six commands, fills in its sub-panel, and
 // OK writes one script line in the form the compiler reads. It checks nothing.
+#include <QStringList>
+
 #include "authoring/core/CommandLine.h"
 #include "authoring/forms/Dialog.h"
 
@@ -31,6 +33,8 @@ public:
     TFrame_delText* FrameDelText = nullptr;
     TFrame_createDir* FrameCreateDir = nullptr;
     TFrame_deleteDir* FrameDeleteDir = nullptr;
+    // Under the parameters: which file an index names, and what findt and finde do.
+    QLabel* LabelHint = nullptr;
     QPushButton* ButtonOK = nullptr;
     QPushButton* ButtonCancel = nullptr;
 
@@ -39,6 +43,9 @@ public:
 
     void FormShow();
     void ComboCommandsChange();
+    // The project's files, in order, for the file index hint.
+    void SetProjectFiles(const QStringList& Paths);
+    void ShowHint();
     void ButtonOKClick();
     void ButtonCancelClick();
     void ResetFrames();
@@ -52,6 +59,7 @@ protected:
 
 private:
     QWidget* FrameOf(int Command) const;
+    QStringList ProjectFiles_;
 };
 
 } // namespace pellix

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QSet>
 #include <QTreeWidget>
 
 #include "authoring/forms/FormError.h"
@@ -67,14 +68,14 @@ void TFormAddFile::FormShow() {
     ListViewFiles->setFocus();
 }
 
-bool TFormAddFile::IsFileListed(const QString& Path) const {
+QSet<QString> TFormAddFile::ListedNames() const {
     const QLocale Locale;
-    const QString Wanted = Locale.toUpper(Path);
+    QSet<QString> Names;
+    Names.reserve(ListViewFiles->topLevelItemCount() + static_cast<qsizetype>(Main_.Project.Files.size()));
     for (int i = 0; i < ListViewFiles->topLevelItemCount(); ++i)
-        if (Locale.toUpper(ListViewFiles->topLevelItem(i)->text(0)) == Wanted) return true;
-    for (const TFile& File : Main_.Project.Files)
-        if (Locale.toUpper(QString::fromStdString(File.FileName)) == Wanted) return true;
-    return false;
+        Names.insert(Locale.toUpper(ListViewFiles->topLevelItem(i)->text(0)));
+    for (const TFile& File : Main_.Project.Files) Names.insert(Locale.toUpper(QString::fromStdString(File.FileName)));
+    return Names;
 }
 
 QStringList TFormAddFile::Paths() const {
@@ -90,13 +91,21 @@ void TFormAddFile::ButtonAddClick() {
 }
 
 void TFormAddFile::AddChosen(const QStringList& Chosen) {
+    // One look-up per file: thousands of files dropped at once must not compare every pair.
+    const QLocale Locale;
+    QSet<QString> Listed = ListedNames();
     QStringList KeptAside;
+    QList<QTreeWidgetItem*> Rows;
     for (const QString& Path : Chosen) {
-        if (IsFileListed(Path))
+        const QString Key = Locale.toUpper(Path);
+        if (Listed.contains(Key)) {
             KeptAside << Path;
-        else
-            new QTreeWidgetItem(ListViewFiles, QStringList{Path});
+            continue;
+        }
+        Listed.insert(Key);
+        Rows << new QTreeWidgetItem(QStringList{Path});
     }
+    ListViewFiles->addTopLevelItems(Rows);
     if (KeptAside.isEmpty()) return;
     QStringList Lines{QStringLiteral("The following files were not added beacuse"),
                       QStringLiteral("they already exists in the list:"), QString()};

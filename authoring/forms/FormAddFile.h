@@ -1,5 +1,7 @@
 #pragma once
 // The add-files dialog: collects paths of files to add, refusing those already listed.
+#include <QSet>
+
 #include "authoring/forms/Dialog.h"
 #include "authoring/forms/UserInterface.h"
 
@@ -24,7 +26,8 @@ public:
     QPushButton* ButtonCancel = nullptr;
     FileDialogOptions OpenDialog;
 
-    bool IsFileListed(const QString& Path) const;
+    // The listed paths and the project's files, in upper case.
+    QSet<QString> ListedNames() const;
     // The rows' captions in list order.
     QStringList Paths() const;
 

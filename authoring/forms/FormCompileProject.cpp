@@ -19,6 +19,8 @@
 
 #include "authoring/core/DefaultIcon.h"
 #include "authoring/core/IconFile.h"
+#include "authoring/core/ScriptLint.h"
+#include "authoring/forms/FormError.h"
 #include "authoring/forms/FormMain.h"
 
 namespace pellix {
@@ -81,7 +83,8 @@ TFormCompileProject::TFormCompileProject(TFormMain& Main, IUserInterface& Ui)
     }
     ButtonCompile = Place(new QPushButton(QStringLiteral("&Compile"), this), 112, 340, 81, 25);
     ButtonCompile->setDefault(true);
-    ButtonCancel = Place(new QPushButton(QStringLiteral("&Close"), this), 200, 340, 81, 25);
+    // Alt+C is Compile's; Close takes its o.
+    ButtonCancel = Place(new QPushButton(QStringLiteral("Cl&ose"), this), 200, 340, 81, 25);
 
     SaveDialog.Title = QStringLiteral("Compile project");
     SaveDialog.Filter = QStringLiteral("Program (*.exe)|*.exe");
@@ -116,7 +119,29 @@ void TFormCompileProject::FormShow() {
     SetProgress(0);
     MemoStatus->clear();
     CheckCompress->setChecked(Main_.Project.Compress);
+    LoadProjectIcon();
     ButtonCompile->setFocus();
+}
+
+void TFormCompileProject::LoadProjectIcon() {
+    const auto Default = DefaultIconFile();
+    IconData.assign(Default.begin(), Default.end());
+    const QString Path = QString::fromStdString(Main_.Project.IconPath);
+    if (!Path.isEmpty()) {
+        QFile File(Path);
+        Bytes Data;
+        if (File.open(QIODevice::ReadOnly)) {
+            const QByteArray Read = File.readAll();
+            Data.assign(Read.begin(), Read.end());
+        }
+        if (!Data.empty() && TIconFile::FromBytes(Data).IsValid())
+            IconData = std::move(Data);
+        else
+            AddStatus(QStringLiteral("The project's icon \"%1\" cannot be read; the installer gets the default "
+                                     "icon.")
+                          .arg(Path));
+    }
+    ShowIcon();
 }
 
 void TFormCompileProject::closeEvent(QCloseEvent* Event) {
@@ -140,6 +165,7 @@ void TFormCompileProject::ShowIcon() {
 }
 
 void TFormCompileProject::ButtonLoadClick() {
+    OpenDialog.Directory = Main_.ProjectFolder();
     const QStringList Chosen = Ui_.OpenFiles(this, OpenDialog);
     if (Chosen.isEmpty()) return;
     QFile File(Chosen.constFirst());
@@ -156,6 +182,11 @@ void TFormCompileProject::ButtonLoadClick() {
     }
     IconData = std::move(Data);
     ShowIcon();
+    // Kept with the project, so the next compile uses it again.
+    if (Main_.Project.IconPath != Chosen.constFirst().toStdString()) {
+        Main_.Project.IconPath = Chosen.constFirst().toStdString();
+        Main_.SetSaved(false);
+    }
 }
 
 void TFormCompileProject::ButtonCancelClick() {
@@ -191,8 +222,28 @@ void TFormCompileProject::SetProgress(qint64 Position) {
         ProgressBar->setValue(static_cast<int>(Clamped));
 }
 
+bool TFormCompileProject::RefuseScript() {
+    TLintProject Known;
+    std::vector<std::string> Names;
+    for (const TFile& File : Main_.Project.Files) Names.push_back(File.FileName);
+    Known.FileNames = std::move(Names);
+    Known.CodePage = Main_.Project.CodePage;
+    const std::vector<TDiagnostic> Refused = InstallerRefusals(Main_.CodeLines(), Known);
+    if (Refused.empty()) return false;
+    QStringList Lines{QStringLiteral("Every installation would fail on these lines of the script:"), QString()};
+    for (const TDiagnostic& D : Refused) Lines << QString::fromStdString(FormatDiagnostic(D));
+    Lines << QString() << QStringLiteral("Correct them on the Code page; nothing was built.");
+    AddStatus(QStringLiteral("The installer would refuse %1 line(s) of the script; nothing was built.")
+                  .arg(Refused.size()));
+    Main_.ErrorForm()->ShowError(QStringLiteral("Error"), QStringLiteral("Can't compile project."), Lines);
+    return true;
+}
+
 void TFormCompileProject::ButtonCompileClick() {
     if (Building()) return;
+    if (RefuseScript()) return;
+    SaveDialog.Directory = Main_.ProjectFolder();
+    SaveDialog.DefaultName = Main_.ProjectFileStem() + QStringLiteral(".exe");
     const QString Chosen = Ui_.SaveFile(this, SaveDialog);
     if (Chosen.isEmpty()) return;
     OutputFileName = Chosen;
@@ -253,13 +304,8 @@ void TFormCompileProject::BuildEnded() {
 
     const bool Succeeded = Run->Outcome && Run->Outcome->ok();
     if (Succeeded) {
-        const BuildOutput& Out = Run->Outcome->value();
-        // The boxes change as if the author had typed it, so the project now counts as unsaved.
-        if (Main_.EditModName->text().toStdString() != Out.ModName)
-            Main_.EditModName->setText(QString::fromStdString(Out.ModName));
-        if (Main_.EditAuthorName->text().toStdString() != Out.AuthorName)
-            Main_.EditAuthorName->setText(QString::fromStdString(Out.AuthorName));
-        Main_.MemoModInfo->setPlainText(ToEditorText(Out.ModInfo));
+        // The package took a blank for an empty name; the project keeps what the author wrote, so
+        // compiling alone changes nothing that would need saving.
         ButtonCompile->setEnabled(true);
         Ui_.Message(this, Q(BuildText::CompiledTo).replace(QStringLiteral("%s"), OutputFileName),
                     MsgIcon::Information);

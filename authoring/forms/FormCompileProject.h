@@ -66,7 +66,8 @@ public:
 
     // The installer being built, as chosen in the save dialog.
     QString OutputFileName;
-    // The icon the next installer gets: the .ico file's bytes exactly as loaded.
+    // The icon the next installer gets: the .ico file's bytes exactly as loaded, the project's
+    // icon or the default one.
     Bytes IconData;
 
     void FormShow();
@@ -74,6 +75,8 @@ public:
     void ButtonLoadClick();
     void ButtonCancelClick();
     void AddStatus(const QString& Message);
+    // Shows the lines every installation would refuse and returns true when there are any.
+    bool RefuseScript();
     // Starts the build; it ends with BuildFinished.
     void BuildInstaller();
     bool Building() const { return Worker_ != nullptr; }
@@ -89,6 +92,7 @@ protected:
 private:
     struct TBuildRun;
     void ShowIcon();
+    void LoadProjectIcon();
     void SetMaximum(qint64 Max);
     void SetProgress(qint64 Position);
     void BuildEnded();

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCheckBox>
+#include <QCryptographicHash>
+#include <QPushButton>
+#include <QWheelEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -14,6 +17,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageReader>
 #include <QLineEdit>
@@ -24,6 +28,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -43,6 +48,8 @@
 #include "authoring/forms/FormCompileProject.h"
 #include "authoring/forms/ScriptChecker.h"
 #include "authoring/forms/FormError.h"
+#include "authoring/forms/FormHelp.h"
+#include "authoring/core/FileIndexes.h"
 #include "authoring/forms/FormNewProject.h"
 #include "common/Encoding.h"
 
@@ -144,15 +151,23 @@ void TFormMain::CreateControls() {
     ListFiles->setHeaderLabels({QStringLiteral("Index"), QStringLiteral("Filename"), QStringLiteral("Type"),
                                 QStringLiteral("Size")});
     ListFiles->setObjectName(QStringLiteral("ListFiles"));
+    // The path gives way, shortened in the middle where the folders are, so that Type and Size
+    // stay in sight whatever the path's length.
+    ListFiles->header()->setStretchLastSection(false);
+    ListFiles->header()->setMinimumSectionSize(40);
+    ListFiles->setTextElideMode(Qt::ElideMiddle);
+    ListFiles->setColumnWidth(0, 50);
     ListFiles->setColumnWidth(1, 443);
     ListFiles->setColumnWidth(2, 80);
     ListFiles->setColumnWidth(3, 80);
+    ListFiles->setUniformRowHeights(true);
     ListFiles->setRootIsDecorated(false);
     ListFiles->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListFiles->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListFiles->header()->setSectionsClickable(false);
     ListFiles->header()->setSectionsMovable(false);
+    ListFiles->viewport()->installEventFilter(this);
     FilesLayout->addWidget(ListFiles);
     PageControl->addTab(PageFiles, QStringLiteral("   Files   "));
 
@@ -161,12 +176,7 @@ void TFormMain::CreateControls() {
     CodeLayout->setContentsMargins(0, 0, 0, 0);
     RichCode = new QPlainTextEdit(PageCode);
     RichCode->setObjectName(QStringLiteral("RichCode"));
-    QFont CodeFont;
-    CodeFont.setFamilies({QStringLiteral("Lucida Console"), QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
-    CodeFont.setStyleHint(QFont::Monospace);
-    CodeFont.setFixedPitch(true);
-    CodeFont.setPixelSize(13);
-    RichCode->setFont(CodeFont);
+    RichCode->setFont(CodeFont());
     RichCode->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichCode->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichCode->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -204,10 +214,20 @@ void TFormMain::CreateControls() {
     InfoGap(16);
     Label4 = new QLabel(QStringLiteral("Title image (314 * 71 pixels), doubleclick to change:"), PageInfo);
     InfoRowOf(Label4);
-    PanelTitleImg = new QFrame(PageInfo);
+    auto* TitleRow = new QWidget(PageInfo);
+    auto* TitleRowLayout = new QHBoxLayout(TitleRow);
+    TitleRowLayout->setContentsMargins(0, 0, 0, 0);
+    PanelTitleImg = new QFrame(TitleRow);
     PanelTitleImg->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     PanelTitleImg->setFixedSize(316, 73);
-    InfoRowOf(PanelTitleImg);
+    TitleRowLayout->addWidget(PanelTitleImg);
+    ButtonRemoveTitleImg = new QPushButton(QStringLiteral("Re&move"), TitleRow);
+    ButtonRemoveTitleImg->setObjectName(QStringLiteral("ButtonRemoveTitleImg"));
+    ButtonRemoveTitleImg->setToolTip(QStringLiteral("The installer shows no title picture"));
+    ButtonRemoveTitleImg->setEnabled(false);
+    TitleRowLayout->addWidget(ButtonRemoveTitleImg, 0, Qt::AlignBottom);
+    TitleRowLayout->addStretch(1);
+    InfoLayout->addWidget(TitleRow, InfoRow++, 0, 1, 2);
     ImageTitleImg = new TImage(PanelTitleImg);
     ImageTitleImg->setObjectName(QStringLiteral("ImageTitleImg"));
     ImageTitleImg->setGeometry(1, 1, 314, 71);
@@ -234,6 +254,8 @@ void TFormMain::CreateControls() {
     MemoModInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoModInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoModInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The installer's text has no use for a tab; the key moves on, as in every other field.
+    MemoModInfo->setTabChangesFocus(true);
     InfoLayout->setRowStretch(InfoRow, 1);
     InfoRowOf(MemoModInfo);
     InfoGap(6);
@@ -242,6 +264,9 @@ void TFormMain::CreateControls() {
     ComboCodePage = new QComboBox(PageInfo);
     ComboCodePage->setObjectName(QStringLiteral("ComboCodePage"));
     FillCodePageCombo(ComboCodePage);
+    // Scrolling the page over the list must not pick another code page.
+    ComboCodePage->setFocusPolicy(Qt::StrongFocus);
+    ComboCodePage->installEventFilter(this);
     InfoRowOf(ComboCodePage);
     LabelCodePageHint = new QLabel(CodePageHint(), PageInfo);
     LabelCodePageHint->setWordWrap(true);
@@ -263,10 +288,12 @@ void TFormMain::CreateControls() {
     connect(EditAuthorName, &QLineEdit::textChanged, this, &TFormMain::EditAuthorNameChange);
     connect(MemoModInfo, &QPlainTextEdit::textChanged, this, &TFormMain::MemoModInfoChange);
     connect(ImageTitleImg, &TImage::DoubleClicked, this, &TFormMain::ImageTitleImgDblClick);
+    connect(ButtonRemoveTitleImg, &QPushButton::clicked, this, &TFormMain::ButtonRemoveTitleImgClick);
     connect(ComboCodePage, &QComboBox::activated, this, &TFormMain::ComboCodePageChange);
     connect(CheckCompress, &QCheckBox::clicked, this, &TFormMain::CheckCompressClick);
     // The editor's own history decides: refilling it (New, Open) leaves nothing to undo.
     connect(RichCode, &QPlainTextEdit::undoAvailable, this, [this](bool Available) { ItmUndo->setEnabled(Available); });
+    connect(RichCode, &QPlainTextEdit::redoAvailable, this, [this](bool Available) { ItmRedo->setEnabled(Available); });
 
     // Files dropped anywhere on the window reach the window, also over the editors, which would
     // otherwise take a dropped file as text.
@@ -288,57 +315,65 @@ void TFormMain::CreateMenus() {
     };
     QStyle* Style = style();
 
+    // The access letters are marks on the captions, not part of them.
     ItmFile = MainMenu->addMenu(QStringLiteral("&File"));
-    ItmNewProject = Item(ItmFile, "New project", &TFormMain::ItmNewProjectClick, QKeySequence::New);
+    ItmNewProject = Item(ItmFile, "&New project", &TFormMain::ItmNewProjectClick, QKeySequence::New);
     ItmNewProject->setIcon(Style->standardIcon(QStyle::SP_FileIcon));
-    ItmOpenProject = Item(ItmFile, "Open project..", &TFormMain::ItmOpenProjectClick, QKeySequence::Open);
+    ItmOpenProject = Item(ItmFile, "&Open project..", &TFormMain::ItmOpenProjectClick, QKeySequence::Open);
     ItmOpenProject->setIcon(Style->standardIcon(QStyle::SP_DialogOpenButton));
     ItmFile->addSeparator();
-    ItmSaveProject = Item(ItmFile, "Save project", &TFormMain::ItmSaveProjectClick, QKeySequence::Save);
+    ItmSaveProject = Item(ItmFile, "&Save project", &TFormMain::ItmSaveProjectClick, QKeySequence::Save);
     ItmSaveProject->setIcon(Style->standardIcon(QStyle::SP_DialogSaveButton));
-    ItmSaveProjectAs = Item(ItmFile, "Save project as..", &TFormMain::ItmSaveProjectAsClick,
+    ItmSaveProjectAs = Item(ItmFile, "Save project &as..", &TFormMain::ItmSaveProjectAsClick,
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     ItmSaveProjectAs->setIcon(Style->standardIcon(QStyle::SP_DriveFDIcon));
     ItmFile->addSeparator();
-    ItmRecentProjects = ItmFile->addMenu(QStringLiteral("Recent projects"));
+    ItmRecentProjects = ItmFile->addMenu(QStringLiteral("&Recent projects"));
     ItmRecentProjects->setObjectName(QStringLiteral("ItmRecentProjects"));
     FillRecentMenu();
     ItmFile->addSeparator();
-    ItmCompileProject = Item(ItmFile, "Compile project..", &TFormMain::ItmCompileProjectClick);
+    ItmCompileProject = Item(ItmFile, "&Compile project..", &TFormMain::ItmCompileProjectClick);
     ItmCompileProject->setIcon(Style->standardIcon(QStyle::SP_MediaPlay));
     ItmFile->addSeparator();
-    ItmExit = Item(ItmFile, "Exit", &TFormMain::ItmExitClick);
+    ItmExit = Item(ItmFile, "E&xit", &TFormMain::ItmExitClick, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     ItmEdit1 = MainMenu->addMenu(QStringLiteral("&Edit"));
-    ItmAddFile = Item(ItmEdit1, "Add file(s) to list..", &TFormMain::ItmAddFileClick);
-    ItmRemoveFile = Item(ItmEdit1, "Remove selected files from list", &TFormMain::ItmRemoveFileClick,
+    ItmUndoRemove = Item(ItmEdit1, "&Undo remove", &TFormMain::ItmUndoRemoveClick);
+    ItmUndoRemove->setEnabled(false);
+    ItmEdit1->addSeparator();
+    ItmAddFile = Item(ItmEdit1, "&Add file(s) to list..", &TFormMain::ItmAddFileClick);
+    ItmRemoveFile = Item(ItmEdit1, "&Remove selected files from list", &TFormMain::ItmRemoveFileClick,
                          QKeySequence(Qt::Key_Delete));
     ItmRemoveFile->setEnabled(false);
     ItmEdit1->addSeparator();
-    ItmRemoveAllFiles = Item(ItmEdit1, "Remove all files from list", &TFormMain::ItmRemoveAllFilesClick);
+    ItmRemoveAllFiles = Item(ItmEdit1, "Remove a&ll files from list", &TFormMain::ItmRemoveAllFilesClick);
     ItmRemoveAllFiles->setEnabled(false);
     ItmEdit1->menuAction()->setVisible(false);
 
     ItmEdit2 = MainMenu->addMenu(QStringLiteral("&Edit"));
-    ItmUndo = Item(ItmEdit2, "Undo", &TFormMain::ItmUndoClick);
+    ItmUndo = Item(ItmEdit2, "&Undo", &TFormMain::ItmUndoClick);
     ItmUndo->setEnabled(false);
+    ItmRedo = Item(ItmEdit2, "&Redo", &TFormMain::ItmRedoClick);
+    ItmRedo->setEnabled(false);
     ItmEdit2->addSeparator();
-    ItmCut = Item(ItmEdit2, "Cut", &TFormMain::ItmCutClick, QKeySequence(Qt::CTRL | Qt::Key_X));
-    ItmCopy = Item(ItmEdit2, "Copy", &TFormMain::ItmCopyClick, QKeySequence(Qt::CTRL | Qt::Key_C));
-    ItmPaste = Item(ItmEdit2, "Paste", &TFormMain::ItmPasteClick, QKeySequence(Qt::CTRL | Qt::Key_V));
+    ItmCut = Item(ItmEdit2, "Cu&t", &TFormMain::ItmCutClick, QKeySequence(Qt::CTRL | Qt::Key_X));
+    ItmCopy = Item(ItmEdit2, "&Copy", &TFormMain::ItmCopyClick, QKeySequence(Qt::CTRL | Qt::Key_C));
+    ItmPaste = Item(ItmEdit2, "&Paste", &TFormMain::ItmPasteClick, QKeySequence(Qt::CTRL | Qt::Key_V));
     ItmEdit2->addSeparator();
-    ItmFind = Item(ItmEdit2, "Find..", &TFormMain::ItmFindClick);
-    ItmFindNext = Item(ItmEdit2, "Find next", &TFormMain::ItmFindNextClick);
-    ItmReplace = Item(ItmEdit2, "Replace..", &TFormMain::ItmReplaceClick);
+    ItmFind = Item(ItmEdit2, "&Find..", &TFormMain::ItmFindClick, QKeySequence(Qt::CTRL | Qt::Key_F));
+    ItmFindNext = Item(ItmEdit2, "Find &next", &TFormMain::ItmFindNextClick, QKeySequence(Qt::Key_F3));
+    ItmReplace = Item(ItmEdit2, "R&eplace..", &TFormMain::ItmReplaceClick, QKeySequence(Qt::CTRL | Qt::Key_H));
     ItmEdit2->addSeparator();
-    ItmSelectAll = Item(ItmEdit2, "Select all", &TFormMain::ItmSelectAllClick, QKeySequence(Qt::CTRL | Qt::Key_A));
+    ItmSelectAll = Item(ItmEdit2, "Select &all", &TFormMain::ItmSelectAllClick, QKeySequence(Qt::CTRL | Qt::Key_A));
     ItmEdit2->addSeparator();
-    ItmAddCommand = Item(ItmEdit2, "Add command..", &TFormMain::ItmAddCommandClick, QKeySequence(Qt::Key_F2));
+    ItmAddCommand = Item(ItmEdit2, "Add co&mmand..", &TFormMain::ItmAddCommandClick, QKeySequence(Qt::Key_F2));
     ItmEdit2->menuAction()->setVisible(false);
     connect(ItmEdit2, &QMenu::aboutToShow, this, &TFormMain::ItmEdit2Click);
 
     ItmHelp = MainMenu->addMenu(QStringLiteral("&Help"));
-    ItmAbout = Item(ItmHelp, "About..", &TFormMain::ItmAboutClick);
+    ItmScriptHelp = Item(ItmHelp, "&Script language", &TFormMain::ItmScriptHelpClick, QKeySequence(Qt::Key_F1));
+    ItmHelp->addSeparator();
+    ItmAbout = Item(ItmHelp, "&About..", &TFormMain::ItmAboutClick);
 }
 
 void TFormMain::FormCreate() {
@@ -377,9 +412,56 @@ QString TFormMain::ProjectSummaryText() const {
 
 LineList TFormMain::CodeLines() const { return LinesFromText(FromEditorText(RichCode->toPlainText())); }
 
-void TFormMain::SetTitleImage(const QImage& Image) { ImageTitleImg->setPixmap(QPixmap::fromImage(Image)); }
+void TFormMain::SetTitleImage(const QImage& Image) {
+    ImageTitleImg->setPixmap(QPixmap::fromImage(Image));
+    ButtonRemoveTitleImg->setEnabled(true);
+}
 
-void TFormMain::ClearTitleImage() { ImageTitleImg->clear(); }
+void TFormMain::ClearTitleImage() {
+    ImageTitleImg->clear();
+    ButtonRemoveTitleImg->setEnabled(false);
+}
+
+void TFormMain::ShowTitleImageState() { ButtonRemoveTitleImg->setEnabled(Project.TitleImagePath != kNoTitleImage); }
+
+void TFormMain::ButtonRemoveTitleImgClick() {
+    if (!Project.Active || Project.TitleImagePath == kNoTitleImage) return;
+    ClearTitleImage();
+    Project.TitleImagePath = kNoTitleImage;
+    Project.TitleImageSize = 0;
+    SetSaved(false);
+}
+
+QString TFormMain::ProjectFolder() const {
+    if (!Project.Active || Project.ProjectPath.empty() || Project.ProjectPath == kUntitled) return {};
+    return QFileInfo(QString::fromStdString(Project.ProjectPath)).absolutePath();
+}
+
+QString TFormMain::ProjectFileStem() const {
+    if (!ProjectFolder().isEmpty()) return QFileInfo(QString::fromStdString(Project.ProjectPath)).completeBaseName();
+    return QString::fromStdString(FileStemOf(Project.ModName));
+}
+
+QFont TFormMain::CodeFont() {
+    // A family the system lacks would leave the choice to the font matcher, which under Wine picks
+    // a proportional serif face.
+    QFont Font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QStringList Families = QFontDatabase::families();
+    QStringList Wanted{QStringLiteral("Lucida Console"), QFontInfo(Font).family(), QStringLiteral("Consolas"),
+                       QStringLiteral("Courier New"), QStringLiteral("DejaVu Sans Mono"),
+                       QStringLiteral("Liberation Mono")};
+    for (const QString& Family : Families)
+        if (QFontDatabase::isFixedPitch(Family)) Wanted << Family;
+    for (const QString& Family : Wanted)
+        if (Families.contains(Family) && QFontDatabase::isFixedPitch(Family)) {
+            Font.setFamily(Family);
+            break;
+        }
+    Font.setStyleHint(QFont::TypeWriter);
+    Font.setFixedPitch(true);
+    Font.setPixelSize(13);
+    return Font;
+}
 
 void TFormMain::ShowPages() {
     PanelNone->hide();
@@ -409,22 +491,35 @@ bool TFormMain::OnPage(int Page) const {
 }
 
 void TFormMain::FitFileColumns() {
-    // Each column as wide as its widest text, the first widths being the least.
-    static constexpr int kStartWidths[] = {0, 443, 80, 80};
-    for (int Column = 0; Column < 4; ++Column) {
-        ListFiles->resizeColumnToContents(Column);
-        if (ListFiles->columnWidth(Column) < kStartWidths[Column])
-            ListFiles->setColumnWidth(Column, kStartWidths[Column]);
-    }
+    // Measured from the texts, not the rows: thousands of rows would take seconds to lay out.
+    const QFontMetrics Metrics(ListFiles->font());
+    constexpr int kPadding = 16;
+    const int Count = static_cast<int>(Project.Files.size());
+    ListFiles->setColumnWidth(0, std::max(50, Metrics.horizontalAdvance(QString::number(std::max(Count - 1, 0))) +
+                                                  kPadding));
+    int Path = 443;
+    for (const TFile& File : Project.Files)
+        Path = std::max(Path, Metrics.horizontalAdvance(QString::fromStdString(File.FileName)) + kPadding);
+    // A path wider than the room left beside Type and Size is shortened in its middle.
+    const int Room = ListFiles->viewport()->width() - ListFiles->columnWidth(0) - ListFiles->columnWidth(2) -
+                     ListFiles->columnWidth(3);
+    if (Path > 443 && ListFiles->isVisible()) Path = std::max(443, std::min(Path, Room));
+    if (Path > Room && ListFiles->isVisible()) Path = std::max(Room, 120);
+    ListFiles->setColumnWidth(1, Path);
 }
 
-void TFormMain::AddFileRow(const TFile& File, const QString& Index) {
-    auto* Row = new QTreeWidgetItem(ListFiles);
+static QTreeWidgetItem* NewFileRow(const TFile& File, const QString& Index) {
+    auto* Row = new QTreeWidgetItem;
     Row->setText(ColumnIndex, Index);
     Row->setText(1, QString::fromStdString(File.FileName));
     Row->setText(2, Q(FileTypeOf(File.FileName)));
     Row->setText(3, QString::number(File.FileSize));
     Row->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    return Row;
+}
+
+void TFormMain::AddFileRow(const TFile& File, const QString& Index) {
+    ListFiles->addTopLevelItem(NewFileRow(File, Index));
 }
 
 void TFormMain::RenumberFiles() {
@@ -432,25 +527,140 @@ void TFormMain::RenumberFiles() {
         ListFiles->topLevelItem(i)->setText(ColumnIndex, QString::number(i));
 }
 
+void TFormMain::FillFileList() {
+    // One reset of the list instead of a change per row.
+    QList<QTreeWidgetItem*> Rows;
+    Rows.reserve(static_cast<qsizetype>(Project.Files.size()));
+    for (std::size_t i = 0; i < Project.Files.size(); ++i)
+        Rows << NewFileRow(Project.Files[i], QString::number(i));
+    const int Scrolled = ListFiles->verticalScrollBar()->value();
+    ListFiles->clear();
+    ListFiles->addTopLevelItems(Rows);
+    ListFiles->verticalScrollBar()->setValue(Scrolled);
+    ListFilesSelectItem(false);
+    ItmRemoveAllFiles->setEnabled(!Project.Files.empty());
+    FitFileColumns();
+}
+
 void TFormMain::ClearFileList() {
-    for (int i = ListFiles->topLevelItemCount() - 1; i >= 0; --i) {
-        delete ListFiles->takeTopLevelItem(i);
-        Project.Files.pop_back();
-    }
+    Project.Files.clear();
+    ListFiles->clear();
+    ListFilesSelectItem(false);
+    Removals_.clear();
+    ItmUndoRemove->setEnabled(false);
     ItmRemoveAllFiles->setEnabled(false);
     SetSaved(false);
     SetStatusText(ProjectSummaryText());
 }
 
 void TFormMain::RemoveSelectedFiles() {
-    for (int i = ListFiles->topLevelItemCount() - 1; i >= 0; --i) {
-        if (!ListFiles->topLevelItem(i)->isSelected()) continue;
-        delete ListFiles->takeTopLevelItem(i);
-        Project.Files.erase(Project.Files.begin() + i);
+    std::vector<int> Rows;
+    for (int i = 0; i < ListFiles->topLevelItemCount(); ++i)
+        if (ListFiles->topLevelItem(i)->isSelected()) Rows.push_back(i);
+    RemoveFiles(Rows);
+}
+
+void TFormMain::SetCodeLines(const LineList& Lines) {
+    // Line by line in one edit block: the editor's own Undo takes it back in one step, and the
+    // caret and the view stay where they were.
+    QTextCursor Edit(RichCode->document());
+    Edit.beginEditBlock();
+    QTextBlock Block = RichCode->document()->begin();
+    for (std::size_t n = 0; n < Lines.size() && Block.isValid(); ++n, Block = Block.next()) {
+        const QString Line = QString::fromStdString(Lines[n]);
+        if (Block.text() == Line) continue;
+        QTextCursor At(Block);
+        At.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        At.insertText(Line);
     }
-    ItmRemoveAllFiles->setEnabled(!Project.Files.empty());
-    RenumberFiles();
-    FitFileColumns();
+    Edit.endEditBlock();
+}
+
+void TFormMain::RemoveFiles(const std::vector<int>& Rows) {
+    if (Rows.empty()) {
+        ItmRemoveAllFiles->setEnabled(!Project.Files.empty());
+        return;
+    }
+    TRemoval Removal;
+    Removal.OldCount = Project.Files.size();
+    std::vector<int> NewIndex(Project.Files.size());
+    std::vector<TFile> Kept;
+    Kept.reserve(Project.Files.size() - Rows.size());
+    std::size_t Next = 0;
+    for (std::size_t i = 0; i < Project.Files.size(); ++i) {
+        if (Next < Rows.size() && static_cast<std::size_t>(Rows[Next]) == i) {
+            ++Next;
+            NewIndex[i] = -1;
+            Removal.Files.emplace_back(static_cast<int>(i), std::move(Project.Files[i]));
+        } else {
+            NewIndex[i] = static_cast<int>(Kept.size());
+            Kept.push_back(std::move(Project.Files[i]));
+        }
+    }
+    Project.Files = std::move(Kept);
+    FillFileList();
+
+    Removal.CodeBefore = CodeLines();
+    TFileIndexRemap Remap = RemapFileIndexes(Removal.CodeBefore, NewIndex);
+    if (Remap.Changed) SetCodeLines(Remap.Lines);
+    Removal.CodeAfter = CodeLines();
+    QStringList Gone;
+    for (int Line : Remap.GoneLines) {
+        const std::string& Comment = Remap.Lines[static_cast<std::size_t>(Line - 1)];
+        Removal.Gone.emplace_back(Comment, Removal.CodeBefore[static_cast<std::size_t>(Line - 1)]);
+        Gone << QStringLiteral("line %1: %2").arg(Line).arg(QString::fromStdString(LineOfGoneFile(Comment)));
+    }
+    Removals_.push_back(std::move(Removal));
+    ItmUndoRemove->setEnabled(true);
+    SetSaved(false);
+    SetStatusText(ProjectSummaryText());
+    if (!Gone.isEmpty()) {
+        constexpr int kShown = 12;
+        const qsizetype More = Gone.size() - kShown;
+        if (More > 0) Gone = Gone.mid(0, kShown) << QStringLiteral("and %1 more").arg(More);
+        Ui_.Message(this,
+                    QStringLiteral("These script lines installed a file you removed; they are comments now "
+                                   "(Undo brings files and lines back):\r") +
+                        Gone.join(QLatin1Char('\r')),
+                    MsgIcon::Information);
+    }
+}
+
+void TFormMain::UndoRemoveFiles() {
+    if (Removals_.empty()) return;
+    TRemoval Removal = std::move(Removals_.back());
+    Removals_.pop_back();
+    ItmUndoRemove->setEnabled(!Removals_.empty());
+
+    std::vector<int> Removed;
+    for (const auto& [Row, File] : Removal.Files) Removed.push_back(Row);
+    std::vector<TFile> Files;
+    Files.reserve(Removal.OldCount);
+    std::size_t Next = 0, Kept = 0;
+    for (std::size_t i = 0; i < Removal.OldCount; ++i) {
+        if (Next < Removal.Files.size() && static_cast<std::size_t>(Removal.Files[Next].first) == i)
+            Files.push_back(std::move(Removal.Files[Next++].second));
+        else
+            Files.push_back(std::move(Project.Files[Kept++]));
+    }
+    Project.Files = std::move(Files);
+    FillFileList();
+
+    const LineList Code = CodeLines();
+    if (Code == Removal.CodeAfter) {
+        SetCodeLines(Removal.CodeBefore);
+    } else {
+        // The script was edited since: the moved indexes move back and the lines made comments by
+        // this removal come back where they still stand.
+        TFileIndexRemap Back = RemapFileIndexes(Code, RestoredIndexes(Removed, Removal.OldCount));
+        for (std::string& Line : Back.Lines)
+            for (const auto& [Comment, Original] : Removal.Gone)
+                if (Line == Comment) {
+                    Line = Original;
+                    break;
+                }
+        SetCodeLines(Back.Lines);
+    }
     SetSaved(false);
     SetStatusText(ProjectSummaryText());
 }
@@ -458,25 +668,38 @@ void TFormMain::RemoveSelectedFiles() {
 void TFormMain::AddFilesFromDialog() {
     const QStringList Paths = FormAddFile_->Paths();
     if (Paths.isEmpty()) return;
+    // A file that cannot be added keeps none of the others out; the refused ones are named after.
+    QStringList Refused;
+    QList<QTreeWidgetItem*> Rows;
     for (const QString& Path : Paths) {
         QFile File(Path);
         if (!File.open(QIODevice::ReadOnly)) {
-            Ui_.GeneralError(this, QStringLiteral("Cannot open file \"%1\". %2").arg(Path, File.errorString()));
-            break;
+            Refused << QStringLiteral("Cannot open file \"%1\". %2").arg(Path, File.errorString());
+            continue;
         }
         // The installer counts a file's bytes in 32 bits; a larger file cannot be carried.
         if (static_cast<std::uint64_t>(File.size()) > kMaxBigFileSize) {
-            Ui_.GeneralError(this, QStringLiteral("The file \"%1\" is too large (4 GiB or more).").arg(Path));
-            break;
+            Refused << QStringLiteral("The file \"%1\" is too large (4 GiB or more).").arg(Path);
+            continue;
         }
         TFile Record{Path.toStdString(), File.size()};
-        AddFileRow(Record, QString::number(Project.Files.size()));
+        Rows << NewFileRow(Record, QString::number(Project.Files.size()));
         Project.Files.push_back(std::move(Record));
     }
+    ListFiles->addTopLevelItems(Rows);
+    // Positions after the added files moved nothing, but a removal undone now would.
+    Removals_.clear();
+    ItmUndoRemove->setEnabled(false);
     ItmRemoveAllFiles->setEnabled(!Project.Files.empty());
     FitFileColumns();
     SetSaved(false);
     SetStatusText(ProjectSummaryText());
+    if (Refused.size() == 1) {
+        Ui_.GeneralError(this, Refused.constFirst());
+    } else if (!Refused.isEmpty()) {
+        QStringList Lines{QStringLiteral("%1 files were not added:").arg(Refused.size()), QString()};
+        FormError_->ShowError(QStringLiteral("Error"), QStringLiteral("Could not add files"), Lines + Refused);
+    }
 }
 
 void TFormMain::AddDroppedFiles(const QStringList& Paths) {
@@ -497,6 +720,8 @@ void TFormMain::NewProject() {
     ClearTitleImage();
     Project.TitleImagePath = kNoTitleImage;
     Project.TitleImageSize = 0;
+    Project.IconPath.clear();
+    Disk_ = TDiskState{};
 
     if (Ui_.ShowModal(*FormNewProject_) != QDialog::Accepted) return;
 
@@ -511,6 +736,7 @@ void TFormMain::NewProject() {
     Project.ModInfo = FormNewProject_->ModInfoText().toStdString();
     Project.TitleImagePath = FormNewProject_->TitleImagePath.toStdString();
     Project.TitleImageSize = FormNewProject_->TitleImageSize;
+    ShowTitleImageState();
 
     // Filling the controls is an edit only where the text differs from what they held.
     const QString Info = ToEditorText(Project.ModInfo);
@@ -528,6 +754,7 @@ void TFormMain::NewProject() {
 void TFormMain::LeaveFailedOpen() {
     // Work goes on as with no project: the file that failed can never be saved over by accident.
     Project.Active = false;
+    Disk_ = TDiskState{};
     Project.ProjectPath.clear();
     ShowNoProject();
     PanelNone->setText(Q(kNoProjectCaption));
@@ -535,6 +762,7 @@ void TFormMain::LeaveFailedOpen() {
 }
 
 void TFormMain::OpenProject() {
+    OpenDialog.Directory = ProjectFolder();
     const QStringList Chosen = Ui_.OpenFiles(this, OpenDialog);
     if (Chosen.isEmpty()) return;
     OpenProjectFile(Chosen.constFirst());
@@ -552,11 +780,13 @@ void TFormMain::OpenProjectFile(const QString& Path) {
     if (!File.open(QIODevice::ReadOnly)) {
         const QString Reason = File.errorString();
         LeaveFailedOpen();
+        ForgetProject(Path);
         Ui_.GeneralError(this, QStringLiteral("Cannot open file \"%1\". %2").arg(Path, Reason));
         return;
     }
     const QByteArray Raw = File.readAll();
     File.close();
+    RememberDiskState(Raw);
     ClearTitleImage();
     Project.TitleImagePath = kNoTitleImage;
     Project.TitleImageSize = 0;
@@ -565,12 +795,14 @@ void TFormMain::OpenProjectFile(const QString& Path) {
         DecodeProjectFile(ByteView(reinterpret_cast<const std::uint8_t*>(Raw.constData()), Raw.size()));
     PanelNone->setText(Q(kNoProjectCaption));
     if (Contents.State == ProjectFileState::Undecodable) {
+        ForgetProject(Path);
         Ui_.Message(this, Q(ProjectText::Corrupt));
         Ui_.Restart();
         return;
     }
     if (Contents.State == ProjectFileState::NotValid) {
         SetSaved(true);
+        ForgetProject(Path);
         Ui_.Message(this, Q(ProjectText::NotValid));
         LeaveFailedOpen();
         return;
@@ -628,9 +860,7 @@ void TFormMain::OpenProjectFile(const QString& Path) {
             Missing << ModFilePath;
             continue;
         }
-        TFile Record{FilePath, Size};
-        AddFileRow(Record, QStringLiteral("n/a"));
-        Project.Files.push_back(std::move(Record));
+        Project.Files.push_back(TFile{FilePath, Size});
     }
 
     RichCode->clear();
@@ -642,9 +872,8 @@ void TFormMain::OpenProjectFile(const QString& Path) {
     MemoModInfo->setPlainText(InfoLines.join('\n'));
     Project.ModInfo = FromEditorText(MemoModInfo->toPlainText());
 
-    RenumberFiles();
-    FitFileColumns();
-    ItmRemoveAllFiles->setEnabled(!Project.Files.empty());
+    Project.IconPath = Parsed.IconPath;
+    FillFileList();
     Project.Active = true;
     PageControl->setCurrentIndex(0);
     ShowPages();
@@ -674,21 +903,86 @@ bool TFormMain::WriteProject(const QString& Path) {
                               .arg(Q(CodePageName(Project.CodePage)), Q(Text.error().message)));
         return false;
     }
-    const Bytes& Encoded = *Text;
+    const QByteArray Encoded(reinterpret_cast<const char*>(Text->data()), static_cast<qsizetype>(Text->size()));
     // Written beside and renamed over, so a failed save never leaves half a project file.
+    // Unbuffered: a buffered write that fails only when flushed at the commit (a full disk) would
+    // go unnoticed and the cut-off file would replace the good one.
     QSaveFile File(Path);
-    if (!File.open(QIODevice::WriteOnly) ||
-        File.write(reinterpret_cast<const char*>(Encoded.data()), static_cast<qint64>(Encoded.size())) !=
-            static_cast<qint64>(Encoded.size()) ||
-        !File.commit()) {
-        Ui_.GeneralError(this, QStringLiteral("Cannot create file \"%1\". %2").arg(Path, File.errorString()));
+    if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || File.write(Encoded) != Encoded.size() ||
+        !File.flush() || !File.commit()) {
+        const QString Reason = File.errorString();
+        File.cancelWriting();
+        Ui_.Message(this, QStringLiteral("The project could not be saved to \"%1\":\r%2\r\rThe file there was "
+                                         "left as it was; the project is still unsaved.")
+                              .arg(Path, Reason));
         return false;
     }
+    RememberDiskState(Encoded);
     return true;
+}
+
+void TFormMain::RememberDiskState(const QByteArray& Written) {
+    const QFileInfo Info(QString::fromStdString(Project.ProjectPath));
+    Disk_.Known = true;
+    Disk_.Size = Written.size();
+    Disk_.Modified = Info.lastModified();
+    Disk_.Hash = QCryptographicHash::hash(Written, QCryptographicHash::Sha256);
+    Disk_.Declined.clear();
+}
+
+bool TFormMain::CheckProjectFileOnDisk(bool Saving) {
+    if (!Project.Active || !Disk_.Known || AskingAboutDisk_) return true;
+    const QString Path = QString::fromStdString(Project.ProjectPath);
+    const QFileInfo Info(Path);
+    // A file that is gone is written anew by the next save: nothing of anyone's is lost.
+    if (!Info.isFile()) return true;
+    if (Info.size() == Disk_.Size && Info.lastModified() == Disk_.Modified) return true;
+    QFile File(Path);
+    if (!File.open(QIODevice::ReadOnly)) return true;
+    const QByteArray Hash = QCryptographicHash::hash(File.readAll(), QCryptographicHash::Sha256);
+    if (Hash == Disk_.Hash) {
+        // Touched, not changed.
+        Disk_.Modified = Info.lastModified();
+        return true;
+    }
+    // A change the author already chose to leave is asked about again only when saving over it.
+    if (!Saving && Hash == Disk_.Declined) return true;
+    AskingAboutDisk_ = true;
+    const MsgAnswer Answer = Ui_.Message(
+        this,
+        QStringLiteral("The project file \"%1\" was changed by another program since Pellix read or saved it.\r\r"
+                       "Reload it (the changes made here are lost), overwrite it with the project shown here, "
+                       "or cancel?")
+            .arg(Path),
+        MsgIcon::Warning, MsgButtons::ReloadOverwriteCancel);
+    AskingAboutDisk_ = false;
+    switch (Answer) {
+    case MsgAnswer::Reload:
+        OpenProjectFile(Path);
+        return false;
+    case MsgAnswer::Overwrite:
+        // What is shown here now differs from the file: it counts as unsaved until written.
+        Disk_.Size = Info.size();
+        Disk_.Modified = Info.lastModified();
+        Disk_.Hash = Hash;
+        Disk_.Declined.clear();
+        SetSaved(false);
+        return true;
+    default:
+        Disk_.Declined = Hash;
+        return false;
+    }
+}
+
+void TFormMain::changeEvent(QEvent* Event) {
+    QMainWindow::changeEvent(Event);
+    // Back from another program, which may have written the project file.
+    if (Event->type() == QEvent::ActivationChange && isActiveWindow()) CheckProjectFileOnDisk(false);
 }
 
 bool TFormMain::SaveProject() {
     if (Project.ProjectPath == kUntitled) return SaveProjectAs();
+    if (!CheckProjectFileOnDisk(true)) return false;
     if (!WriteProject(QString::fromStdString(Project.ProjectPath))) return false;
     SetSaved(true);
     SetStatusText(ProjectSummaryText());
@@ -696,10 +990,17 @@ bool TFormMain::SaveProject() {
 }
 
 bool TFormMain::SaveProjectAs() {
+    SaveDialog.Directory = ProjectFolder();
+    SaveDialog.DefaultName = ProjectFileStem() + QStringLiteral(".tbx");
     const QString Path = Ui_.SaveFile(this, SaveDialog);
     if (Path.isEmpty()) return false;
-    if (!WriteProject(Path)) return false;
+    const std::string Previous = Project.ProjectPath;
+    // The state of the file on disk is taken under its new name.
     Project.ProjectPath = Path.toStdString();
+    if (!WriteProject(Path)) {
+        Project.ProjectPath = Previous;
+        return false;
+    }
     SetSaved(true);
     SetStatusText(ProjectSummaryText());
     RememberProject(Path);
@@ -762,6 +1063,7 @@ void TFormMain::ItmExitClick() { close(); }
 
 void TFormMain::ItmAddFileClick() {
     if (!Project.Active) return;
+    FormAddFile_->OpenDialog.Directory = ProjectFolder();
     if (Ui_.ShowModal(*FormAddFile_) == QDialog::Accepted) AddFilesFromDialog();
 }
 
@@ -771,8 +1073,11 @@ void TFormMain::ItmRemoveFileClick() {
 
 void TFormMain::ItmRemoveAllFilesClick() {
     if (!Project.Active) return;
-    if (Ui_.Message(this, Q(ProjectText::RemoveAllQuestion), MsgIcon::Warning, MsgButtons::YesNo) == MsgAnswer::Yes)
-        ClearFileList();
+    if (Ui_.Message(this, Q(ProjectText::RemoveAllQuestion), MsgIcon::Warning, MsgButtons::YesNo) != MsgAnswer::Yes)
+        return;
+    std::vector<int> Rows(Project.Files.size());
+    for (std::size_t i = 0; i < Rows.size(); ++i) Rows[i] = static_cast<int>(i);
+    RemoveFiles(Rows);
 }
 
 void TFormMain::ItmEdit2Click() {
@@ -786,6 +1091,21 @@ void TFormMain::ItmEdit2Click() {
 
 void TFormMain::ItmUndoClick() {
     if (OnPage(1)) RichCode->undo();
+}
+
+void TFormMain::ItmRedoClick() {
+    if (OnPage(1)) RichCode->redo();
+}
+
+void TFormMain::ItmUndoRemoveClick() {
+    if (OnPage(0)) UndoRemoveFiles();
+}
+
+void TFormMain::ItmScriptHelpClick() {
+    if (!FormHelp_) FormHelp_ = new TFormHelp(this);
+    FormHelp_->show();
+    FormHelp_->raise();
+    FormHelp_->activateWindow();
 }
 
 void TFormMain::ItmCutClick() {
@@ -856,6 +1176,9 @@ void TFormMain::ItmSelectAllClick() {
 
 void TFormMain::ItmAddCommandClick() {
     if (!OnPage(1)) return;
+    QStringList Names;
+    for (const TFile& File : Project.Files) Names << QString::fromStdString(File.FileName);
+    FormAddCommand_->SetProjectFiles(Names);
     if (Ui_.ShowModal(*FormAddCommand_) != QDialog::Accepted) return;
     QTextCursor At = RichCode->textCursor();
     At.movePosition(QTextCursor::StartOfBlock);
@@ -877,6 +1200,11 @@ void TFormMain::PageFilesShow() {
     ItmEdit1->menuAction()->setVisible(true);
     ItmEdit2->menuAction()->setVisible(false);
     ItmRemoveFile->setShortcut(QKeySequence(Qt::Key_Delete));
+    // Ctrl+A is the file list's own; Ctrl+Z undoes a removal of files here.
+    ItmSelectAll->setShortcut(QKeySequence());
+    ItmUndo->setShortcut(QKeySequence());
+    ItmRedo->setShortcut(QKeySequence());
+    ItmUndoRemove->setShortcut(QKeySequence::Undo);
 }
 
 void TFormMain::PageCodeShow() {
@@ -887,6 +1215,10 @@ void TFormMain::PageCodeShow() {
     ItmEdit2->menuAction()->setVisible(true);
     // No shortcut at all, so that Delete reaches the editor.
     ItmRemoveFile->setShortcut(QKeySequence());
+    ItmUndoRemove->setShortcut(QKeySequence());
+    ItmSelectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    ItmUndo->setShortcut(QKeySequence::Undo);
+    ItmRedo->setShortcut(QKeySequence::Redo);
 }
 
 void TFormMain::PageInfoShow() {
@@ -918,6 +1250,7 @@ void TFormMain::MemoModInfoChange() {
 }
 
 void TFormMain::ImageTitleImgDblClick() {
+    FormNewProject_->OpenDialog.Directory = ProjectFolder();
     // A new picture is written with the next save, so it counts as a change like any edit.
     if (FormNewProject_->LoadTitleImage(true)) SetSaved(false);
 }
@@ -960,6 +1293,17 @@ void TFormMain::ComboCodePageChange() {
                                   .arg(Q(CodePageName(Project.CodePage)), Q(CodePageName(Chosen))));
             return;
         }
+        // Every text changes at once: the author decides, not a slip of the mouse.
+        if (Ui_.Message(this,
+                        QStringLiteral("%2 cannot hold the project's texts as they stand. Read their bytes "
+                                       "as %2 instead?\r\rThis changes the name, author, information and "
+                                       "script at once; it mends a project written on a system of another code "
+                                       "page. Undo by choosing %1 again.")
+                            .arg(Q(CodePageName(Project.CodePage)), Q(CodePageName(Chosen))),
+                        MsgIcon::Warning, MsgButtons::YesNo) != MsgAnswer::Yes) {
+            ShowCodePage();
+            return;
+        }
         for (QString& Text : Texts) Text = Q(CodePageToUtf8(*Utf8ToCodePage(Text.toStdString(), Project.CodePage), Chosen));
         for (int i = 0; i < 2; ++i)
             if (Lines[i]->text() != Texts[i]) Lines[i]->setText(Texts[i]);
@@ -979,6 +1323,13 @@ void TFormMain::RememberProject(const QString& Path) {
     Recent.removeAll(Path);
     Recent.prepend(Path);
     while (Recent.size() > 8) Recent.removeLast();
+    QSettings(QStringLiteral("Pellix"), QStringLiteral("Pellix")).setValue(QStringLiteral("RecentProjects"), Recent);
+    FillRecentMenu();
+}
+
+void TFormMain::ForgetProject(const QString& Path) {
+    QStringList Recent = RecentProjects();
+    if (!Recent.removeAll(Path)) return;
     QSettings(QStringLiteral("Pellix"), QStringLiteral("Pellix")).setValue(QStringLiteral("RecentProjects"), Recent);
     FillRecentMenu();
 }
@@ -1032,6 +1383,12 @@ void TFormMain::dropEvent(QDropEvent* Event) {
 }
 
 bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == ComboCodePage && Event->type() == QEvent::Wheel && !ComboCodePage->hasFocus()) {
+        // The page scrolls on; the list is left as it is.
+        Event->ignore();
+        return true;
+    }
+    if (Watched == ListFiles->viewport() && Event->type() == QEvent::Resize) FitFileColumns();
     if (Event->type() == QEvent::DragEnter || Event->type() == QEvent::DragMove || Event->type() == QEvent::Drop) {
         const auto* Drag = static_cast<QDropEvent*>(Event);
         if (!DroppedFiles(Drag->mimeData()).isEmpty()) {

@@ -1,9 +1,13 @@
 #pragma once
 // The main window: the project's files, its code and its information, the menus that start
 // every operation, and the operations on the one open project.
+#include <QByteArray>
+#include <QDateTime>
 #include <QLabel>
 #include <QMainWindow>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "authoring/core/Project.h"
 #include "authoring/forms/UserInterface.h"
@@ -16,6 +20,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
+class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -29,6 +34,7 @@ class TFormAbout;
 class TFormAddCommand;
 class TFormCompileProject;
 class TScriptChecker;
+class TFormHelp;
 
 // A picture that reports double clicks.
 class TImage : public QLabel {
@@ -75,6 +81,7 @@ public:
     QLabel* Label4 = nullptr;
     QFrame* PanelTitleImg = nullptr;
     TImage* ImageTitleImg = nullptr;
+    QPushButton* ButtonRemoveTitleImg = nullptr;
     QLineEdit* EditModName = nullptr;
     QLineEdit* EditAuthorName = nullptr;
     QPlainTextEdit* MemoModInfo = nullptr;
@@ -95,8 +102,10 @@ public:
     QAction* ItmAddFile = nullptr;
     QAction* ItmRemoveFile = nullptr;
     QAction* ItmRemoveAllFiles = nullptr;
+    QAction* ItmUndoRemove = nullptr;
     QMenu* ItmEdit2 = nullptr;
     QAction* ItmUndo = nullptr;
+    QAction* ItmRedo = nullptr;
     QAction* ItmCut = nullptr;
     QAction* ItmCopy = nullptr;
     QAction* ItmPaste = nullptr;
@@ -106,6 +115,7 @@ public:
     QAction* ItmSelectAll = nullptr;
     QAction* ItmAddCommand = nullptr;
     QMenu* ItmHelp = nullptr;
+    QAction* ItmScriptHelp = nullptr;
     QAction* ItmAbout = nullptr;
 
     // Project operations.
@@ -117,6 +127,10 @@ public:
     bool SaveProjectAs();
     void AddFilesFromDialog();
     void RemoveSelectedFiles();
+    // Removes these rows (ascending) and keeps the script's addFile lines on their files; one
+    // Undo puts files and lines back.
+    void RemoveFiles(const std::vector<int>& Rows);
+    void UndoRemoveFiles();
     void ClearFileList();
     void RenumberFiles();
     void SetStatusText(const QString& Text);
@@ -136,6 +150,15 @@ public:
     // The code editor's lines, as the project file and the compile dialog take them.
     LineList CodeLines() const;
     QString ProjectSummaryText() const;
+    // The folder of the project file, where the file dialogs start; empty while untitled.
+    QString ProjectFolder() const;
+    // The project's name for a file of its own: the project file's name, else the mod's name.
+    QString ProjectFileStem() const;
+    // Asks what to do when the project file was changed by another program since it was read or
+    // written here. False when the operation that asked must not go on.
+    bool CheckProjectFileOnDisk(bool Saving);
+    // The code editor's font: the first of these families the system has, else its fixed font.
+    static QFont CodeFont();
 
     // Handlers.
     void FormCreate();
@@ -151,6 +174,10 @@ public:
     void ItmRemoveAllFilesClick();
     void ItmEdit2Click();
     void ItmUndoClick();
+    void ItmRedoClick();
+    void ItmUndoRemoveClick();
+    void ItmScriptHelpClick();
+    void ButtonRemoveTitleImgClick();
     void ItmCutClick();
     void ItmCopyClick();
     void ItmPasteClick();
@@ -177,6 +204,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* Event) override;
     void dropEvent(QDropEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
     void CreateControls();
@@ -196,6 +224,11 @@ private:
     void ShowCodePage();
     void RememberProject(const QString& Path);
     void FillRecentMenu();
+    void ForgetProject(const QString& Path);
+    void FillFileList();
+    void SetCodeLines(const LineList& Lines);
+    void RememberDiskState(const QByteArray& Written);
+    void ShowTitleImageState();
 
     IUserInterface& Ui_;
     TFormNewProject* FormNewProject_ = nullptr;
@@ -204,8 +237,30 @@ private:
     TFormAbout* FormAbout_ = nullptr;
     TFormAddCommand* FormAddCommand_ = nullptr;
     TFormCompileProject* FormCompileProject_ = nullptr;
+    TFormHelp* FormHelp_ = nullptr;
     QString FindText_;
     bool FindMatchCase_ = false;
+
+    // One removal of files, for Undo: the files with their old rows, and the script around it.
+    struct TRemoval {
+        std::vector<std::pair<int, TFile>> Files;
+        std::size_t OldCount = 0;
+        LineList CodeBefore;
+        LineList CodeAfter;
+        // Lines that became comments, and the lines they were.
+        std::vector<std::pair<std::string, std::string>> Gone;
+    };
+    std::vector<TRemoval> Removals_;
+
+    // The project file as last read or written here.
+    struct TDiskState {
+        bool Known = false;
+        qint64 Size = 0;
+        QDateTime Modified;
+        QByteArray Hash;
+        QByteArray Declined; // the hash of a change the author chose to leave for now
+    } Disk_;
+    bool AskingAboutDisk_ = false;
 
 public:
     FileDialogOptions OpenDialog;

@@ -45,6 +45,7 @@ TFormNewProject::TFormNewProject(TFormMain& Main, IUserInterface& Ui) : TDialog(
     MemoModInfo = new QPlainTextEdit(this);
     MemoModInfo->setGeometry(8, 256, 316, 137);
     MemoModInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoModInfo->setTabChangesFocus(true);
     ButtonOK = new QPushButton(QStringLiteral("&OK"), this);
     LabelCodePage = new QLabel(QStringLiteral("Code page of the texts:"), this);
     LabelCodePage->move(8, 400);

@@ -32,13 +32,22 @@ QColor SeverityColor(LintSeverity S) {
 } // namespace
 
 TScriptHighlighter::TScriptHighlighter(QTextDocument* Document) : QSyntaxHighlighter(Document) {
-    CommandFormat.setForeground(QColor(0, 0, 160));
     CommandFormat.setFontWeight(QFont::Bold);
-    KeywordFormat.setForeground(QColor(128, 0, 128));
-    ValueFormat.setForeground(QColor(150, 40, 0));
-    NumberFormat.setForeground(QColor(0, 120, 120));
-    CommentFormat.setForeground(QColor(0, 128, 0));
     CommentFormat.setFontItalic(true);
+    UsePalette(QApplication::palette());
+}
+
+void TScriptHighlighter::UsePalette(const QPalette& Palette) {
+    // Each kind keeps its hue; the lightness is taken from the editor's background, dark colours
+    // on a light one and light colours on a dark one, so that every kind stays readable.
+    const bool DarkBase = Palette.color(QPalette::Base).lightness() < 128;
+    auto Shade = [DarkBase](int Hue) { return QColor::fromHsl(Hue, 200, DarkBase ? 180 : 60); };
+    CommandFormat.setForeground(Shade(230));
+    KeywordFormat.setForeground(Shade(300));
+    ValueFormat.setForeground(Shade(20));
+    NumberFormat.setForeground(Shade(180));
+    CommentFormat.setForeground(Shade(120));
+    RehighlightQuietly();
 }
 
 void TScriptHighlighter::SetDiagnostics(std::map<int, LintSeverity> Lines) {
@@ -121,6 +130,8 @@ TScriptChecker::TScriptChecker(QPlainTextEdit* Editor, QListWidget* List, std::f
     connect(List_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* Item) { GoToLine(Item->data(Qt::UserRole).toInt()); });
     Editor_->viewport()->installEventFilter(this);
+    Editor_->installEventFilter(this);
+    Highlighter_->UsePalette(Editor_->palette());
     // Also takes the place of the highlighter's own delayed first pass, which would count as an
     // edit.
     Highlighter_->RehighlightQuietly();
@@ -160,6 +171,7 @@ QString TScriptChecker::ToolTipForLine(int Line) const {
 }
 
 bool TScriptChecker::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == Editor_ && Event->type() == QEvent::PaletteChange) Highlighter_->UsePalette(Editor_->palette());
     if (Watched == Editor_->viewport() && Event->type() == QEvent::ToolTip) {
         auto* Help = static_cast<QHelpEvent*>(Event);
         const QTextCursor At = Editor_->cursorForPosition(Help->pos());

@@ -28,6 +28,8 @@ public:
     // Repaints every line without the document reporting a change of its contents: colours are
     // no edit of the code, and the main window counts every reported change as one.
     void RehighlightQuietly();
+    // The colours for text on this palette's background.
+    void UsePalette(const QPalette& Palette);
 
     QTextCharFormat CommandFormat, KeywordFormat, ValueFormat, NumberFormat, CommentFormat;
 

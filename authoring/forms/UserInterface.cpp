@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include "authoring/core/Project.h"
@@ -58,6 +59,16 @@ MsgAnswer TDesktopUserInterface::Message(QWidget* Owner, const QString& Text, Ms
     case MsgButtons::YesNoCancel:
         Box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    case MsgButtons::ReloadOverwriteCancel: {
+        QPushButton* Reload = Box.addButton(QStringLiteral("&Reload"), QMessageBox::AcceptRole);
+        QPushButton* Overwrite = Box.addButton(QStringLiteral("&Overwrite"), QMessageBox::DestructiveRole);
+        Box.addButton(QMessageBox::Cancel);
+        Box.setDefaultButton(QMessageBox::Cancel);
+        Box.exec();
+        if (Box.clickedButton() == Reload) return MsgAnswer::Reload;
+        if (Box.clickedButton() == Overwrite) return MsgAnswer::Overwrite;
+        return MsgAnswer::Cancel;
+    }
     }
     switch (Box.exec()) {
     case QMessageBox::Yes: return MsgAnswer::Yes;
@@ -73,6 +84,7 @@ QStringList TDesktopUserInterface::OpenFiles(QWidget* Owner, const FileDialogOpt
     Dialog.setFileMode(Options.Multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     Dialog.setNameFilter(QtFilter(Options.Filter));
     Dialog.setDefaultSuffix(Options.DefaultSuffix);
+    if (!Options.Directory.isEmpty()) Dialog.setDirectory(Options.Directory);
     if (Dialog.exec() != QDialog::Accepted) return {};
     QStringList Files = Dialog.selectedFiles();
     for (QString& File : Files) File = QDir::toNativeSeparators(File);
@@ -85,6 +97,7 @@ QString TDesktopUserInterface::SaveFile(QWidget* Owner, const FileDialogOptions&
     Dialog.setFileMode(QFileDialog::AnyFile);
     Dialog.setNameFilter(QtFilter(Options.Filter));
     Dialog.setDefaultSuffix(Options.DefaultSuffix);
+    if (!Options.Directory.isEmpty()) Dialog.setDirectory(Options.Directory);
     if (!Options.DefaultName.isEmpty()) Dialog.selectFile(Options.DefaultName);
     if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return {};
     return QDir::toNativeSeparators(Dialog.selectedFiles().constFirst());

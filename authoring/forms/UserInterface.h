@@ -11,8 +11,8 @@ class QWidget;
 namespace pellix {
 
 enum class MsgIcon { Error, Warning, Information };
-enum class MsgButtons { Ok, YesNo, YesNoCancel };
-enum class MsgAnswer { Ok, Yes, No, Cancel };
+enum class MsgButtons { Ok, YesNo, YesNoCancel, ReloadOverwriteCancel };
+enum class MsgAnswer { Ok, Yes, No, Cancel, Reload, Overwrite };
 
 // Filters are written as description|pattern pairs separated by vertical bars.
 struct FileDialogOptions {
@@ -21,6 +21,8 @@ struct FileDialogOptions {
     QString DefaultSuffix;
     QString DefaultName;
     bool Multiple = false;
+    // The folder the dialog starts in; the platform's choice when empty.
+    QString Directory;
 };
 
 class IUserInterface {

@@ -18,6 +18,7 @@ enum class InstallExit : int {
     InvalidPackage = 2,
     CommandFailed = 3, // nothing was changed
     NotInstalled = 4,  // a removal of a mod the game directory does not hold
+    NoGameFound = 5,   // no game directory given, and no copy of the game found
 };
 
 // The game directory of a silent command line (the arguments after the program name), or

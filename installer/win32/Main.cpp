@@ -1,7 +1,8 @@
 // The installer runtime: one window on the bare Win32 API, its package read from its own
 // resources. Everything lives until the process ends; Shutdown ends it at once.
 #include <windows.h>
-// The shell header needs the window types declared first.
+// The shell and control headers need the window types declared first.
+#include <commctrl.h>
 #include <shlobj.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "installer/core/Executor.h"
 #include "installer/core/ExitAfter.h"
 #include "installer/core/InstallFlow.h"
+#include "installer/core/Language.h"
 #include "installer/core/PackageLoader.h"
 #include "installer/core/ProgressFileSystem.h"
 #include "installer/win32/Win32FileSystem.h"
@@ -31,6 +33,8 @@ HWND LabelModName, LabelAuthor, LabelGameDir;
 HFONT InstallerFont;
 std::string GameDir;
 
+// The player's language, or the one "/LANG=" names.
+const Texts* Ui;
 PackageState Package;
 // The installer's own resources and file: the second package form reads its contents from the
 // file for as long as the process runs.
@@ -301,6 +305,9 @@ HWND MakeControl(DWORD ExStyle, const char* Class, const char* Text, DWORD Style
 }
 
 int RunWindow() {
+    // The manifest binds the version 6 controls; this loads them before the first one is made.
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
     RECT desktop;
     GetWindowRect(GetDesktopWindow(), &desktop);
     int x = (desktop.left + desktop.right) / 2 - kWindowWidth / 2;
@@ -393,10 +400,14 @@ void RunConstructors() {
 extern "C" [[noreturn]] void RuntimeEntry() {
     RunConstructors();
     pellix::Instance = GetModuleHandleA(nullptr);
-    const char* arguments = ArgumentsOf(GetCommandLineA());
+    const pellix::LanguageSwitch language = pellix::TakeLanguageSwitch(ArgumentsOf(GetCommandLineA()));
+    const std::string& arguments = language.Arguments;
     if (auto dir = pellix::SilentRemovalGameDir(arguments))
         ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir, true)));
     if (auto dir = pellix::SilentGameDir(arguments))
         ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir, false)));
+    pellix::Ui = new pellix::Texts(language.Tag.empty()
+                                       ? pellix::LanguageForWindows(GetUserDefaultUILanguage())
+                                       : pellix::LanguageForTag(language.Tag));
     ExitProcess(static_cast<UINT>(pellix::RunWindow()));
 }

@@ -11,5 +11,5 @@ seconds=${1:-30}
 build=${2:-$root/build-fuzz}
 command -v clang++ >/dev/null || { echo "ci.sh: clang++ is needed for the fuzz targets" >&2; exit 1; }
 [ -f "$build/CMakeCache.txt" ] || (cd "$root" && cmake --preset fuzz -B "$build" >/dev/null)
-cmake --build "$build" -j2 --target fuzz_seeds fuzz_project fuzz_script fuzz_pe fuzz_package fuzz_img fuzz_journal fuzz_record
+cmake --build "$build" -j2 --target fuzz_seeds fuzz_project fuzz_script fuzz_pe fuzz_package fuzz_img fuzz_journal fuzz_record fuzz_vdf
 exec "$here/run.sh" all "$seconds" "$build"

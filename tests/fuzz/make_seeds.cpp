@@ -198,5 +198,13 @@ int main(int argc, char** argv) {
                   std::string(bytes.begin(), bytes.end() - 4));
         }
     }
+    Write(out / "fuzz_vdf", "libraryfolders.vdf",
+          "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"L:\\\\\"\n\t\t\"apps\"\n\t\t{\n"
+          "\t\t\t\"12110\"\t\t\"123\"\n\t\t}\n\t}\n}\n");
+    Write(out / "fuzz_vdf", "old_libraryfolders.vdf",
+          "\"LibraryFolders\"\r\n{\r\n\t\"ContentStatsID\"\t\t\"-1\"\r\n\t\"1\"\t\t\"L:\"\r\n}\r\n");
+    Write(out / "fuzz_vdf", "appmanifest_12110.acf",
+          "\"AppState\"\n{\n\t\"appid\"\t\t\"12110\"\n\t\"name\"\t\t\"Vice \\\"City\\\"\"\n"
+          "\t\"installdir\"\t\t\"Grand Theft Auto Vice City\"\n}\n");
     return 0;
 }

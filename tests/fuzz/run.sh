@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs the fuzz targets: tests/fuzz/run.sh TARGET|all SECONDS [BUILD_DIR]
 #   TARGET   fuzz_project, fuzz_script, fuzz_pe, fuzz_package, fuzz_img, fuzz_journal, fuzz_record,
-#            or all (one after another)
+#            fuzz_vdf, or all (one after another)
 #   SECONDS  how long each target runs
 # The build dir (default build-fuzz, from `cmake --preset fuzz`) is built first. Each target
 # keeps its corpus in BUILD_DIR/corpus/TARGET, started from the seeds that fuzz_seeds writes, and
@@ -12,7 +12,7 @@ root=$(cd "$here/../.." && pwd)
 target=${1:?usage: run.sh TARGET|all SECONDS [BUILD_DIR]}
 seconds=${2:?usage: run.sh TARGET|all SECONDS [BUILD_DIR]}
 build=${3:-$root/build-fuzz}
-all="fuzz_project fuzz_script fuzz_pe fuzz_package fuzz_img fuzz_journal fuzz_record"
+all="fuzz_project fuzz_script fuzz_pe fuzz_package fuzz_img fuzz_journal fuzz_record fuzz_vdf"
 [ "$target" = all ] && targets=$all || targets=$target
 
 if [ ! -f "$build/CMakeCache.txt" ]; then

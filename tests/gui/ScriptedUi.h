@@ -25,6 +25,7 @@ public:
     std::function<int(QDialog&)> Modal;  // how modal dialogs are answered
     std::vector<ShownMessage> Messages;
     std::vector<FileDialogOptions> SaveSpecs;
+    std::vector<FileDialogOptions> OpenSpecs;
 
     std::deque<MsgAnswer> Answers;        // one per question (Yes/No boxes); none left = Cancel
     std::vector<QString> Questions;
@@ -38,7 +39,8 @@ public:
         Answers.pop_front();
         return A;
     }
-    QStringList OpenFiles(QWidget*, const FileDialogOptions&) override {
+    QStringList OpenFiles(QWidget*, const FileDialogOptions& Options) override {
+        OpenSpecs.push_back(Options);
         if (OpenAnswers.empty()) return {};
         QStringList A = OpenAnswers.front();
         OpenAnswers.pop_front();

@@ -24,6 +24,7 @@
 #include "authoring/core/DefaultIcon.h"
 #include "authoring/core/ProjectFile.h"
 #include "authoring/forms/FormCompileProject.h"
+#include "authoring/forms/FormError.h"
 #include "authoring/forms/FormMain.h"
 #include "authoring/forms/Forms.h"
 #include "common/Package.h"
@@ -184,7 +185,8 @@ private slots:
         QCOMPARE(D->windowTitle(), QStringLiteral("Compile project"));
         QCOMPARE(D->ButtonLoad->text(), QStringLiteral("Load icon.."));
         QCOMPARE(D->ButtonCompile->text(), QStringLiteral("&Compile"));
-        QCOMPARE(D->ButtonCancel->text(), QStringLiteral("&Close"));
+        // Alt+C belongs to Compile.
+        QCOMPARE(D->ButtonCancel->text(), QStringLiteral("Cl&ose"));
         QVERIFY(D->ButtonCompile->isDefault());
         QVERIFY(D->MemoStatus->isReadOnly());
         QCOMPARE(D->ProgressBar->value(), 0);
@@ -224,8 +226,8 @@ private slots:
         QCOMPARE(Ui->Messages.back().Caption, QStringLiteral("Pellix"));
         QCOMPARE(Ui->SaveSpecs.back().Title, QStringLiteral("Compile project"));
         QCOMPARE(Ui->SaveSpecs.back().Filter, QStringLiteral("Program (*.exe)|*.exe"));
-        // The information box now ends with a line break; a compile leaves the project unsaved.
-        QVERIFY(!Forms.FormMain->Project.Saved);
+        // Compiling reads the project and changes nothing in it.
+        QVERIFY(Forms.FormMain->Project.Saved);
     }
 
     // An idle gauge reads 0 %, not a busy bar, and status times carry no time zone.
@@ -266,15 +268,68 @@ private slots:
         QVERIFY(ReadResources(Cli).at({"RT_RCDATA", "DATA04", 0}) == Info->second);
     }
 
+    // The installer gets a blank for an empty name; the project keeps what the author wrote, and
+    // compiling alone leaves it saved.
     void EmptyNameAndAuthorBecomeOneBlank() {
         OpenProject("", "");
-        Forms.FormMain->Project.Saved = true;
-        QVERIFY(Compile(At(QStringLiteral("blank.exe"))));
-        QCOMPARE(Forms.FormMain->EditModName->text(), QStringLiteral(" "));
-        QCOMPARE(Forms.FormMain->EditAuthorName->text(), QStringLiteral(" "));
-        QCOMPARE(Forms.FormMain->Project.ModName, std::string(" "));
-        QCOMPARE(Forms.FormMain->Project.AuthorName, std::string(" "));
-        QVERIFY(!Forms.FormMain->Project.Saved);
+        const QString Info = Forms.FormMain->MemoModInfo->toPlainText();
+        const QString Output = At(QStringLiteral("blank.exe"));
+        QVERIFY(Compile(Output));
+        const ResourceMap Built = ReadResources(Output);
+        const auto Data04 = Built.find({"RT_RCDATA", "DATA04", 0});
+        QVERIFY(Data04 != Built.end());
+        const LineList Lines = UnscrambleText(std::string(Data04->second.begin(), Data04->second.end()), PackageKey);
+        QVERIFY(Lines.size() >= 2);
+        QCOMPARE(Lines[Lines.size() - 2], std::string(" "));
+        QCOMPARE(Lines.back(), std::string(" "));
+        QCOMPARE(Forms.FormMain->EditModName->text(), QString());
+        QCOMPARE(Forms.FormMain->EditAuthorName->text(), QString());
+        QCOMPARE(Forms.FormMain->Project.ModName, std::string());
+        QCOMPARE(Forms.FormMain->MemoModInfo->toPlainText(), Info);
+        QVERIFY(Forms.FormMain->Project.Saved);
+        QVERIFY(!Forms.FormMain->windowTitle().endsWith(QStringLiteral(" *")));
+    }
+
+    // A script with lines every installation would refuse is not built, here or by pellixc; each
+    // line is named with its reason. Lines that merely compile to nothing do not stop a build.
+    void RefusedLinesStopTheBuild() {
+        OpenProject();
+        TFormCompileProject* D = Forms.FormCompileProject;
+        TFormMain* Main = Forms.FormMain;
+        Main->RichCode->setPlainText(QStringLiteral("addFile dir rep \"..\\outside\", 0\n"
+                                                    "this line is no command\n"
+                                                    "createDir \"C:\\Windows\\pellix\"\n"
+                                                    "addFile img rep \"models\\gta3.img\", 7\n"));
+        QStringList Reports;
+        Ui->Modal = [&](QDialog& Dialog) {
+            if (&Dialog == Main->ErrorForm()) Reports << Main->ErrorForm()->MemoError->toPlainText();
+            return int(QDialog::Rejected);
+        };
+        const QString Output = At(QStringLiteral("refused.exe"));
+        const std::size_t Asked = Ui->SaveSpecs.size();
+        QTest::mouseClick(D->ButtonCompile, Qt::LeftButton);
+        QVERIFY(!D->Building());
+        QCOMPARE(Ui->SaveSpecs.size(), Asked);
+        QVERIFY(!QFile::exists(Output));
+        QCOMPARE(Reports.size(), 1);
+        QVERIFY2(Reports[0].contains(QStringLiteral("line 1: the path \"..\\outside\\\" leaves the game directory")),
+                 qPrintable(Reports[0]));
+        QVERIFY(Reports[0].contains(QStringLiteral("line 3: ")));
+        QVERIFY(Reports[0].contains(QStringLiteral("line 4: file index 7 names no file")));
+        QVERIFY(!Reports[0].contains(QStringLiteral("line 2")));
+
+        Ui->SaveAnswers.push_back(ProjectPath);
+        QVERIFY(Main->SaveProjectAs());
+        const QString Refused = RunPellixcBuild(At(QStringLiteral("refused-cli.exe")));
+        QVERIFY2(Refused.contains(QStringLiteral("line 1: ")) && Refused.contains(QStringLiteral("line 3: ")) &&
+                     Refused.contains(QStringLiteral("line 4: ")) && Refused.contains(QStringLiteral("nothing was built")),
+                 qPrintable(Refused));
+        QVERIFY(!QFile::exists(At(QStringLiteral("refused-cli.exe"))));
+
+        Main->RichCode->setPlainText(QStringLiteral("this line is no command\naddFile img rep \"models\\gta3.img\", 1\n"));
+        QVERIFY(Compile(Output));
+        QVERIFY(Main->SaveProject());
+        QCOMPARE(RunPellixcBuild(At(QStringLiteral("dropped-cli.exe"))), QString());
     }
 
     void ShortenedFileIsMeasuredAnew() {
@@ -404,6 +459,26 @@ private slots:
         QVERIFY(One == Two);
         QVERIFY(One == Icons(ReadResources(At(QStringLiteral("cli-icon.exe")))));
         QVERIFY(One != Icons(ReadResources(At(QStringLiteral("cli-default.exe")))));
+
+        // The icon is the project's: saved with it, used by pellixc, and there again on reopening.
+        QVERIFY(!Forms.FormMain->Project.Saved);
+        QVERIFY(Forms.FormMain->SaveProject());
+        QCOMPARE(RunPellixcBuild(At(QStringLiteral("cli-project.exe"))), QString());
+        QVERIFY(One == Icons(ReadResources(At(QStringLiteral("cli-project.exe")))));
+        D->hide();
+        Ui->OpenAnswers.push_back({ProjectPath});
+        Forms.FormMain->ItmOpenProjectClick();
+        QCOMPARE(QString::fromStdString(Forms.FormMain->Project.IconPath), IconPath);
+        D->show();
+        QVERIFY(D->IconData == pellix::Bytes(IconBytes.begin(), IconBytes.end()));
+        // A new project starts with the default icon.
+        Forms.FormMain->Project.Saved = true;
+        Ui->Modal = [](QDialog&) { return int(QDialog::Rejected); };
+        Forms.FormMain->ItmNewProjectClick();
+        D->hide();
+        D->show();
+        const auto Default = DefaultIconFile();
+        QVERIFY(D->IconData == pellix::Bytes(Default.begin(), Default.end()));
     }
 };
 

@@ -20,6 +20,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "Drop.h"
 #include "ProjectFiles.h"
 #include "ScriptedUi.h"
 #include "authoring/core/Project.h"
@@ -48,21 +49,6 @@ QByteArray ProjectTextFor(const QByteArray& CodePageLine, const QByteArray& Name
            "\r\nAuthor\r\n(none)\r\n.files\r\n" + FilePath +
            "\r\n.code\r\naddFile dir rep \"data\", 0\r\n\r\n.modinfo\r\n" + Info +
            "\r\ntamborix01\r\n";
-}
-
-// A drop of these local files, as a file manager sends it.
-void DropFiles(QWidget* Target, const QStringList& Paths) {
-    QMimeData Data;
-    QList<QUrl> Urls;
-    for (const QString& P : Paths)
-        Urls << QUrl::fromLocalFile(P);
-    Data.setUrls(Urls);
-    const QPointF At(Target->width() / 2.0, Target->height() / 2.0);
-    QDragEnterEvent Enter(At.toPoint(), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Target, &Enter);
-    QVERIFY(Enter.isAccepted());
-    QDropEvent Drop(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Target, &Drop);
 }
 
 } // namespace
@@ -288,7 +274,11 @@ private slots:
         QCOMPARE(Main->EditModName->text(), QString::fromUtf8("\xC3\x8C\xC3\xAE\xC3\xA9"));
         Main->PageControl->setCurrentIndex(2);
         Main->ComboCodePage->setCurrentIndex(Main->ComboCodePage->findData(1251));
+        // Every text changes: asked first.
+        const std::size_t Asked = Ui->Questions.size();
+        Ui->Answers.push_back(MsgAnswer::Yes);
         emit Main->ComboCodePage->activated(Main->ComboCodePage->currentIndex());
+        QCOMPARE(Ui->Questions.size(), Asked + 1);
         QCOMPARE(Main->EditModName->text(), QString::fromUtf8("\xD0\x9C\xD0\xBE\xD0\xB9"));
         QCOMPARE(Main->MemoModInfo->toPlainText(), QString::fromUtf8("\xD0\x9E\xD0\xBF"));
         QVERIFY(!Main->Project.Saved);
@@ -318,6 +308,7 @@ private slots:
         NewProject(QString::fromUtf8("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD"));
         QCOMPARE(Main->Project.CodePage, 1251);
         Main->ComboCodePage->setCurrentIndex(Main->ComboCodePage->findData(1252));
+        Ui->Answers.push_back(MsgAnswer::Yes);
         emit Main->ComboCodePage->activated(Main->ComboCodePage->currentIndex());
         QCOMPARE(Main->EditModName->text(), QString::fromUtf8("\xC3\x88\xC3\xA2\xC3\xA0\xC3\xAD"));
         Main->EditModName->setText(QString::fromUtf8("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD"));

@@ -20,6 +20,7 @@
 #include "authoring/core/ProjectFile.h"
 #include "authoring/forms/FormAddCommand.h"
 #include "authoring/forms/FormCompileProject.h"
+#include "authoring/forms/FormHelp.h"
 #include "authoring/forms/FormNewProject.h"
 #include "authoring/forms/Frame_addText.h"
 #include <QComboBox>
@@ -147,6 +148,16 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     if (!Add->grab().save(Out.filePath(QStringLiteral("add-command.png"))))
         return Fail("cannot save add-command.png");
+    Add->hide();
+
+    // Help → Script language.
+    Main->ItmScriptHelpClick();
+    auto* Help = Main->findChild<TFormHelp*>();
+    if (!Help) return Fail("no script language help");
+    QApplication::processEvents();
+    if (!Help->grab().save(Out.filePath(QStringLiteral("script-help.png"))))
+        return Fail("cannot save script-help.png");
+    Help->hide();
 
     Add->hide();
 

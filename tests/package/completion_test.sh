@@ -34,7 +34,7 @@ expect() {
     fi
 }
 
-expect "build compile img inspect install lint mods project res uninstall" ""
+expect "build compile games img inspect install lint mods project res uninstall" ""
 expect "img inspect install" i
 expect "--help --version" --
 expect "add delete extract list" img ""
@@ -45,4 +45,6 @@ expect "--files --help --project" lint script.txt --
 expect "mod.tbx other.tbx out" build ""
 expect "icon.ico out" build mod.tbx --icon ""
 expect "out" img extract a.img x.dff -o ""
+expect "--help --json" games --
+expect "" games ""
 [ "$failures" = 0 ]

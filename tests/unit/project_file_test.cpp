@@ -238,13 +238,11 @@ TEST(ProjectText, SaveAndReopenThroughTheCodec) {
     EXPECT_EQ(p->ModInfoLines, (LineList{"A new car.", "Enjoy."}));
 }
 
-TEST(ProjectText, CompressionIsSaidOnTheCreditLineAndOffWhenNotSaid) {
+TEST(ProjectText, CompressionIsSaidOnTheSavedLineAndOffWhenNotSaid) {
     ProjectTextInput in = SampleInput();
     in.Compress = true;
     const std::string text = BuildProjectText(in);
-    EXPECT_NE(text.find("# Made with Pellix, the Vice City mod installer maker; compress the installer\r\n"
-                        "Sunshine Autos\r\n"),
-              std::string::npos);
+    EXPECT_NE(text.find("# Saved 13.12.2026, 00:20:00; compress the installer\r\n# Code page"), std::string::npos);
     Result<ParsedProject> on = ParseProjectText(text);
     ASSERT_TRUE(on.ok());
     EXPECT_TRUE(on->Compress);

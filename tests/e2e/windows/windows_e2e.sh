@@ -8,6 +8,7 @@
 #                 path, exactly as the installer does
 #   cli           pellixc.exe --version and --help (Windows forms of paths)
 #   imports       pellix.exe and pellixc.exe need only Windows' own DLLs (read with pefile)
+#   manifests     their application manifests (asInvoker, systems, long paths, DPI), with pefile
 #   window        pellix.exe shows its main window with the project given as argument
 #   build         pellix.exe, driven by keyboard, compiles the example: the bytes pellixc builds
 #   forms PROGRAM the Qt form tests built as the Windows program PROGRAM (in tests/gui)
@@ -81,6 +82,9 @@ cli)
     ;;
 imports)
     "$(pefile_python)" "$src/tests/e2e/windows/system_imports.py" "$pellix_exe" "$pellixc_exe"
+    ;;
+manifests)
+    "$(pefile_python)" "$src/tests/e2e/pe/check_manifest.py" pellix="$pellix_exe" pellixc="$pellixc_exe"
     ;;
 window | build)
     if [ -z "${DISPLAY:-}" ]; then

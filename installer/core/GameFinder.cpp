@@ -1,0 +1,269 @@
+#include "installer/core/GameFinder.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "common/Text.h"
+#include "installer/core/InstallFlow.h"
+#include "installer/core/Vdf.h"
+
+#ifndef _WIN32
+#include <cstdlib>
+#include <climits>
+#endif
+
+namespace pellix {
+namespace {
+
+constexpr char kSteamAppId[] = "12110";
+constexpr char kUninstallKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
+
+struct RegistryPlace {
+    GameSource Source;
+    const char* Key; // under HKLM
+    const char* Value;
+};
+
+// The places before Steam's libraries; the launcher's key comes after them.
+constexpr RegistryPlace kRegisteredBeforeSteam[] = {
+    {GameSource::RetailInstaller,
+     "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\"
+     "{4B35F00C-E63D-40DC-9839-DF15A33EAC46}",
+     "InstallLocation"},
+    // Its default value is the executable's full path, not the folder.
+    {GameSource::AppPaths, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\gta-vc.exe", ""},
+    {GameSource::SteamUninstall,
+     "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Steam App 12110", "InstallLocation"},
+};
+constexpr RegistryPlace kLauncher = {GameSource::RockstarLauncher,
+                                     "SOFTWARE\\Rockstar Games\\Grand Theft Auto: Vice City",
+                                     "InstallFolder"};
+
+// Steam's folders under a POSIX home: the native package's, the older link to it, and the
+// Flatpak's, where Proton players have the game.
+constexpr const char* kHomeSteamFolders[] = {
+    ".local/share/Steam",
+    ".steam/steam",
+    ".var/app/com.valvesoftware.Steam/.local/share/Steam",
+    ".var/app/com.valvesoftware.Steam/.steam/steam",
+};
+
+// Below a Program Files folder: where the retail version and Steam install by default.
+constexpr const char* kDefaultFolders[] = {
+    "Rockstar Games\\Grand Theft Auto Vice City",
+    "Steam\\steamapps\\common\\Grand Theft Auto Vice City",
+};
+
+bool IsPosixPath(const std::string& Path) {
+    return !Path.empty() && Path[0] == '/';
+}
+
+bool IsSeparator(char C) {
+    return C == '\\' || C == '/';
+}
+
+// Base and a relative path written with backslashes, joined with the separator of Base's kind.
+std::string Join(const std::string& Base, std::string Relative) {
+    const char separator = IsPosixPath(Base) ? '/' : '\\';
+    std::replace(Relative.begin(), Relative.end(), '\\', separator);
+    if (Base.empty() || IsSeparator(Base.back()))
+        return Base + Relative;
+    return Base + separator + Relative;
+}
+
+// A folder as the registry or Steam writes it, in one form: no quotes around it, Windows'
+// slashes on a Windows path, no final separator unless it is a root.
+std::string CleanFolder(std::string Dir) {
+    if (Dir.size() >= 2 && Dir.front() == '"' && Dir.back() == '"')
+        Dir = Dir.substr(1, Dir.size() - 2);
+    if (!IsPosixPath(Dir))
+        std::replace(Dir.begin(), Dir.end(), '/', '\\');
+    while (Dir.size() > 1 && IsSeparator(Dir.back()) && !(Dir.size() == 3 && Dir[1] == ':'))
+        Dir.pop_back();
+    return Dir;
+}
+
+class Search {
+public:
+    Search(GameSearchHost& Host, FileSystem& Fs) : host_(Host), fs_(Fs) {}
+
+    GameSearch Run() {
+        for (const RegistryPlace& place : kRegisteredBeforeSteam)
+            AddRegistered(place);
+        SteamLibraries();
+        AddRegistered(kLauncher);
+        for (const std::string& programFiles : host_.ProgramFilesFolders())
+            for (const char* folder : kDefaultFolders)
+                Add(Join(programFiles, folder), GameSource::DefaultFolder, {});
+        return std::move(result_);
+    }
+
+private:
+    // Whether the folder was met before; marks it met.
+    bool Seen(std::vector<std::string>& Keys, const std::string& Dir) {
+        const std::string key = host_.FolderKey(Dir);
+        if (std::find(Keys.begin(), Keys.end(), key) != Keys.end())
+            return true;
+        Keys.push_back(key);
+        return false;
+    }
+
+    void Add(const std::string& Found, GameSource Source, const std::string& Where) {
+        const std::string dir = CleanFolder(Found);
+        if (dir.empty() || Seen(copies_, dir))
+            return;
+        if (fs_.IsFile(Join(dir, std::string(kGameExecutable))))
+            result_.Copies.push_back({dir, Source, Where});
+        else if (!Where.empty())
+            result_.PassedOver.push_back(Where + ": no gta-vc.exe in " + dir);
+    }
+
+    std::string Registered(RegistryRoot Root, const char* Key, const char* Value,
+                           std::string& Where) {
+        Where = std::string(Root == RegistryRoot::LocalMachine ? "HKLM\\" : "HKCU\\") + Key;
+        if (*Value)
+            Where += std::string("\\") + Value;
+        return host_.RegistryString(Root, Key, Value);
+    }
+
+    void AddRegistered(const RegistryPlace& Place) {
+        std::string where;
+        std::string dir = Registered(RegistryRoot::LocalMachine, Place.Key, Place.Value, where);
+        if (Place.Source == GameSource::AppPaths) {
+            dir = CleanFolder(dir);
+            const std::size_t slash = dir.find_last_of("\\/");
+            dir = slash == std::string::npos ? std::string() : dir.substr(0, slash + 1);
+        }
+        Add(dir, Place.Source, where);
+    }
+
+    // A Steam file, or nothing when it is absent or refused (then said in PassedOver).
+    std::optional<VdfDocument> ReadVdf(const std::string& Path) {
+        if (!fs_.IsFile(Path))
+            return std::nullopt;
+        Result<std::string> text = ReadSmallFile(Path);
+        Result<VdfDocument> doc = text ? ParseVdf(*text) : Result<VdfDocument>(text.error());
+        if (!doc) {
+            result_.PassedOver.push_back(Path + ": " + doc.error().message);
+            return std::nullopt;
+        }
+        return std::move(*doc);
+    }
+
+    Result<std::string> ReadSmallFile(const std::string& Path) {
+        auto file = fs_.Open(Path, OpenMode::Read);
+        if (!file)
+            return file.error();
+        auto size = (*file)->Size();
+        if (!size)
+            return size.error();
+        if (Status fits = CheckVdfSize(*size); !fits)
+            return fits.error();
+        return ReadAll(**file);
+    }
+
+    // The libraries a libraryfolders.vdf names: in the current form each numbered block's
+    // "path", in the older one each numbered value.
+    void ListedLibraries(const std::string& Steam, const char* File,
+                         std::vector<std::string>& Libraries) {
+        auto doc = ReadVdf(Join(Steam, File));
+        if (!doc)
+            return;
+        const std::size_t top = doc->Find(VdfDocument::kTop, "libraryfolders");
+        if (top == VdfDocument::kNone || !doc->Entries[top].IsBlock)
+            return;
+        doc->ForEachChild(top, [&](std::size_t i) {
+            const VdfEntry& e = doc->Entries[i];
+            if (e.Key.empty() || e.Key.find_first_not_of("0123456789") != std::string::npos)
+                return;
+            Libraries.push_back(e.IsBlock ? doc->ValueOf(i, "path") : e.Value);
+        });
+    }
+
+    void AddLibrary(const std::string& Library) {
+        const std::string manifest = Join(Library, "steamapps\\appmanifest_12110.acf");
+        auto doc = ReadVdf(manifest);
+        if (!doc)
+            return;
+        const std::size_t app = doc->Find(VdfDocument::kTop, "AppState");
+        const std::string id = app == VdfDocument::kNone ? "" : doc->ValueOf(app, "appid");
+        const std::string name = app == VdfDocument::kNone ? "" : doc->ValueOf(app, "installdir");
+        // The manifest names one folder inside steamapps\common; anything else is not Steam's.
+        if ((!id.empty() && id != kSteamAppId) || name.empty() || name == "." || name == ".." ||
+            name.find_first_of("\\/:") != std::string::npos) {
+            result_.PassedOver.push_back(manifest + ": no installdir of app " + kSteamAppId);
+            return;
+        }
+        Add(Join(Library, "steamapps\\common\\" + name), GameSource::SteamLibrary, manifest);
+    }
+
+    void SteamLibraries() {
+        std::vector<std::string> steams;
+        std::string where;
+        steams.push_back(
+            Registered(RegistryRoot::CurrentUser, "Software\\Valve\\Steam", "SteamPath", where));
+        steams.push_back(
+            Registered(RegistryRoot::LocalMachine, "SOFTWARE\\Valve\\Steam", "InstallPath", where));
+        const std::string home = host_.HomeFolder();
+        if (!home.empty())
+            for (const char* folder : kHomeSteamFolders)
+                steams.push_back(Join(home, folder));
+        std::vector<std::string> steamKeys, libraryKeys;
+        for (std::string& steam : steams) {
+            steam = CleanFolder(steam);
+            if (steam.empty() || !fs_.IsDirectory(steam) || Seen(steamKeys, steam))
+                continue;
+            // Steam's own folder is a library, though the older files do not list it.
+            std::vector<std::string> libraries{steam};
+            ListedLibraries(steam, "steamapps\\libraryfolders.vdf", libraries);
+            ListedLibraries(steam, "config\\libraryfolders.vdf", libraries);
+            for (std::string& library : libraries) {
+                library = CleanFolder(library);
+                if (!library.empty() && !Seen(libraryKeys, library))
+                    AddLibrary(library);
+            }
+        }
+    }
+
+    GameSearchHost& host_;
+    FileSystem& fs_;
+    GameSearch result_;
+    std::vector<std::string> copies_;
+};
+
+#ifndef _WIN32
+class PosixGameSearchHost final : public GameSearchHost {
+public:
+    std::string RegistryString(RegistryRoot, const char*, const char*) override { return {}; }
+    std::vector<std::string> ProgramFilesFolders() override { return {}; }
+    std::string HomeFolder() override {
+        const char* home = std::getenv("HOME");
+        return home && home[0] == '/' ? home : "";
+    }
+    std::string FolderKey(const std::string& Dir) override {
+        char resolved[PATH_MAX];
+        return ::realpath(ResolveIgnoringCase(Dir).c_str(), resolved) ? resolved : Dir;
+    }
+};
+#endif
+
+} // namespace
+
+std::string GameSearchHost::FolderKey(const std::string& Dir) {
+    std::string key = UpperAscii(Dir);
+    std::replace(key.begin(), key.end(), '/', '\\');
+    return key;
+}
+
+GameSearch FindGameCopies(GameSearchHost& Host, FileSystem& Fs) {
+    return Search(Host, Fs).Run();
+}
+
+#ifndef _WIN32
+std::unique_ptr<GameSearchHost> MakePosixGameSearchHost() {
+    return std::make_unique<PosixGameSearchHost>();
+}
+#endif
+
+} // namespace pellix

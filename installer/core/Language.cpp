@@ -1,0 +1,137 @@
+#include "installer/core/Language.h"
+
+#include <algorithm>
+
+namespace pellix {
+namespace {
+
+struct LanguageInfo {
+    std::uint16_t WindowsId;
+    std::uint16_t CodePage;
+    char Tag[8];
+};
+
+#include "installer/core/LanguageData.inc"
+
+char Lower(char C) {
+    return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C == '_' ? '-' : C;
+}
+
+bool SameTag(std::string_view A, std::string_view B) {
+    if (A.size() != B.size())
+        return false;
+    for (std::size_t i = 0; i < A.size(); ++i)
+        if (Lower(A[i]) != Lower(B[i]))
+            return false;
+    return true;
+}
+
+std::string_view Primary(std::string_view Tag) {
+    return Tag.substr(0, Tag.find_first_of("-_"));
+}
+
+// Where the text after the one at At begins.
+std::size_t NextText(const std::string& Texts, std::size_t At) {
+    const std::size_t end = Texts.find('\0', At);
+    return end == std::string::npos ? Texts.size() : end + 1;
+}
+
+template <class Same> int Find(Same SameLanguage) {
+    for (int i = 0; i < kLanguageCount; ++i)
+        if (SameLanguage(kLanguages[i]))
+            return i;
+    return -1;
+}
+
+std::string_view SkipBlanks(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    return s;
+}
+
+} // namespace
+
+std::string_view LanguageTag(int Language) {
+    return kLanguages[Language].Tag;
+}
+
+unsigned LanguageCodePage(int Language) {
+    return kLanguages[Language].CodePage;
+}
+
+int LanguageForTag(std::string_view Tag) {
+    int found = Find([&](const LanguageInfo& L) { return SameTag(Tag, L.Tag); });
+    if (found < 0)
+        found = Find([&](const LanguageInfo& L) { return SameTag(Primary(Tag), Primary(L.Tag)); });
+    return found < 0 ? kEnglish : found;
+}
+
+int LanguageForWindows(std::uint16_t LangId) {
+    int found = Find([&](const LanguageInfo& L) { return L.WindowsId == LangId; });
+    if (found < 0)
+        found =
+            Find([&](const LanguageInfo& L) { return (L.WindowsId & 0x3FF) == (LangId & 0x3FF); });
+    return found < 0 ? kEnglish : found;
+}
+
+LanguageSwitch TakeLanguageSwitch(std::string_view Arguments) {
+    LanguageSwitch result;
+    std::string_view rest = Arguments;
+    for (;;) {
+        rest = SkipBlanks(rest);
+        if (rest.empty() || rest.substr(0, 3) == "/D=" || rest.substr(0, 4) == "\"/D=")
+            break;
+        const std::size_t end = std::min(rest.find_first_of(" \t"), rest.size());
+        const std::string_view word = rest.substr(0, end);
+        const std::size_t at = static_cast<std::size_t>(word.data() - Arguments.data());
+        if (SameTag(word.substr(0, 6), "/lang=")) {
+            result.Tag = word.substr(6);
+            std::string_view after = SkipBlanks(rest.substr(end));
+            result.Arguments = std::string(Arguments.substr(0, at)) + std::string(after);
+            return result;
+        }
+        rest.remove_prefix(end);
+    }
+    result.Arguments = Arguments;
+    return result;
+}
+
+Texts::Texts(int Language)
+    : FLanguage(Language), FTexts(UnpackTexts(kPackedTexts, sizeof kPackedTexts)) {
+    for (int n = Language * kTextCount; n > 0; --n)
+        FStart = NextText(FTexts, FStart);
+}
+
+std::string_view Texts::operator[](TextId Id) const {
+    std::size_t at = FStart;
+    for (int n = static_cast<int>(Id); n > 0; --n)
+        at = NextText(FTexts, at);
+    return at < FTexts.size() ? std::string_view(FTexts.data() + at) : std::string_view();
+}
+
+std::string UnpackTexts(const unsigned char* Packed, std::size_t Size) {
+    std::string out;
+    unsigned flags = 0;
+    for (std::size_t i = 0; i < Size; flags >>= 1) {
+        if ((flags & 0x100) == 0) // the marker bit has run out: a new group
+            flags = Packed[i++] | 0xFF00u;
+        if (i >= Size)
+            break;
+        if ((flags & 1) == 0) {
+            out += static_cast<char>(Packed[i++]);
+            continue;
+        }
+        if (i + 1 >= Size)
+            break;
+        const unsigned v = Packed[i] | Packed[i + 1] << 8;
+        i += 2;
+        const std::size_t distance = v >> 5;
+        if (distance == 0 || distance > out.size())
+            break;
+        for (unsigned n = (v & 31) + 3; n > 0; --n)
+            out += out[out.size() - distance];
+    }
+    return out;
+}
+
+} // namespace pellix
