@@ -21,7 +21,7 @@ import os, sys
 work = sys.argv[1]
 files = sorted(os.listdir(os.path.join(work, "files")))
 paths = [os.path.join(work, "files", f) for f in files]
-code = [f'addFile dir rep "bench", {i}' for i in range(len(files))]
+code = ['createDir "bench"'] + [f'addFile dir rep "bench", {i}' for i in range(len(files))]
 lines = ["# Pellix Project File", "# Saved by compress_vs_nsis.sh; compress the installer", "#",
          "# Made with Pellix, the Vice City mod installer maker",
          "Benchmark", "Pellix", "(none)", ".files"] + paths + [".code"] + code + \
@@ -44,7 +44,7 @@ timed() { # out-prefix command...: appends seconds to PREFIX.times and peak KB t
     prefix=$1
     shift
     t0=$(now)
-    /usr/bin/time -f %M -o "$work/peak.txt" "$@" > "$work/out.txt" 2>&1 || { cat "$work/out.txt" >&2; echo "failed: $*" >&2; exit 1; }
+    /usr/bin/time -f %M -o "$work/peak.txt" "$@" > "$work/out.txt" 2>&1 || { cat "$work/out.txt" >&2; printf 'failed: %s\n' "$*" >&2; exit 1; }
     t1=$(now)
     echo "$t1 - $t0" | bc >> "$prefix.times"
     cat "$work/peak.txt" >> "$prefix.peak"
