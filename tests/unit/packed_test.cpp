@@ -49,7 +49,8 @@ std::string LongText() {
 class PackedTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        dir = fs::temp_directory_path() / "pellix_packed_test";
+        // A folder of this process's own: ctest runs the tests of this suite side by side.
+        dir = fs::temp_directory_path() / ("pellix_packed_test_" + std::to_string(std::random_device{}()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         contents = {"small", LongText(), "", Noise(300'000, 1), "tail of the mod"};
