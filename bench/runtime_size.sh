@@ -26,6 +26,12 @@ $objdump -p "$exe" | awk '
     /DLL Name:/ {dll=$3; next}
     dll != "" && /^\t[0-9a-f]+\t +[0-9]+ +[A-Za-z_]/ {fn[dll]=fn[dll] " " $3}
     END {for (d in fn) print "  " d ":" fn[d]}' | sort
+# Built without stack probes: no frame may reach the guard page's size, also where the linker
+# inlined functions into one another.
+frame=$($objdump -d "$exe" | sed -nE 's/.*\tsub +\$0x([0-9a-f]+),%esp$/\1/p' |
+    while read -r hex; do echo $((0x$hex)); done | sort -n | tail -1)
+echo "largest frame: ${frame:-0} bytes"
+[ "${frame:-0}" -lt 4096 ] || { echo "a frame of $frame bytes could step over the stack's guard page" >&2; exit 1; }
 [ "$size" -lt "$limit" ] || { echo "not below $limit bytes" >&2; exit 1; }
 # The runtime's only resource is its manifest; the resource section must be last, so that the
 # builder grows it in place.

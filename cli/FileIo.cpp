@@ -57,8 +57,8 @@ std::unique_ptr<FileSystem> MakeHostFileSystem() {
 #endif
 }
 
-std::string Json(std::string_view Ansi) {
-    return JsonUtf8(Windows1252ToUtf8(Ansi));
+std::string Json(std::string_view Ansi, CodePageNumber Page) {
+    return JsonUtf8(CodePageToUtf8(Ansi, Page));
 }
 
 std::string JsonUtf8(std::string_view s) {

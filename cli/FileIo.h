@@ -6,6 +6,7 @@
 
 #include "authoring/core/ProjectFile.h"
 #include "installer/core/FileSystem.h"
+#include "common/Encoding.h"
 #include "common/Result.h"
 
 namespace pellix::cli {
@@ -26,8 +27,8 @@ Result<ParsedProject> LoadProjectFile(const std::string& Path, std::string* Text
 // on Windows, so that pellixc.exe install behaves as the installer does there.
 std::unique_ptr<FileSystem> MakeHostFileSystem();
 
-// Windows-1252 text as a JSON string, quotes included.
-std::string Json(std::string_view Ansi);
+// 8-bit text in the code page as a JSON string, quotes included.
+std::string Json(std::string_view Ansi, CodePageNumber Page = kDefaultCodePage);
 // Host text (UTF-8) as a JSON string.
 std::string JsonUtf8(std::string_view Utf8);
 

@@ -1,5 +1,7 @@
 // pellixc inspect: an installer's package as the installer itself would load it.
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "authoring/core/PeResourceSource.h"
@@ -54,8 +56,6 @@ IconInfo ReadIcon(const pe::Image& Image) {
     return info;
 }
 
-// Control characters (the compiled lines' separator among them) shown so a terminal keeps them.
-std::string Readable(std::string_view Ansi) { return Windows1252ToUtf8(Ansi); }
 
 int RunInspect(const std::vector<std::string>& args) {
     ArgParser p("pellixc inspect SETUP.exe [--json]",
@@ -88,13 +88,24 @@ int RunInspect(const std::vector<std::string>& args) {
         bool complete = true;
         const auto parts = overlay ? std::vector<std::string_view>{kResScript, kResModInfo, kResNames, packed ? kResPacked : kResLocator}
                                    : std::vector<std::string_view>{kResScript, kResSizes, kResContents, kResModInfo, kResNames};
-        for (auto name : parts) {
+        std::vector<std::string_view> checked = parts;
+        if ((*source)->Find(kRtRcData, kResCodePage)) checked.push_back(kResCodePage);
+        for (auto name : checked) {
             auto part = (*source)->Find(kRtRcData, name);
             if (!part) complete = false;
             else crc = Crc32(AsText(*part), crc);
         }
         integrity = complete && AsText(*stored) == Crc32Text(crc) ? "ok" : "mismatch";
     }
+    // Authors sign installers after building them: the certificate table follows everything.
+    std::optional<CertificateTable> signature;
+    if (const ContentReader* file = (*source)->File()) {
+        std::vector<std::uint8_t> head(static_cast<std::size_t>(std::min<std::uint64_t>(file->Size(), kPeHeadBytes)));
+        if (file->ReadAt(0, head))
+            signature = FindCertificateTable(head);
+    }
+    const std::string signedText =
+        signature ? "yes (a certificate table of " + std::to_string(signature->Size) + " bytes)" : "no";
     IconInfo icon = ReadIcon(image);
     Result<PackageState> package = LoadPackage(**source);
     const bool json = p.Has("json");
@@ -125,11 +136,14 @@ int RunInspect(const std::vector<std::string>& args) {
         return kExitFailure;
     }
     const PackageState& s = *package;
+    const auto Readable = [&](std::string_view Ansi) { return CodePageToUtf8(Ansi, s.CodePage); };
+    const auto Json = [&](std::string_view Ansi) { return cli::Json(Ansi, s.CodePage); };
 
     if (json) {
         std::string out = "{\n  \"valid\": true,\n";
         out += "  \"modName\": " + Json(s.ModName) + ",\n";
         out += "  \"author\": " + Json(s.AuthorName) + ",\n";
+        out += "  \"codePage\": " + std::to_string(s.CodePage) + ",\n";
         out += "  \"information\": [";
         for (std::size_t i = 0; i < s.ModInfoLines.size(); ++i)
             out += (i ? ", " : "") + Json(s.ModInfoLines[i]);
@@ -168,11 +182,13 @@ int RunInspect(const std::vector<std::string>& args) {
         }
         out += ",\n  \"form\": " + std::to_string(formNumber);
         if (packed) out += ",\n  \"packedBytes\": " + std::to_string(s.ContentsSize) + ", \"blocks\": " + std::to_string(s.Blocks.size());
+        out += ",\n  \"signed\": " + std::string(signature ? "true" : "false");
         out += ",\n  \"integrity\": \"" + integrity + "\"\n}\n";
         std::fputs(out.c_str(), stdout);
     } else {
         std::printf("Mod name:    %s\n", Readable(s.ModName).c_str());
         std::printf("Author:      %s\n", Readable(s.AuthorName).c_str());
+        std::printf("Code page:   %s\n", CodePageName(s.CodePage).c_str());
         std::printf("Information:\n");
         for (const auto& line : s.ModInfoLines) std::printf("  %s\n", Readable(line).c_str());
         std::printf("Files (%zu):\n", s.FileTable.size());
@@ -200,6 +216,7 @@ int RunInspect(const std::vector<std::string>& args) {
                         static_cast<unsigned long long>(s.ContentsSize),
                         unpacked ? 100.0 * double(s.ContentsSize) / double(unpacked) : 100.0, s.Blocks.size());
         }
+        std::printf("Signed: %s\n", signedText.c_str());
         std::printf("Integrity: %s\n", integrity.c_str());
     }
     return std::fflush(stdout) == 0 ? kExitOk : kExitFailure;

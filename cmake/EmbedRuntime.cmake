@@ -15,7 +15,11 @@ if(PELLIX_EMBED_RUNTIME AND PELLIX_RUNTIME_PREBUILT)
     set(PELLIX_RUNTIME_EXE ${PELLIX_RUNTIME_PREBUILT} CACHE INTERNAL "")
     set(_rt_depends ${PELLIX_RUNTIME_EXE})
 elseif(PELLIX_EMBED_RUNTIME)
+    # The runtime's toolchain: clang and lld on the MinGW GCC's headers and libraries.
     find_program(PELLIX_MINGW_CXX i686-w64-mingw32-g++-posix REQUIRED)
+    find_program(PELLIX_RUNTIME_CLANG clang++-14 REQUIRED)
+    find_program(PELLIX_RUNTIME_LLD ld.lld REQUIRED)
+    find_program(PELLIX_RUNTIME_AR llvm-ar-14 REQUIRED)
     set(_rt_bin ${CMAKE_BINARY_DIR}/runtime)
     set(PELLIX_RUNTIME_EXE ${_rt_bin}/installer/win32/pellix-runtime.exe CACHE INTERNAL "")
     ExternalProject_Add(pellix_runtime_build

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 
 namespace pellix {
 namespace {
@@ -183,10 +182,15 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
+// "U+00E9". Without printf: the installer links this file and has no C runtime.
 std::string CodePointText(char32_t c) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
-    return buf;
+    std::string digits;
+    for (int shift = 20; shift >= 0; shift -= 4) {
+        const unsigned d = (c >> shift) & 0xF;
+        if (d || shift < 16 || !digits.empty())
+            digits += "0123456789ABCDEF"[d];
+    }
+    return "U+" + digits;
 }
 
 } // namespace

@@ -94,8 +94,7 @@ namespace {
 // Eight tables, so eight bytes go through per step: the builder sums every package it writes and
 // the installer checks its whole package at start-up, a hundred megabytes or more for a large mod.
 using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
-constexpr CrcTables MakeCrcTables() {
-    CrcTables t{};
+constexpr void FillCrcTables(CrcTables& t) {
     for (std::uint32_t i = 0; i < 256; ++i) {
         std::uint32_t c = i;
         for (int j = 0; j < 8; ++j) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
@@ -103,7 +102,6 @@ constexpr CrcTables MakeCrcTables() {
     }
     for (std::size_t k = 1; k < 8; ++k)
         for (std::size_t i = 0; i < 256; ++i) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
-    return t;
 }
 #ifdef PELLIX_RUNTIME_BUILD
 // The installer counts its bytes and has one thread: it builds the 8 KB of tables on the heap at
@@ -112,19 +110,16 @@ const CrcTables& Tables() {
     static CrcTables* t = nullptr;
     if (!t) {
         t = new CrcTables;
-        auto& u = *t;
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int j = 0; j < 8; ++j) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            u[0][i] = c;
-        }
-        for (std::size_t k = 1; k < 8; ++k)
-            for (std::size_t i = 0; i < 256; ++i)
-                u[k][i] = (u[k - 1][i] >> 8) ^ u[0][u[k - 1][i] & 0xFF];
+        FillCrcTables(*t);
     }
     return *t;
 }
 #else
+constexpr CrcTables MakeCrcTables() {
+    CrcTables t{};
+    FillCrcTables(t);
+    return t;
+}
 constexpr CrcTables kCrcTables = MakeCrcTables();
 const CrcTables& Tables() { return kCrcTables; }
 #endif
@@ -373,6 +368,36 @@ bool DecodePackedLocator(std::span<const std::uint8_t> Bytes, PackedLocator& Out
         return false;
     }
     return true;
+}
+
+std::optional<CertificateTable> FindCertificateTable(std::span<const std::uint8_t> Head) {
+    // Each read checked against the bytes there are: Head may be any file's start.
+    const auto at = [&](std::uint64_t Offset, int Width) -> std::optional<std::uint64_t> {
+        if (Offset > Head.size() || std::uint64_t(Width) > Head.size() - Offset)
+            return std::nullopt;
+        return GetLe(Head, static_cast<std::size_t>(Offset), Width);
+    };
+    const auto pe = at(0x3C, 4);
+    if (at(0, 2) != 0x5A4Du || !pe || at(*pe, 4) != 0x00004550u)
+        return std::nullopt;
+    const std::uint64_t optional = *pe + 24;
+    const auto magic = at(optional, 2);
+    // The data directories follow the optional header's fixed part, longer in PE32+.
+    const std::uint64_t dirs = optional + (magic == 0x20Bu ? 112 : 96);
+    const auto count = at(dirs - 4, 4);
+    const auto offset = at(dirs + 4 * 8, 4), size = at(dirs + 4 * 8 + 4, 4);
+    if ((magic != 0x10Bu && magic != 0x20Bu) || !count || *count <= 4 || !offset || !size ||
+        *size == 0)
+        return std::nullopt;
+    return CertificateTable{*offset, *size};
+}
+
+std::uint64_t ContentsEnd(std::span<const std::uint8_t> Head, std::uint64_t FileSize,
+                          std::uint64_t Length) {
+    const auto table = FindCertificateTable(Head);
+    if (!table || table->Offset + table->Size != FileSize || table->Offset < Length)
+        return FileSize;
+    return table->Offset - (table->Offset - Length) % 8;
 }
 
 bool UsesFirstForm(std::span<const std::uint64_t> Sizes) {

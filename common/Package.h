@@ -3,6 +3,7 @@
 // package, the installer runtime to read one back.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,6 +31,10 @@ inline constexpr std::string_view kResContents = "DATA03";   // file contents, r
 inline constexpr std::string_view kResModInfo = "DATA04";    // information, name, author, scrambled
 inline constexpr std::string_view kResNames = "DATA05";      // bare file names, scrambled
 inline constexpr std::string_view kResChecksum = "DATA06";   // CRC-32 of DATA01..DATA05, 8 hex digits
+// The code page of the package's texts (script, names, information) as decimal digits, "1251".
+// Written only for a code page other than Windows-1252, which a package without it is in; the
+// checksum DATA06 then covers it too, after the other parts.
+inline constexpr std::string_view kResCodePage = "DATA08";
 inline constexpr std::string_view kResTitle = "TITLEIMG";
 inline constexpr std::string_view kResIcon = "MAINICON";
 // Language of every package resource but the icon.
@@ -73,9 +78,12 @@ inline constexpr std::size_t kLocatorHeaderSize = 24;
 inline constexpr std::size_t kLocatorEntrySize = 24;
 // Largest file of the second form: its size must fit 32 bits on the installer's side.
 inline constexpr std::uint64_t kMaxBigFileSize = 0xFFFFFFFFull;
-// A first-form package larger than this would make an image that a 32-bit process can hardly
-// map; such a project gets the second form even when its files are small.
-inline constexpr std::uint64_t kMaxResourceContents = std::uint64_t(1) << 30;
+// Where the first form ends: a project whose contents add up to more gets the second form even
+// when its files are small. The first form's contents are a resource, and Wine's loader reads the
+// whole image into memory before the installer starts (12 MB of its own, plus the payload); this
+// keeps a first-form installer below 64 MB under Wine, and the second form's memory does not grow
+// with its payload at all.
+inline constexpr std::uint64_t kMaxResourceContents = std::uint64_t(32) << 20;
 
 struct LocatorEntry {
     std::uint64_t Offset = 0;
@@ -94,8 +102,8 @@ bool DecodeLocator(std::span<const std::uint8_t> Bytes, ContentsLocator& Out, st
 //
 //   DATA01, DATA04, DATA05  as in the first form.
 //   DATA02, DATA03, DATA07  absent (a reader that knows only the other forms refuses it).
-//   DATA08                  the packed-contents locator, below.
-//   DATA06                  CRC-32 of DATA01, DATA04, DATA05 and DATA08 in that order, as
+//   DATA09                  the packed-contents locator, below.
+//   DATA06                  CRC-32 of DATA01, DATA04, DATA05 and DATA09 in that order, as
 //                           8 hexadecimal digits.
 //   contents                the packed blocks in order, as the installer file's last bytes
 //                           (an overlay after the image, found as in the second form).
@@ -104,7 +112,7 @@ bool DecodeLocator(std::span<const std::uint8_t> Bytes, ContentsLocator& Out, st
 // into consecutive runs, each packed on its own, so that one block's bytes decode without any
 // other's and the installer holds at most one unpacked block (kMaxPackedBlock) at a time.
 //
-// DATA08, little-endian, 32 + 20 * B + 16 * N bytes:
+// DATA09, little-endian, 32 + 20 * B + 16 * N bytes:
 //   0   4  "PXLZ"
 //   4   4  version, 1
 //   8   8  L, the length of the packed contents: the installer file's last L bytes
@@ -119,7 +127,7 @@ bool DecodeLocator(std::span<const std::uint8_t> Bytes, ContentsLocator& Out, st
 // Blocks lie in order, the first at the contents' start and the last ending at L; the unpacked
 // sizes add up to the files' sizes. A reader refuses anything else, and checks a block's packed
 // CRC-32 before anything it decodes from it is written.
-inline constexpr std::string_view kResPacked = "DATA08";
+inline constexpr std::string_view kResPacked = "DATA09";
 inline constexpr std::string_view kPackedMagic = "PXLZ";
 inline constexpr std::uint32_t kPackedVersion = 1;
 inline constexpr std::size_t kPackedHeaderSize = 32;
@@ -150,6 +158,21 @@ struct PackedLocator {
 std::string EncodePackedLocator(const PackedLocator& Locator);
 // The locator, or a message saying what is wrong with it.
 bool DecodePackedLocator(std::span<const std::uint8_t> Bytes, PackedLocator& Out, std::string& Why);
+// A signing tool appends a certificate table to the installer file and names it in the PE's
+// security directory (a file offset, not an address). The first HeadBytes of the file are
+// enough to find it.
+inline constexpr std::size_t kPeHeadBytes = 1024;
+struct CertificateTable {
+    std::uint64_t Offset = 0;
+    std::uint64_t Size = 0;
+};
+// The certificate table the PE headers in Head name, if any.
+std::optional<CertificateTable> FindCertificateTable(std::span<const std::uint8_t> Head);
+// Where the second form's contents of Length bytes end in an installer file of FileSize bytes:
+// the file's end, or where a certificate table at the end begins, less the zeros that aligned
+// it to 8 bytes (the contents start at an aligned offset, right after the image).
+std::uint64_t ContentsEnd(std::span<const std::uint8_t> Head, std::uint64_t FileSize,
+                          std::uint64_t Length);
 
 // True when a project with these file sizes keeps the first form.
 bool UsesFirstForm(std::span<const std::uint64_t> Sizes);

@@ -91,6 +91,58 @@ bool SameTextAnsi(std::string_view a, std::string_view b) {
     return true;
 }
 
+namespace {
+
+char32_t UpperLetter(char32_t c) {
+    if ((c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7) ||
+        (c >= 0x3B1 && c <= 0x3CB && c != 0x3C2) || (c >= 0x430 && c <= 0x44F))
+        return c - 0x20;
+    if (c == 0xFF)
+        return 0x178;
+    if (c >= 0x450 && c <= 0x45F)
+        return c - 0x50;
+    if (c == 0x3AC)
+        return 0x386;
+    if (c >= 0x3AD && c <= 0x3AF)
+        return c - 0x25;
+    if (c == 0x3CC)
+        return 0x38C;
+    if (c == 0x3CD || c == 0x3CE)
+        return c - 0x3F;
+    // Latin Extended-A and the Cyrillic of Ukrainian and Belarusian pair a capital with the
+    // small letter after it, but for the odd stretch 0139-0148 and 0179-017E, where the small
+    // letter is even.
+    const bool oddRun = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    if ((c >= 0x100 && c <= 0x17F && c != 0x131 && c != 0x138 && c != 0x149 && c != 0x17F) ||
+        (c >= 0x490 && c <= 0x4BF))
+        return (c & 1) == (oddRun ? 0u : 1u) ? c - 1 : c;
+    return c;
+}
+
+} // namespace
+
+std::string UpperName(std::string_view s) {
+    // Every letter whose case changes here takes two bytes in UTF-8, as its capital does: the
+    // name keeps its length and is upper-cased in place.
+    std::string out(s);
+    for (std::size_t at = 0; at < out.size();) {
+        const auto b = static_cast<unsigned char>(out[at]);
+        const std::size_t n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+        if (n == 0 || out.size() - at < n) return UpperAnsi(s);
+        for (std::size_t i = 1; i < n; ++i)
+            if ((static_cast<unsigned char>(out[at + i]) & 0xC0) != 0x80) return UpperAnsi(s);
+        if (n == 1) {
+            out[at] = static_cast<char>(UpperLetter(b));
+        } else if (n == 2) {
+            const char32_t c = UpperLetter(((b & 0x1Fu) << 6) | (static_cast<unsigned char>(out[at + 1]) & 0x3Fu));
+            out[at] = static_cast<char>(0xC0 | (c >> 6));
+            out[at + 1] = static_cast<char>(0x80 | (c & 0x3F));
+        }
+        at += n;
+    }
+    return out;
+}
+
 std::string UpperAscii(std::string_view s) {
     std::string out(s);
     for (char& c : out)

@@ -31,6 +31,11 @@ char UpperAnsi(char c);
 std::string UpperAnsi(std::string_view s);
 bool SameTextAnsi(std::string_view a, std::string_view b);
 
+// A file name's key as Windows compares names, ignoring case. A name in UTF-8 is upper-cased
+// by character (the Latin, Greek and Cyrillic letters of the code pages a project may use); any
+// other name (bytes in a code page) as UpperAnsi does.
+std::string UpperName(std::string_view s);
+
 // Upper-casing of a-z only, as the game's archive names are compared.
 std::string UpperAscii(std::string_view s);
 

@@ -613,6 +613,14 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
         return s.error();
     }
 
+    // The code page, for an installer to show the texts right on any system. A Windows-1252
+    // package says nothing, as it always did.
+    const std::string data08 = Input.CodePage == kDefaultCodePage ? std::string() : std::to_string(Input.CodePage);
+    if (!data08.empty()) {
+        if (auto s = session.Add(kRtRcData, kResCodePage, kLangNeutral, SharedBytes(data08)); !s)
+            return s.error();
+    }
+
     // Step 12: the title picture without its 14-byte file header.
     std::error_code ec;
     if (Input.TitleImagePath != kNoTitleImage && Input.TitleImageSize != 0 &&
@@ -642,6 +650,7 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
         } else {
             for (std::string_view part : {std::string_view(data01), std::string_view(data04), std::string_view(data05), std::string_view(locatorBytes)}) crc = Crc32(part, crc);
         }
+        if (!data08.empty()) crc = Crc32(data08, crc);
         if (auto s = session.Add(kRtRcData, kResChecksum, kLangNeutral, SharedBytes(Crc32Text(crc))); !s)
             return s.error();
     }

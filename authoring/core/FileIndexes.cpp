@@ -9,23 +9,29 @@ namespace {
 
 // The line with its file index replaced by Index, or nothing when the line is no compiled
 // addFile line that reads back with exactly that index.
-std::optional<std::string> WithIndex(const std::string& Line, const std::string& Compiled, int Old, int Index) {
+std::optional<std::string> WithIndex(const std::string& Line, const std::string& Compiled, int Old,
+                                     int Index) {
     const CompiledLineParts Parts = SplitCompiledLine(Compiled);
     // The index runs from an unquoted comma to the end of the line; the first comma whose rest
     // reads as the old index is the compiler's.
     bool Quoted = false;
     for (std::size_t i = 0; i < Line.size(); ++i) {
-        if (Line[i] == '"') Quoted = !Quoted;
-        if (Line[i] != ',' || Quoted) continue;
+        if (Line[i] == '"')
+            Quoted = !Quoted;
+        if (Line[i] != ',' || Quoted)
+            continue;
         const std::string_view Rest = std::string_view(Line).substr(i + 1);
-        if (ConvertScriptNumber(Rest) != Old) continue;
+        if (ConvertScriptNumber(Rest) != Old)
+            continue;
         const std::size_t Blanks = Rest.find_first_not_of(' ');
-        std::string Out = Line.substr(0, i + 1) + std::string(Rest.substr(0, Blanks)) + std::to_string(Index);
+        std::string Out =
+            Line.substr(0, i + 1) + std::string(Rest.substr(0, Blanks)) + std::to_string(Index);
         const LineOutcome Check = CompileLine(Out);
-        if (!Check.compiled) return std::nullopt;
+        if (!Check.compiled)
+            return std::nullopt;
         const CompiledLineParts After = SplitCompiledLine(*Check.compiled);
-        if (After.opcode != Parts.opcode || After.fields.size() != 2 || After.fields[0] != Parts.fields[0] ||
-            After.fields[1] != std::to_string(Index))
+        if (After.opcode != Parts.opcode || After.fields.size() != 2 ||
+            After.fields[0] != Parts.fields[0] || After.fields[1] != std::to_string(Index))
             return std::nullopt;
         return Out;
     }
@@ -41,15 +47,20 @@ TFileIndexRemap RemapFileIndexes(const LineList& Lines, const std::vector<int>& 
         const std::string& Line = Lines[n];
         Out.Lines.push_back(Line);
         const LineOutcome Compiled = CompileLine(Line);
-        if (!Compiled.compiled || Compiled.kind != kAddFile) continue;
+        if (!Compiled.compiled || Compiled.kind != kAddFile)
+            continue;
         const CompiledLineParts Parts = SplitCompiledLine(*Compiled.compiled);
-        if (Parts.fields.size() != 2) continue;
+        if (Parts.fields.size() != 2)
+            continue;
         const std::optional<std::int32_t> Old = ConvertScriptNumber(Parts.fields[1]);
-        if (!Old || *Old < 0 || static_cast<std::size_t>(*Old) >= NewIndex.size()) continue;
+        if (!Old || *Old < 0 || static_cast<std::size_t>(*Old) >= NewIndex.size())
+            continue;
         const int New = NewIndex[static_cast<std::size_t>(*Old)];
-        if (New == *Old) continue;
+        if (New == *Old)
+            continue;
         std::optional<std::string> Moved;
-        if (New >= 0) Moved = WithIndex(Line, *Compiled.compiled, *Old, New);
+        if (New >= 0)
+            Moved = WithIndex(Line, *Compiled.compiled, *Old, New);
         if (Moved) {
             Out.Lines.back() = std::move(*Moved);
         } else {
@@ -78,7 +89,8 @@ std::vector<int> RestoredIndexes(const std::vector<int>& Removed, std::size_t Ol
 }
 
 std::string LineOfGoneFile(std::string_view Line) {
-    if (!Line.starts_with(kFileGonePrefix)) return {};
+    if (!Line.starts_with(kFileGonePrefix))
+        return {};
     return std::string(Line.substr(kFileGonePrefix.size()));
 }
 

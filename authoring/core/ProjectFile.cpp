@@ -108,7 +108,7 @@ Result<ParsedProject> ParseProjectText(std::string_view Text) {
     ParsedProject out;
     for (std::size_t i = 0; i < 4; ++i) {
         const std::string_view line = lines[i];
-        if (line.starts_with('#') && line.ends_with(kHeaderCompress)) out.Compress = true;
+        if (line.starts_with(kHeaderSaved) && line.ends_with(kHeaderCompress)) out.Compress = true;
         if (line.starts_with(kHeaderIcon)) out.IconPath = std::string(line.substr(kHeaderIcon.size()));
         if (!line.starts_with(kHeaderCodePage)) continue;
         const std::string_view digits = line.substr(kHeaderCodePage.size());

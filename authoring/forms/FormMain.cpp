@@ -518,10 +518,6 @@ static QTreeWidgetItem* NewFileRow(const TFile& File, const QString& Index) {
     return Row;
 }
 
-void TFormMain::AddFileRow(const TFile& File, const QString& Index) {
-    ListFiles->addTopLevelItem(NewFileRow(File, Index));
-}
-
 void TFormMain::RenumberFiles() {
     for (int i = 0; i < ListFiles->topLevelItemCount(); ++i)
         ListFiles->topLevelItem(i)->setText(ColumnIndex, QString::number(i));

@@ -213,7 +213,6 @@ private:
     void ShowNoProject();
     void PageShown(int Index);
     void SetCaption();
-    void AddFileRow(const TFile& File, const QString& Index);
     bool WriteProject(const QString& Path);
     void LeaveFailedOpen();
     // The page rule for the page shown now, or for none while no project is shown.

@@ -174,7 +174,8 @@ using TextEdit = FunctionRef<Status(LineSource& In, LineSink& Out)>;
 class TCommandExecutor {
 public:
     TCommandExecutor(const PackageState* Package, const std::string& GameDir, FileSystem& Fs)
-        : FPackage(Package), FGameDir(GameDir), FFs(Fs), FJournal(Fs, GameDir) {}
+        : FTextPage(Package ? Package->CodePage : 1252), FPackage(Package), FGameDir(GameDir),
+          FFs(Fs), FJournal(Fs, GameDir) {}
 
     // The records of the installed mods; fails when one cannot be read.
     Status LoadRecords();
@@ -182,6 +183,8 @@ public:
     int FindRecord(const std::string& Name) const;
 
     Status RunLine(const std::string& Field1, const std::string& Rest);
+    // A file name of the package, in its code page, as the file system names it (UTF-8).
+    std::string FileNameText(const std::string& Text) const;
     // Takes the installed mod FRecords[Index] out: what it changed goes back, or to the mods
     // installed after it that changed the same things again.
     Status RemoveRecord(std::size_t Index);
@@ -196,6 +199,8 @@ public:
     bool FRecording = false;
     // Said to the player: later mods' changes that stay.
     std::vector<std::string> FNotes;
+    // The code page of the mod names, lines and entry names the messages quote.
+    int FTextPage;
 
 private:
     Status InstallFile(const std::string& Path, int FileIndex, bool Replace, bool ToArchive);
@@ -242,7 +247,8 @@ private:
     ModChange* NotedChange(const std::string& Key, ModChangeKind Kind);
     Status MakeStore();
     // Keeps File as it is now in the store for the mod's record; Saved gets its name there.
-    Status SaveOriginal(const std::string& File, std::string& Saved);
+    // Whole: the file is only ever given back whole, never read from the store.
+    Status SaveOriginal(const std::string& File, std::string& Saved, bool Whole);
     // Notes the first change of the run to a file in a directory, before it is made.
     Status NoteFileChange(const std::string& File, bool Exists);
     Status NoteTextEdit(const std::string& File);
@@ -306,6 +312,15 @@ private:
     // Directories of mods taken out that go when the run commits, once the files taken out of
     // them have gone; a mod installed in the same run that makes one again keeps it.
     std::vector<std::string> FDirsToDrop;
+    // The mod being taken out: its changes undone so far, newest first, and where in their text
+    // files its lines went back or were taken out, in that order.
+    std::vector<ModChange> FUndone;
+    struct LineUndone {
+        std::string Key;
+        std::size_t Place;
+        bool PutBack;
+    };
+    std::vector<LineUndone> FLinesUndone;
 };
 
 // Lines of two text files compared with the same splitting as the executor's: true when both

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "common/Encoding.h"
 #include "common/Package.h"
 #include "common/Text.h"
 #include "installer/core/CommandExecutor.h"
@@ -39,11 +40,15 @@ bool IsDeviceName(const std::string& Component) {
     for (const char* d : kDevices)
         if (base == d)
             return true;
-    if (base.size() != 4 || (base.compare(0, 3, "COM") != 0 && base.compare(0, 3, "LPT") != 0))
+    if (base.size() < 4 || (base.compare(0, 3, "COM") != 0 && base.compare(0, 3, "LPT") != 0))
         return false;
-    // COM0 to COM9 and LPT0 to LPT9, and the superscript digits one to three of Windows-1252.
-    const auto digit = static_cast<unsigned char>(base[3]);
-    return (digit >= '0' && digit <= '9') || digit == 0xB9 || digit == 0xB2 || digit == 0xB3;
+    // COM0 to COM9 and LPT0 to LPT9, and the superscript digits one to three: U+00B9, U+00B2
+    // and U+00B3, in UTF-8 or as the bytes of Windows-1252 (a record of an earlier version).
+    const std::string_view digit = std::string_view(base).substr(3);
+    const auto last = static_cast<unsigned char>(base.back());
+    const bool superscript = last == 0xB9 || last == 0xB2 || last == 0xB3;
+    return (digit.size() == 1 && ((last >= '0' && last <= '9') || superscript)) ||
+           (digit.size() == 2 && digit[0] == '\xC2' && superscript);
 }
 
 // Decimal with an optional sign, the whole text; nothing else counts as a number.
@@ -129,34 +134,41 @@ namespace detail {
 Status TCommandExecutor::RunLine(const std::string& Field1, const std::string& Rest) {
     const char sub = Field1.size() > 1 ? Field1[1] : '\0';
     const auto field = [&](int n) { return ExtractField(Rest, kFieldSeparator, n, false); };
+    // Names of files and directories are text in the package's code page: they name files in
+    // UTF-8. Lines of text and archive entry names are the game's bytes and stay as they are.
+    const auto path = [&](const std::string& Text) { return FileNameText(Text); };
     switch (CommandKindOf(Field1)) {
     case 1: {
         if (sub != '0' && sub != '1')
             return Success();
-        const std::string path = field(1);
         const int index = ParseNumber(ExtractField(Rest, kFieldSeparator, 2, true)).value_or(-1);
-        return InstallFile(path, index, Field1.size() > 2 && Field1[2] == '1', sub == '1');
+        return InstallFile(path(field(1)), index, Field1.size() > 2 && Field1[2] == '1', sub == '1');
     }
     case 2: {
         if (sub != '0' && sub != '1')
             return Success();
-        return RemoveFile(field(1), ExtractField(Rest, kFieldSeparator, 2, true), sub == '1');
+        const std::string name = ExtractField(Rest, kFieldSeparator, 2, true);
+        return RemoveFile(path(field(1)), sub == '1' ? name : path(name), sub == '1');
     }
     case 3:
         if (sub < '0' || sub > '4')
             return Success();
-        return InsertTextLine(field(1), field(2), field(3), sub - '0');
+        return InsertTextLine(path(field(1)), field(2), field(3), sub - '0');
     case 4:
         if (sub != '0' && sub != '1')
             return Success();
-        return DeleteTextLines(field(1), field(2), sub == '0');
+        return DeleteTextLines(path(field(1)), field(2), sub == '0');
     case 5:
-        return MakeDirectory(Rest);
+        return MakeDirectory(path(Rest));
     case 6:
-        return RemoveEmptyDirectory(Rest);
+        return RemoveEmptyDirectory(path(Rest));
     default:
         return Success();
     }
+}
+
+std::string TCommandExecutor::FileNameText(const std::string& Text) const {
+    return CodePageToUtf8(Text, FPackage ? FPackage->CodePage : kDefaultCodePage);
 }
 
 Result<std::string> TCommandExecutor::Target(const std::string& Path) {
@@ -374,7 +386,7 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
         return Success();
     }
 
-    auto target = Target(Path + rec->FileName);
+    auto target = Target(Path + FileNameText(rec->FileName));
     if (!target)
         return target.error();
     const bool exists = FFs.IsFile(*target);
@@ -717,7 +729,7 @@ ExecResult RunCommands(const PackageState& Package, const std::string& GameDir, 
         Status s = executor.RunLine(field1, rest);
         if (!s) {
             result.LineNumber = static_cast<int>(i + 1);
-            result.CompiledLine = line;
+            result.CompiledLine = CodePageToUtf8(line, Package.CodePage);
             Fail(result, executor, s.error().message);
             return result;
         }
@@ -737,17 +749,20 @@ ExecResult RunCommands(const PackageState& Package, const std::string& GameDir, 
     return result;
 }
 
-ExecResult RemoveMod(const std::string& Name, const std::string& GameDir, FileSystem& Fs) {
+ExecResult RemoveMod(const std::string& Name, const std::string& GameDir, FileSystem& Fs,
+                     int TextCodePage) {
     ExecResult result;
     std::unique_ptr<DirectoryLock> lock;
     TCommandExecutor executor(nullptr, GameDir, Fs);
+    executor.FTextPage = TextCodePage;
     if (!BeginRun(result, executor, GameDir, Fs, lock))
         return result;
     const int index = executor.FindRecord(Name);
     if (index < 0) {
         result.Ok = false;
         result.NotInstalled = true;
-        result.Reason = "\"" + Name + "\" is not installed in this game directory.";
+        result.Reason = "\"" + CodePageToUtf8(Name, TextCodePage) +
+                        "\" is not installed in this game directory.";
         return result;
     }
     Status s = executor.RemoveRecord(static_cast<std::size_t>(index));

@@ -17,7 +17,7 @@ namespace pellix {
 struct ExecResult {
     bool Ok = true;
     int LineNumber = 0;       // 1-based position in CommandList of the failing line
-    std::string CompiledLine; // that line as it stands
+    std::string CompiledLine; // that line as it stands, in UTF-8
     std::string Reason;       // what went wrong, with the system's error text
     // Empty when the undo restored everything; else what could not be put back.
     std::string UndoProblems;
@@ -50,7 +50,9 @@ ExecResult RunCommands(const PackageState& Package, const std::string& GameDir, 
 // Takes the installed mod of that name (ignoring case) out of GameDir again: what it added goes,
 // what it replaced or deleted comes back. Journalled like an installation, and undone whole when
 // a step fails.
-ExecResult RemoveMod(const std::string& Name, const std::string& GameDir, FileSystem& Fs);
+// Name and the messages' texts are in TextCodePage, the removing installer's.
+ExecResult RemoveMod(const std::string& Name, const std::string& GameDir, FileSystem& Fs,
+                     int TextCodePage = 1252);
 
 // A compiled path as it is joined to GameDir: leading backslashes say nothing on Windows (GameDir
 // already ends in one, and doubled separators are one), so "\data\x.dat" and "data\x.dat"

@@ -32,6 +32,7 @@ public:
     bool IsEmptyDirectory(const std::string& Path) override {
         return Counted(FInner->IsEmptyDirectory(Path));
     }
+    bool IsLink(const std::string& Path) override { return Counted(FInner->IsLink(Path)); }
     Status Unlink(const std::string& Path) override { return Counted(FInner->Unlink(Path)); }
     Status MakeDir(const std::string& Path) override { return Counted(FInner->MakeDir(Path)); }
     Status RemoveDir(const std::string& Path) override { return Counted(FInner->RemoveDir(Path)); }
@@ -52,6 +53,9 @@ public:
         return Counted(FInner->ListDirectory(Dir));
     }
     std::uint64_t Now() override { return FInner->Now(); }
+    std::string FromSystemCodePage(const std::string& Path) override {
+        return FInner->FromSystemCodePage(Path);
+    }
 
 private:
     class Handle final : public FileHandle {

@@ -2,7 +2,9 @@
 // The installer core's only way to the outside world. The runtime plugs in the Win32 calls,
 // pellixc and the tests a POSIX one; tests wrap either to inject faults.
 //
-// Paths are 8-bit strings as a compiled line gives them: backslashes separate directories.
+// Paths are UTF-8 (the package's own text is converted from its code page before it names a
+// file): backslashes separate directories. The Windows file system turns them into UTF-16 in
+// one place; the POSIX one uses the bytes as they are.
 // Every operation that can fail returns the system's own error text in its Error.
 #include <cstddef>
 #include <cstdint>
@@ -53,6 +55,12 @@ public:
 // What LockDirectory says when another installation holds the directory.
 inline constexpr const char* kAnotherInstallation =
     "Another installation is running in this game directory.";
+// The file every Pellix program locks in the game directory while it works there.
+inline constexpr const char* kLockFileName = "pellix-install.lock";
+// What LockDirectory says when something under that name can neither be locked nor cleared.
+inline std::string LockInTheWay(const std::string& Path) {
+    return "\"" + Path + "\" is in the way of the installation's lock and cannot be removed. Move it away and try again.";
+}
 
 class FileSystem {
 public:
@@ -64,6 +72,8 @@ public:
     virtual bool IsFile(const std::string& Path) = 0; // an existing file; a directory is not
     virtual bool IsDirectory(const std::string& Path) = 0;
     virtual bool IsEmptyDirectory(const std::string& Path) = 0;
+    // The name itself is a symbolic link (a reparse point on Windows), whatever it leads to.
+    virtual bool IsLink(const std::string& Path) = 0;
 
     virtual Status Unlink(const std::string& Path) = 0;    // deletes a file
     virtual Status MakeDir(const std::string& Path) = 0;   // the last component only
@@ -79,12 +89,16 @@ public:
     // A file nobody may change: Windows' read-only attribute, no write permission on POSIX.
     virtual bool IsReadOnly(const std::string& Path) = 0;
     // Waits a moment for another installation in Dir to end, then fails with
-    // kAnotherInstallation.
+    // kAnotherInstallation. Something else under the lock's name that no installation holds
+    // (left by a power cut, or put there) never blocks: it is used, or cleared away.
     virtual Result<std::unique_ptr<DirectoryLock>> LockDirectory(const std::string& Dir) = 0;
     // The names in Dir (files and directories, without "." and ".."), in no particular order.
     virtual Result<std::vector<std::string>> ListDirectory(const std::string& Dir) = 0;
     // The time now, in seconds since 1970-01-01 UTC.
     virtual std::uint64_t Now() = 0;
+    // A path that an earlier version kept in a journal or record in the system's 8-bit code
+    // page, as the paths are named now. On POSIX the bytes were the names on disk already.
+    virtual std::string FromSystemCodePage(const std::string& Path) { return Path; }
 
     // Helpers built from the operations above, so a wrapping file system sees every step.
     Result<std::string> ReadWholeFile(const std::string& Path);
@@ -113,7 +127,7 @@ std::unique_ptr<FileSystem> MakePosixFileSystem();
 
 // Path as the POSIX file system opens it: slashes for backslashes, and each component that does
 // not exist as written replaced by the one name of its directory that matches it ignoring case
-// (Windows-1252 upper-casing, as for text lines). Of several such names the first in byte order
+// (UpperName: by character for UTF-8 names, Windows-1252 upper-casing for others). Of several such names the first in byte order
 // is taken; an exact name always wins. Components below a missing one stay as written.
 std::string ResolveIgnoringCase(const std::string& Path);
 

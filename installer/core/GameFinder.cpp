@@ -17,7 +17,6 @@ namespace pellix {
 namespace {
 
 constexpr char kSteamAppId[] = "12110";
-constexpr char kUninstallKey[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
 
 struct RegistryPlace {
     GameSource Source;

@@ -100,11 +100,12 @@ bool IsModInstalled(const std::string& Name, const std::string& GameDir, FileSys
     return false;
 }
 
-InstallOutcome RemoveByName(const std::string& Name, std::string_view DirText, FileSystem& Fs) {
+InstallOutcome RemoveByName(const std::string& Name, std::string_view DirText, FileSystem& Fs,
+                            int TextCodePage) {
     const std::string gameDir = GameDirFromText(DirText);
     if (!Fs.IsFile(gameDir + std::string(kGameExecutable)))
         return {InstallExit::WrongGameDir, "Wrong GTA directory."};
-    const ExecResult result = RemoveMod(Name, gameDir, Fs);
+    const ExecResult result = RemoveMod(Name, gameDir, Fs, TextCodePage);
     if (result.NotInstalled)
         return {InstallExit::NotInstalled, result.Reason, result.InterruptedRunUndone};
     if (!result.Ok)
@@ -118,7 +119,7 @@ InstallOutcome RemoveFromSource(const ResourceSource& Source, std::string_view D
     auto package = LoadPackage(Source);
     if (!package)
         return {InstallExit::InvalidPackage, "INVALID FORMAT: " + package.error().message};
-    return RemoveByName(package->ModName, DirText, Fs);
+    return RemoveByName(package->ModName, DirText, Fs, package->CodePage);
 }
 
 InstallOutcome InstallFromSource(const ResourceSource& Source, std::string_view DirText,

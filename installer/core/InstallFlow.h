@@ -62,8 +62,9 @@ struct InstallOutcome {
 InstallOutcome InstallFromSource(const ResourceSource& Source, std::string_view DirText,
                                  FileSystem& Fs);
 
-// Checks the directory and takes the mod of that name out again.
-InstallOutcome RemoveByName(const std::string& Name, std::string_view DirText, FileSystem& Fs);
+// Checks the directory and takes the mod of that name (in TextCodePage) out again.
+InstallOutcome RemoveByName(const std::string& Name, std::string_view DirText, FileSystem& Fs,
+                            int TextCodePage = 1252);
 
 // The silent removal of the mod an installer installs.
 InstallOutcome RemoveFromSource(const ResourceSource& Source, std::string_view DirText,

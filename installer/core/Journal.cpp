@@ -11,9 +11,11 @@ namespace pellix {
 namespace {
 
 // Version 2 keeps a state byte after the header and one in every entry record, changed in
-// place; version 1 appended a record for each mark and is still read.
+// place; version 1 appended a record for each mark and is still read. Version 3 is version 2
+// with its paths in UTF-8; the earlier ones hold them in the system's code page.
 constexpr std::string_view kHeader1 = "PELLIX JOURNAL 1\r\n";
 constexpr std::string_view kHeader2 = "PELLIX JOURNAL 2\r\n";
+constexpr std::string_view kHeader3 = "PELLIX JOURNAL 3\r\n";
 constexpr char kRunning = 'R';
 constexpr char kCommitted = 'K';
 constexpr char kPending = '-';
@@ -94,19 +96,23 @@ bool IsKind(std::uint64_t Kind) {
 // Reads the whole records; a record that is cut short, damaged, or names a path that is not
 // inside the game directory ends the journal. A file that starts with neither header is not
 // ours, except one that holds only the start of a header: a run killed as it created it.
-ParsedJournal Parse(std::string_view Text, const std::string& GameDir) {
+ParsedJournal Parse(std::string_view Text, const std::string& GameDir, FileSystem& Fs) {
     ParsedJournal p;
     std::size_t start;
+    static_assert(kHeader2.size() == kHeader3.size());
     if (Text.substr(0, kHeader1.size()) == kHeader1) {
         p.Version = 1;
         start = kHeader1.size();
-    } else if (Text.substr(0, kHeader2.size()) == kHeader2 && Text.size() > kHeader2.size()) {
+    } else if ((Text.substr(0, kHeader2.size()) == kHeader2 ||
+                Text.substr(0, kHeader3.size()) == kHeader3) &&
+               Text.size() > kHeader2.size()) {
+        p.Version = Text[kHeader2.size() - 3] - '0';
         start = kHeader2.size() + 1;
         p.Committed = Text[kHeader2.size()] == kCommitted;
         if (!p.Committed && Text[kHeader2.size()] != kRunning)
             return p;
     } else {
-        p.Ours = kHeader2.substr(0, Text.size()) == Text;
+        p.Ours = kHeader3.substr(0, Text.size()) == Text || kHeader2.substr(0, Text.size()) == Text;
         return p;
     }
     p.Ours = true;
@@ -120,7 +126,7 @@ ParsedJournal Parse(std::string_view Text, const std::string& GameDir) {
         if (*type == std::uint8_t(kEntryRecord)) {
             JournalEntry e;
             std::optional<std::uint64_t> state = std::uint64_t(kPending);
-            if (p.Version == 2)
+            if (p.Version >= 2)
                 state = r.Number(1);
             auto kind = r.Number(1);
             auto length = r.Number(8);
@@ -133,7 +139,7 @@ ParsedJournal Parse(std::string_view Text, const std::string& GameDir) {
             if (!other)
                 break;
             auto old = r.Text();
-            if (!old || !r.SealOk(at, p.Version == 2 ? at + 1 : std::string::npos) ||
+            if (!old || !r.SealOk(at, p.Version >= 2 ? at + 1 : std::string::npos) ||
                 !IsKind(*kind) ||
                 (*state != std::uint8_t(kPending) && *state != std::uint8_t(kDone)))
                 break;
@@ -142,6 +148,10 @@ ParsedJournal Parse(std::string_view Text, const std::string& GameDir) {
                 break;
             e.Kind = static_cast<JournalKind>(*kind);
             e.OldLength = *length;
+            if (p.Version < 3) {
+                *path = Fs.FromSystemCodePage(*path);
+                *other = Fs.FromSystemCodePage(*other);
+            }
             e.Path = GameDir + *path;
             e.Other = other->empty() ? std::string() : GameDir + *other;
             e.OldBytes = std::move(*old);
@@ -193,7 +203,7 @@ Status TJournal::Add(JournalEntry Entry) {
         if (!file)
             return file.error();
         FFile = std::move(*file);
-        std::string header(kHeader2);
+        std::string header(kHeader3);
         header += kRunning;
         if (auto s = FFile->Write(AsBytes(header)); !s)
             return s;
@@ -332,7 +342,8 @@ void TJournal::DropKeptFiles() {
             kept = &e.Other;
         if (e.Kind == JournalKind::Scratch || e.Kind == JournalKind::Obsolete)
             kept = &e.Path;
-        if (kept && FFs.IsFile(*kept))
+        // A kept symbolic link may lead nowhere from where it is kept; it goes all the same.
+        if (kept && (FFs.IsFile(*kept) || FFs.IsLink(*kept)))
             (void)FFs.Unlink(*kept);
         if (e.Kind == JournalKind::Obsolete && FFs.IsDirectory(e.Path) &&
             FFs.IsEmptyDirectory(e.Path))
@@ -403,7 +414,7 @@ TJournal::Recovery TJournal::Recover(FileSystem& Fs, const std::string& GameDir)
         return result;
     }
     const std::string text = std::move(*read);
-    ParsedJournal parsed = Parse(text, GameDir);
+    ParsedJournal parsed = Parse(text, GameDir, Fs);
     if (!parsed.Ours)
         return foreign("it does not start as one");
     journal.FFile = std::move(*file);

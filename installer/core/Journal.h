@@ -86,7 +86,7 @@ private:
     std::string FGameDir;
     std::string FPath;
     std::unique_ptr<FileHandle> FFile;
-    int FVersion = 2;
+    int FVersion = 3;
     std::uint64_t FEnd = 0; // where the next record goes
     std::vector<JournalEntry> FEntries;
     std::vector<std::uint64_t> FOffsets; // of each entry's record

@@ -2,6 +2,7 @@
 // mod is taken out again.
 #include <algorithm>
 
+#include "common/Encoding.h"
 #include "common/Package.h"
 #include "common/Text.h"
 #include "installer/core/CommandExecutor.h"
@@ -17,6 +18,11 @@ std::string Quoted(const std::string& Text) {
     return "\"" + Text + "\"";
 }
 
+// Mod names, lines and entry names are bytes in a package's code page; messages are UTF-8.
+std::string QuotedText(const std::string& Bytes, int Page) {
+    return Quoted(CodePageToUtf8(Bytes, Page));
+}
+
 std::string BaseName(const std::string& Path) {
     const std::size_t cut = Path.find_last_of("\\/");
     return cut == std::string::npos ? Path : Path.substr(cut + 1);
@@ -29,32 +35,35 @@ std::string EntryName(const std::string& Entry) {
 }
 
 // Finds the best place for a line that a removal puts back or takes out: the one with the
-// neighbours the record noted, else the one nearest its old position.
+// neighbours the record noted, else the one nearest where the line would be now.
 class BestPlace {
 public:
-    explicit BestPlace(const ModChange& C) : FC(C) {}
-    // Prev, Next: the neighbours the place has, or null at either end.
-    void Consider(std::size_t At, const std::string* Prev, const std::string* Next) {
-        const int score = (Prev ? FC.HasBefore && *Prev == FC.Before : !FC.HasBefore) +
-                          (Next ? FC.HasAfter && *Next == FC.After : !FC.HasAfter);
-        const std::uint64_t distance = At > FC.Number ? At - FC.Number : FC.Number - At;
-        if (score > FScore || (score == FScore && distance < FDistance)) {
+    BestPlace(const ModChange& C, std::uint64_t Near) : FC(C), FNear(Near) {}
+    // 1 when a neighbour seen (null: an end of the file) is the one the record noted.
+    int Matches(const std::string* Seen, bool After) const {
+        const bool has = After ? FC.HasAfter : FC.HasBefore;
+        return Seen ? has && *Seen == (After ? FC.After : FC.Before) : !has;
+    }
+    void Consider(std::size_t At, int Score) {
+        const std::uint64_t distance = At > FNear ? At - FNear : FNear - At;
+        // Lines repeat (blank lines, keywords): where the records put the line beats another
+        // place with the same neighbours, as long as one of its own is there.
+        if (distance == 0 && Score > 0)
+            Score += 2;
+        if (Score > FScore || (Score == FScore && distance < FDistance)) {
             FBest = At;
-            FScore = score;
+            FScore = Score;
             FDistance = distance;
-            FPrev = Prev ? std::optional<std::string>(*Prev) : std::nullopt;
-            FNext = Next ? std::optional<std::string>(*Next) : std::nullopt;
         }
     }
     std::size_t Best() const { return FBest; }
-    // The neighbours of the best place.
-    const std::optional<std::string>& Prev() const { return FPrev; }
-    const std::optional<std::string>& Next() const { return FNext; }
+    // The neighbours of the best place, once found.
+    std::optional<std::string> Prev, Next;
 
 private:
     const ModChange& FC;
+    std::uint64_t FNear;
     std::size_t FBest = std::string::npos;
-    std::optional<std::string> FPrev, FNext;
     int FScore = -1;
     std::uint64_t FDistance = 0;
 };
@@ -80,26 +89,86 @@ Status EachLine(FileSystem& Fs, const std::string& File, const std::string& Doin
 }
 
 // For a deleted line: where it goes back (0 to the number of lines). For an inserted line: which
-// line equal to it is taken out (Best() npos when there is none).
-Result<BestPlace> LinePlace(FileSystem& Fs, const std::string& File, const ModChange& C) {
+// line equal to it is taken out (Best() npos when there is none). Later: the lines later mods
+// inserted, which stand between a place and the neighbours the record noted; Near: where the
+// line would be now, by the records.
+Result<BestPlace> LinePlace(FileSystem& Fs, const std::string& File, const ModChange& C,
+                            const std::vector<std::string>& Later, std::uint64_t Near) {
     const bool takeOut = C.Kind == ModChangeKind::LineInserted;
-    BestPlace place(C);
-    std::optional<std::string> twoBack, back; // the lines before the one just read
+    const auto skipped = [&](const std::string& Line) {
+        return !(C.HasBefore && Line == C.Before) && !(C.HasAfter && Line == C.After) &&
+               std::find(Later.begin(), Later.end(), Line) != Later.end();
+    };
+    const std::string doing = "read \"" + C.Path + "\"";
+    BestPlace place(C, Near);
+    // Places whose next line not put there later is not read yet, with how well the line before
+    // them matches.
+    std::vector<std::pair<std::size_t, int>> pending;
+    std::optional<std::string> seen, back; // the last line not put there later; the last line
+    int backMatches = 0;                   // how well the line before back matches
     std::size_t i = 0;
-    if (auto s = EachLine(Fs, File, "read \"" + C.Path + "\"", [&](const std::string* Next) {
+    if (auto s = EachLine(Fs, File, doing, [&](const std::string* Next) {
+            const int before = place.Matches(seen ? &*seen : nullptr, false);
             if (!takeOut)
-                place.Consider(i, back ? &*back : nullptr, Next);
+                pending.emplace_back(i, before);
             else if (back && *back == C.Data)
-                place.Consider(i - 1, twoBack ? &*twoBack : nullptr, Next);
+                pending.emplace_back(i - 1, backMatches);
+            if (!Next || !skipped(*Next)) {
+                for (const auto& [at, score] : pending)
+                    place.Consider(at, score + place.Matches(Next, true));
+                pending.clear();
+            }
             if (Next) {
-                twoBack = std::move(back);
+                backMatches = before;
+                if (!skipped(*Next))
+                    seen = *Next;
                 back = *Next;
             }
             ++i;
         });
         !s)
         return s.error();
+    // The lines around the place found, for the later mods' records.
+    const std::size_t best = place.Best(), next = best + (takeOut ? 1 : 0);
+    i = 0;
+    if (best != std::string::npos) {
+        if (auto s = EachLine(Fs, File, doing, [&](const std::string* Line) {
+                if (Line && i + 1 == best)
+                    place.Prev = *Line;
+                if (Line && i == next)
+                    place.Next = *Line;
+                ++i;
+            });
+            !s)
+            return s.error();
+    }
     return place;
+}
+
+// What a file holds, in short: its length and CRC-32, to tell later whether it was changed.
+Result<std::string> Fingerprint(FileSystem& Fs, const std::string& File) {
+    auto in = Fs.Open(File, OpenMode::Read);
+    if (!in)
+        return in.error();
+    constexpr std::size_t kBlock = 64 * 1024;
+    std::unique_ptr<std::uint8_t[]> block(new (std::nothrow) std::uint8_t[kBlock]);
+    if (!block)
+        return Failed("cannot read \"" + File + "\": out of memory");
+    std::uint64_t size = 0;
+    std::uint32_t crc = 0;
+    for (;;) {
+        auto got = (*in)->Read(std::span(block.get(), kBlock));
+        if (!got)
+            return got.error();
+        if (*got == 0)
+            break;
+        size += *got;
+        crc = Crc32(std::span<const std::uint8_t>(block.get(), *got), crc);
+    }
+    std::string print;
+    for (int k = 0; k < 12; ++k)
+        print += static_cast<char>(k < 8 ? size >> (8 * k) : crc >> (8 * (k - 8)));
+    return print;
 }
 
 bool IsLineChange(const ModChange& C) {
@@ -146,6 +215,11 @@ Result<bool> SameLinesInAnyOrder(FileSystem& Fs, const std::string& A, const std
 }
 
 Status TCommandExecutor::LoadRecords() {
+    // The store is written to and deleted from: through a link, that would happen elsewhere.
+    if (FFs.IsLink(Store()))
+        return MakeError(ErrorKind::Refused, Quoted(std::string(kModStore)) +
+                                                 " in the game directory is a link; it was left "
+                                                 "as it is. Move it away and try again.");
     auto records = ReadModRecords(FFs, FGameDir);
     if (!records)
         return records.error();
@@ -177,7 +251,7 @@ Status TCommandExecutor::MakeStore() {
     return FFs.MakeDir(Store());
 }
 
-Status TCommandExecutor::SaveOriginal(const std::string& File, std::string& Saved) {
+Status TCommandExecutor::SaveOriginal(const std::string& File, std::string& Saved, bool Whole) {
     if (auto s = MakeStore(); !s)
         return s;
     const std::string name = FFs.UnusedNameBeside(Store() + "\\" + BaseName(File), "saved");
@@ -186,8 +260,10 @@ Status TCommandExecutor::SaveOriginal(const std::string& File, std::string& Save
     // A second name costs nothing, and is safe to keep: every change the installer makes to a
     // file replaces it with a new one, so nothing writes to the saved one afterwards.
     bool linked = FFs.Link(File, name).ok();
-    // A relative symbolic link leads nowhere from the store: its contents are kept instead.
-    if (linked && !FFs.IsFile(name)) {
+    // A file given back Whole keeps a symbolic link as the link it is, wherever it leads from
+    // the store. One whose lines are compared when it goes back needs them readable there: a
+    // relative link that leads nowhere from the store keeps its contents instead.
+    if (linked && !FFs.IsFile(name) && !(Whole && FFs.IsLink(File))) {
         if (auto s = FFs.Unlink(name); !s)
             return s;
         linked = false;
@@ -217,7 +293,7 @@ Status TCommandExecutor::NoteFileChange(const std::string& File, bool Exists) {
                    PathKey(e.Path) == key;
         });
     } else if (Exists) {
-        if (auto s = SaveOriginal(File, c.Saved); !s)
+        if (auto s = SaveOriginal(File, c.Saved, true); !s)
             return s;
     }
     FChanges.push_back(std::move(c));
@@ -233,7 +309,7 @@ Status TCommandExecutor::NoteTextEdit(const std::string& File) {
     ModChange c;
     c.Kind = ModChangeKind::TextFile;
     c.Path = Relative(File);
-    if (auto s = SaveOriginal(File, c.Saved); !s)
+    if (auto s = SaveOriginal(File, c.Saved, false); !s)
         return s;
     FChanges.push_back(std::move(c));
     return Success();
@@ -423,7 +499,7 @@ std::size_t TCommandExecutor::EntryPlace(const std::string& Image, const TGTA3Ar
 
 void TCommandExecutor::NoteLater(ModRecord& Later, const std::string& What) {
     Later.Changed = true;
-    FNotes.push_back(Quoted(Later.Name) + " changed " + What +
+    FNotes.push_back(QuotedText(Later.Name, FTextPage) + " changed " + What +
                      " after this mod; that change stays.");
 }
 
@@ -432,7 +508,7 @@ Status TCommandExecutor::Obsolete(const std::string& Path) {
 }
 
 Status TCommandExecutor::PutBack(const std::string& File, const std::string& Saved) {
-    if (!FFs.IsFile(Saved))
+    if (!FFs.IsFile(Saved) && !FFs.IsLink(Saved))
         return Failed("the original of \"" + Relative(File) + "\" is missing from \"" +
                       std::string(kModStore) + "\"");
     const std::string temp = FFs.UnusedNameBeside(File, "new");
@@ -467,6 +543,14 @@ Status TCommandExecutor::UndoFile(ModRecord& Rec, const ModChange& C) {
             if (auto s = Obsolete(Store() + "\\" + l.Saved); !s)
                 return s;
         }
+        if (C.Saved.empty() && l.Kind == ModChangeKind::File && l.Data.empty() &&
+            FFs.IsFile(file)) {
+            // The later mod's file is now one it added: what it holds is noted, as for any.
+            auto print = Fingerprint(FFs, file);
+            if (!print)
+                return print.error();
+            l.Data = *print;
+        }
         l.Saved = C.Saved;
         later.first->Changed = true;
         if (C.Kind == ModChangeKind::File) {
@@ -477,7 +561,13 @@ Status TCommandExecutor::UndoFile(ModRecord& Rec, const ModChange& C) {
         }
         return Success();
     }
-    if (C.Kind == ModChangeKind::TextFile && !saved.empty()) {
+    if (!saved.empty() && !FFs.IsFile(saved) && !FFs.IsLink(saved)) {
+        // Deleted by the player: the rest of the mod still goes, and a new version may come.
+        FNotes.push_back("The original of " + Quoted(C.Path) + " is missing from " +
+                         Quoted(std::string(kModStore)) + "; it could not be given back.");
+        return Success();
+    }
+    if (C.Kind == ModChangeKind::TextFile && !saved.empty() && FFs.IsFile(saved)) {
         // Lines went back one by one; the file's own bytes come back when nothing else changed
         // it meanwhile: when it holds the lines it held, if perhaps not in their order (lines of
         // mods that shared a place between the same two lines are put back in an order that
@@ -497,6 +587,16 @@ Status TCommandExecutor::UndoFile(ModRecord& Rec, const ModChange& C) {
         return PutBack(file, saved);
     if (!FFs.IsFile(file))
         return Success();
+    if (!C.Data.empty()) {
+        // A file the mod added that the player changed since is the player's now.
+        auto now = Fingerprint(FFs, file);
+        if (!now)
+            return now.error();
+        if (*now != C.Data) {
+            FNotes.push_back(Quoted(C.Path) + " was changed since; it was left as it is.");
+            return Success();
+        }
+    }
     if (auto s = RefuseReadOnly(file); !s)
         return s;
     return MoveAside(file);
@@ -578,7 +678,43 @@ Status TCommandExecutor::UndoLine(ModRecord& Rec, const ModChange& C) {
         if (auto s = PastMissingLines(file, C, wanted); !s)
             return s;
     }
-    auto at = LinePlace(FFs, file, wanted);
+    // Where the line would be now: its place then, moved by the lines this mod changed after it
+    // (undone already) and later mods changed, as their records say, then by what this removal
+    // put back and took out since. A line inserted in the very place goes after one this mod
+    // deleted when it was added at the end of the file, else before it.
+    std::vector<std::string> inserted;
+    const bool takeOut = C.Kind == ModChangeKind::LineInserted;
+    std::uint64_t near = C.Number;
+    const auto move = [&](const ModChange& D) {
+        if (!IsLineChange(D) || PathKey(D.Path) != key)
+            return;
+        if (D.Kind == ModChangeKind::LineInserted) {
+            if (D.Number < near || (D.Number == near && (takeOut || D.HasAfter)))
+                ++near;
+        } else if (D.Number < near) {
+            --near;
+        }
+    };
+    for (std::size_t i = FUndone.size(); i-- > 0;)
+        move(FUndone[i]);
+    for (const ModRecord& r : FRecords) {
+        if (r.Sequence <= Rec.Sequence)
+            continue;
+        for (const ModChange& d : r.Changes) {
+            move(d);
+            if (d.Kind == ModChangeKind::LineInserted && PathKey(d.Path) == key)
+                inserted.push_back(d.Data);
+        }
+    }
+    for (const LineUndone& u : FLinesUndone) {
+        if (u.Key != key)
+            continue;
+        if (u.PutBack && (u.Place < near || (takeOut && u.Place == near)))
+            ++near;
+        else if (!u.PutBack && u.Place < near)
+            --near;
+    }
+    auto at = LinePlace(FFs, file, wanted, inserted, near);
     if (!at)
         return at.error();
     if (at->Best() == std::string::npos) {
@@ -590,9 +726,9 @@ Status TCommandExecutor::UndoLine(ModRecord& Rec, const ModChange& C) {
             // Taken out by a later mod: taking that mod out must not bring the line back.
             later.first->Changes.erase(later.first->Changes.begin() +
                                        static_cast<std::ptrdiff_t>(later.second));
-            NoteLater(*later.first, "the line " + Quoted(C.Data) + " of " + Quoted(C.Path));
+            NoteLater(*later.first, "the line " + QuotedText(C.Data, FTextPage) + " of " + Quoted(C.Path));
         } else {
-            FNotes.push_back("The line " + Quoted(C.Data) + " of " + Quoted(C.Path) +
+            FNotes.push_back("The line " + QuotedText(C.Data, FTextPage) + " of " + Quoted(C.Path) +
                              " was no longer there.");
         }
         return Success();
@@ -601,7 +737,8 @@ Status TCommandExecutor::UndoLine(ModRecord& Rec, const ModChange& C) {
         return s;
     const std::size_t place = at->Best();
     const bool putBack = C.Kind == ModChangeKind::LineDeleted;
-    Neighbours(Rec, C, putBack, at->Prev(), at->Next());
+    Neighbours(Rec, C, putBack, at->Prev, at->Next);
+    FLinesUndone.push_back({key, place, putBack});
     return EditTextAt(
         file,
         [&](LineSource& In, LineSink& Out) -> Status {
@@ -631,12 +768,12 @@ Status TCommandExecutor::UndoEntry(ModRecord& Rec, const ModChange& C) {
         return archive.error();
     const std::string name = EntryName(C.Kind == ModChangeKind::EntryDeleted ? C.Old : C.Data);
     if (!*archive) {
-        FNotes.push_back(Quoted(C.Path) + " is gone; the entry " + Quoted(name) +
+        FNotes.push_back(Quoted(C.Path) + " is gone; the entry " + QuotedText(name, FTextPage) +
                          " was left as it is.");
         return Success();
     }
     if ((C.Kind != ModChangeKind::EntryAdded && C.Old.size() != kDirEntrySize))
-        return Failed("the record of " + Quoted(Rec.Name) + " is damaged");
+        return Failed("the record of " + QuotedText(Rec.Name, FTextPage) + " is damaged");
     const auto findOurs = [&](const TGTA3Archive& A) {
         const auto& e = A.Entries();
         for (std::size_t i = e.size(); i-- > 0;)
@@ -652,12 +789,12 @@ Status TCommandExecutor::UndoEntry(ModRecord& Rec, const ModChange& C) {
                    L.Old == C.Data && PathKey(L.Path) == key;
         });
         if (!later.first) {
-            FNotes.push_back("The entry " + Quoted(name) + " of " + Quoted(C.Path) +
+            FNotes.push_back("The entry " + QuotedText(name, FTextPage) + " of " + Quoted(C.Path) +
                              " was changed since; it was left as it is.");
             return Success();
         }
         ModChange& l = later.first->Changes[later.second];
-        NoteLater(*later.first, "the entry " + Quoted(name) + " of " + Quoted(C.Path));
+        NoteLater(*later.first, "the entry " + QuotedText(name, FTextPage) + " of " + Quoted(C.Path));
         if (C.Kind == ModChangeKind::EntryReplaced) {
             l.Old = C.Old;
             l.Number = C.Number;
@@ -722,6 +859,16 @@ Status TCommandExecutor::UndoDirectory(ModRecord& Rec, const ModChange& C) {
     }
     while (!dir.empty() && (dir.back() == '\\' || dir.back() == '/'))
         dir.pop_back();
+    const std::string key = PathKey(C.Path);
+    auto later = LaterChange(Rec, [&](const ModChange& L) {
+        return L.Kind == ModChangeKind::DirCreated && PathKey(L.Path) == key;
+    });
+    if (later.first) {
+        // A later mod made it again: it was there before both, and stays when that mod goes.
+        later.first->Changes.erase(later.first->Changes.begin() +
+                                   static_cast<std::ptrdiff_t>(later.second));
+        later.first->Changed = true;
+    }
     const std::size_t cut = dir.find_last_of("\\/");
     if (FFs.IsDirectory(dir) || cut == std::string::npos || !FFs.IsDirectory(dir.substr(0, cut + 1)))
         return Success();
@@ -754,18 +901,18 @@ Status TCommandExecutor::UndoChange(ModRecord& Rec, const ModChange& C) {
 }
 
 // The step of a removal that undoes C, as the player is told it when it fails.
-std::string StepOf(const ModChange& C) {
+std::string StepOf(const ModChange& C, int Page) {
     const std::string in = " of " + Quoted(C.Path);
     switch (C.Kind) {
     case ModChangeKind::LineInserted:
-        return "taking out the line " + Quoted(C.Data) + in;
+        return "taking out the line " + QuotedText(C.Data, Page) + in;
     case ModChangeKind::LineDeleted:
-        return "putting back the line " + Quoted(C.Data) + in;
+        return "putting back the line " + QuotedText(C.Data, Page) + in;
     case ModChangeKind::EntryAdded:
-        return "taking out the entry " + Quoted(EntryName(C.Data)) + in;
+        return "taking out the entry " + QuotedText(EntryName(C.Data), Page) + in;
     case ModChangeKind::EntryReplaced:
     case ModChangeKind::EntryDeleted:
-        return "putting back the entry " + Quoted(EntryName(C.Old)) + in;
+        return "putting back the entry " + QuotedText(EntryName(C.Old), Page) + in;
     case ModChangeKind::DirCreated:
         return "removing the directory " + Quoted(C.Path);
     case ModChangeKind::DirRemoved:
@@ -777,11 +924,14 @@ std::string StepOf(const ModChange& C) {
 
 Status TCommandExecutor::RemoveRecord(std::size_t Index) {
     ModRecord& rec = FRecords[Index];
+    FUndone.clear();
+    FLinesUndone.clear();
     // Newest change first; one undone is dropped, so that what is left of the record says what
     // is still to be given back.
     while (!rec.Changes.empty()) {
         if (auto s = UndoChange(rec, rec.Changes.back()); !s)
-            return MakeError(s.error().kind, StepOf(rec.Changes.back()) + ": " + s.error().message);
+            return MakeError(s.error().kind, StepOf(rec.Changes.back(), FTextPage) + ": " + s.error().message);
+        FUndone.push_back(std::move(rec.Changes.back()));
         rec.Changes.pop_back();
     }
     if (auto s = Obsolete(rec.FileName); !s)
@@ -843,6 +993,17 @@ Status TCommandExecutor::Finish(const ModRecord* Installed) {
             return s;
         ModRecord rec = *Installed;
         rec.Sequence = FLastSequence + 1;
+        for (ModChange& c : rec.Changes) {
+            // What each file the mod added holds, so that its removal can tell whether the
+            // player changed it since.
+            const std::string file = FGameDir + c.Path;
+            if (c.Kind != ModChangeKind::File || !c.Saved.empty() || !FFs.IsFile(file))
+                continue;
+            auto print = Fingerprint(FFs, file);
+            if (!print)
+                return print.error();
+            c.Data = *print;
+        }
         if (auto s = WriteOwnFile(Store() + "\\" + ModRecordName(rec.Sequence),
                                   EncodeModRecord(rec));
             !s)

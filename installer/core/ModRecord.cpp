@@ -9,7 +9,9 @@
 namespace pellix {
 namespace {
 
-constexpr std::string_view kHeader = "PELLIX MOD 1\r\n";
+// Version 2 keeps its paths in UTF-8; version 1 kept them in the system's code page.
+constexpr std::string_view kHeader1 = "PELLIX MOD 1\r\n";
+constexpr std::string_view kHeader = "PELLIX MOD 2\r\n";
 constexpr std::string_view kRecordPrefix = "pellix-mod-";
 constexpr std::string_view kRecordSuffix = ".record";
 
@@ -30,17 +32,42 @@ bool IsChangeKind(std::uint64_t Kind) {
     return false;
 }
 
-// A saved original is a plain name in the store, one of ours.
+// A saved original is a plain name in the store that only a saved original has:
+// "pellix-saved[N].NAME", NAME a game file's name. Another mod's record, or anything else of
+// ours, would be deleted when the original is given back.
 bool IsStoreName(const std::string& Name) {
-    return Name.empty() || (Name.find_first_of("\\/:") == std::string::npos &&
-                            UpperAscii(Name).compare(0, 6, "PELLIX") == 0 && Name != "." &&
-                            Name != "..");
+    if (Name.empty())
+        return true;
+    const std::string upper = UpperAscii(Name);
+    constexpr std::string_view kSaved = "PELLIX-SAVED";
+    if (Name.find_first_of("\\/:") != std::string::npos || upper.compare(0, kSaved.size(), kSaved) != 0)
+        return false;
+    std::size_t at = kSaved.size();
+    while (at < upper.size() && upper[at] >= '0' && upper[at] <= '9')
+        ++at;
+    const std::string rest = upper.substr(std::min(at + 1, upper.size()));
+    return at < upper.size() && upper[at] == '.' && !rest.empty() && rest != "." && rest != ".." &&
+           rest.compare(0, 6, "PELLIX") != 0;
+}
+
+// A record's bytes; one larger than any record a mod can leave is refused unread.
+Result<std::string> ReadRecordFile(FileSystem& Fs, const std::string& Path) {
+    constexpr std::uint64_t kLargestRecord = std::uint64_t(64) << 20;
+    auto file = Fs.Open(Path, OpenMode::Read);
+    if (!file)
+        return file.error();
+    auto size = (*file)->Size();
+    if (!size)
+        return size.error();
+    if (*size > kLargestRecord)
+        return MakeError(ErrorKind::Format, "it is too long to be a record");
+    return ReadAll(**file);
 }
 
 } // namespace
 
 std::string PathKey(const std::string& Path) {
-    std::string key = UpperAnsi(GameRelativePath(Path));
+    std::string key = UpperName(GameRelativePath(Path));
     for (char& c : key)
         if (c == '/')
             c = '\\';
@@ -74,13 +101,16 @@ std::string EncodeModRecord(const ModRecord& Record) {
 
 Result<ModRecord> DecodeModRecord(std::string_view Raw) {
     const auto damaged = [] { return MakeError(ErrorKind::Format, "the record is damaged"); };
-    if (Raw.size() < kHeader.size() + 4 || Raw.substr(0, kHeader.size()) != kHeader)
+    static_assert(kHeader1.size() == kHeader.size());
+    if (Raw.size() < kHeader.size() + 4 ||
+        (Raw.substr(0, kHeader.size()) != kHeader && Raw.substr(0, kHeader1.size()) != kHeader1))
         return damaged();
     RecordReader crc(Raw.substr(Raw.size() - 4));
     if (crc.Number(4) != Crc32(Raw.substr(0, Raw.size() - 4)))
         return damaged();
     RecordReader r(Raw.substr(kHeader.size(), Raw.size() - 4 - kHeader.size()));
     ModRecord rec;
+    rec.SystemCodePagePaths = Raw.substr(0, kHeader1.size()) == kHeader1;
     auto seq = r.Number(8);
     auto at = r.Number(8);
     auto name = r.Text();
@@ -112,9 +142,12 @@ Result<ModRecord> DecodeModRecord(std::string_view Raw) {
             *t = std::move(*text);
         }
         // A record steers a removal: it may only ever lead to paths inside the game directory
-        // and to saved files inside the store.
-        if (!OutsideGameDirReason(c.Path).empty() || !IsStoreName(c.Saved))
+        // and to saved files inside the store, and never to anything of ours (another mod's
+        // record, the journal, the store itself), which no script can name either.
+        if (!OutsideGameDirReason(c.Path).empty())
             return MakeError(ErrorKind::Format, "the record names a path outside the game directory");
+        if (!UnsafePathReason(c.Path).empty() || !IsStoreName(c.Saved))
+            return MakeError(ErrorKind::Format, "the record names a file of Pellix's own");
         rec.Changes.push_back(std::move(c));
     }
     if (!r.AtEnd())
@@ -138,13 +171,18 @@ Result<std::vector<ModRecord>> ReadModRecords(FileSystem& Fs, const std::string&
                           UpperAscii(std::string(kRecordSuffix))) != 0)
             continue;
         const std::string path = store + "\\" + name;
-        auto bytes = Fs.ReadWholeFile(path);
+        auto bytes = ReadRecordFile(Fs, path);
         auto record = bytes ? DecodeModRecord(*bytes) : Result<ModRecord>(bytes.error());
         if (!record)
             return MakeError(record.error().kind, "cannot read the record of an installed mod, \"" +
                                                       std::string(kModStore) + "\\" + name +
                                                       "\": " + record.error().message);
         record->FileName = path;
+        if (record->SystemCodePagePaths) {
+            for (ModChange& c : record->Changes)
+                c.Path = Fs.FromSystemCodePage(c.Path);
+            record->SystemCodePagePaths = false;
+        }
         // Oldest first; a handful of records, so no sorting machinery in the installer.
         std::size_t at = records.size();
         while (at > 0 && records[at - 1].Sequence > record->Sequence)

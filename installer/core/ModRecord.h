@@ -59,6 +59,9 @@ struct ModRecord {
     std::string Author;
     std::vector<ModChange> Changes; // in the order they were made
     bool Changed = false;           // rewritten when the run ends
+    // Written by an earlier version: the paths are in the system's code page, not UTF-8.
+    // ReadModRecords converts them.
+    bool SystemCodePagePaths = false;
 };
 
 std::string EncodeModRecord(const ModRecord& Record);

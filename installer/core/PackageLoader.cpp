@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/Encoding.h"
 #include "common/Package.h"
 #include "installer/core/Unpack.h"
 
@@ -102,14 +103,24 @@ Status LoadResourceForm(PackageState& State, const LineList& Names,
     return Success();
 }
 
-// The installer file whose last Length bytes are the package's contents.
-Result<const ContentReader*> OverlayFile(const ResourceSource& Source, std::uint64_t Length) {
+// The installer file whose contents of Length bytes end it, or end where a signing tool's
+// certificate table, appended after them, begins.
+struct Overlay {
+    const ContentReader* File = nullptr;
+    std::uint64_t End = 0;
+};
+Result<Overlay> OverlayFile(const ResourceSource& Source, std::uint64_t Length) {
     const ContentReader* file = Source.File();
     if (!file)
         return Invalid("the package's contents lie outside its resources, and there is no file to read them from");
-    if (Length > file->Size())
+    std::uint8_t head[kPeHeadBytes] = {};
+    const std::size_t headSize = static_cast<std::size_t>(std::min<std::uint64_t>(file->Size(), sizeof head));
+    if (!file->ReadAt(0, std::span<std::uint8_t>(head, headSize)))
+        return Invalid("the installer file cannot be read");
+    const std::uint64_t end = ContentsEnd(std::span<const std::uint8_t>(head, headSize), file->Size(), Length);
+    if (Length > end)
         return Invalid("the installer file is shorter than the contents it should hold; it was cut off");
-    return file;
+    return Overlay{file, end};
 }
 
 // The files of a form whose contents end the installer file (the second and the compressed):
@@ -135,8 +146,8 @@ Status PlaceAfterImage(const ResourceSource& Source, PackageState& State, const 
         State.FileTable.push_back(std::move(rec));
     }
     State.Form = Form;
-    State.ContentsFile = *file;
-    State.ContentsBase = (*file)->Size() - Loc.Length;
+    State.ContentsFile = file->File;
+    State.ContentsBase = file->End - Loc.Length;
     State.ContentsSize = Loc.Length;
     return Success();
 }
@@ -151,7 +162,7 @@ Status LoadOverlayForm(const ResourceSource& Source, PackageState& State, const 
     return PlaceAfterImage(Source, State, Names, loc, kResLocator, PackageForm::Overlay);
 }
 
-// The compressed form: DATA08 locates the packed blocks at the end of the installer file.
+// The compressed form: DATA09 locates the packed blocks at the end of the installer file.
 Status LoadPackedForm(const ResourceSource& Source, PackageState& State, const LineList& Names,
                       std::span<const std::uint8_t> Locator) {
     PackedLocator loc;
@@ -255,7 +266,7 @@ Result<PackageState> LoadPackage(const ResourceSource& Source) {
             return Invalid(std::string(Name) + " is missing");
         return *found;
     };
-    // DATA07 marks the second form, DATA08 the compressed one; without either the package is read
+    // DATA07 marks the second form, DATA09 the compressed one; without either the package is read
     // as it always was.
     const auto packed = Source.Find(kRtRcData, kResPacked);
     const auto locator = packed ? packed : Source.Find(kRtRcData, kResLocator);
@@ -271,16 +282,29 @@ Result<PackageState> LoadPackage(const ResourceSource& Source) {
             return found.error();
         part[i] = *found;
     }
-    if (overlay) {
-        const std::span<const std::uint8_t> checked[] = {part[0], part[3], part[4], *locator};
-        if (auto s = CheckChecksum(Source, checked); !s)
-            return s.error();
-    } else {
-        if (auto s = CheckChecksum(Source, part); !s)
+    const auto codePage = Source.Find(kRtRcData, kResCodePage);
+    {
+        std::span<const std::uint8_t> checked[7];
+        std::size_t n = 0;
+        for (int i = 0; i < 5; ++i)
+            if (!overlay || (i != 1 && i != 2))
+                checked[n++] = part[i];
+        if (overlay)
+            checked[n++] = *locator;
+        if (codePage)
+            checked[n++] = *codePage;
+        if (auto s = CheckChecksum(Source, std::span(checked, n)); !s)
             return s.error();
     }
 
     PackageState state;
+    if (codePage) {
+        std::int32_t page = 0;
+        if (codePage->size() > 5 || !ParseSizeGroup(AsText(*codePage), page) ||
+            !IsSupportedCodePage(page))
+            return Invalid(std::string(kResCodePage) + " names no code page the installer knows");
+        state.CodePage = page;
+    }
     state.CommandList = UnscrambleText(AsText(part[0]), PackageKey);
     LineList names = UnscrambleText(AsText(part[4]), PackageKey);
     if (auto s = packed  ? LoadPackedForm(Source, state, names, *packed)
@@ -332,7 +356,8 @@ Status ReadPackagedFile(const PackageState& State, const TSizeRec& File,
         // The last block is checked before it is handed on, so a damaged file never reaches its
         // target whole and the command fails before anything names it.
         if (File.HasCrc && done + n == File.FileSize && crc != File.Crc)
-            return Invalid("packaged file " + std::to_string(File.FileIndex) + " \"" + File.FileName +
+            return Invalid("packaged file " + std::to_string(File.FileIndex) + " \"" +
+                           CodePageToUtf8(File.FileName, State.CodePage) +
                            "\" is damaged: CRC-32 " + Crc32Text(crc) + ", expected " +
                            Crc32Text(File.Crc));
         if (auto s = Sink.Put(block); !s)

@@ -65,6 +65,9 @@ struct PackageState {
     // The compressed form's blocks (its contents found as the second form's are).
     std::vector<PackedBlockPlace> Blocks;
     mutable UnpackedBlock Unpacked;
+    // The code page of every text above (DATA08; Windows-1252 without it). The executor names
+    // files in UTF-8 converted from it; text lines and archive entry names stay its bytes.
+    int CodePage = 1252;
     // TITLEIMG: a DIB without its file header; empty when the package has no title picture.
     std::span<const std::uint8_t> TitleImage;
 };

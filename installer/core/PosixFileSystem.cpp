@@ -40,11 +40,11 @@ std::string ResolveIgnoringCase(const std::string& Path) {
             // Windows finds a name whatever its case. Of several names that differ only in
             // case, the exact one wins above; otherwise the first in byte order, so the choice
             // never depends on the order the directory lists them in.
-            const std::string key = UpperAnsi(name);
+            const std::string key = UpperName(name);
             bool found = false;
             if (DIR* d = ::opendir(prefix.empty() ? "." : prefix.c_str())) {
                 while (dirent* e = ::readdir(d)) {
-                    if (UpperAnsi(e->d_name) == key &&
+                    if (UpperName(e->d_name) == key &&
                         (!found || std::strcmp(e->d_name, chosen.c_str()) < 0)) {
                         chosen = e->d_name;
                         found = true;
@@ -127,11 +127,20 @@ private:
 
 class PosixLock final : public DirectoryLock {
 public:
-    explicit PosixLock(int Fd) : fd_(Fd) {}
-    ~PosixLock() override { ::close(fd_); } // closing releases the lock
+    PosixLock(int Fd, std::string Path) : fd_(Fd), path_(std::move(Path)) {}
+    ~PosixLock() override {
+        // The name goes while the lock is held: whoever opened the file meanwhile finds, once
+        // it has the lock, that the name leads elsewhere, and tries again.
+        struct stat mine {}, named {};
+        if (::fstat(fd_, &mine) == 0 && ::lstat(path_.c_str(), &named) == 0 &&
+            mine.st_dev == named.st_dev && mine.st_ino == named.st_ino)
+            ::unlink(path_.c_str());
+        ::close(fd_); // closing releases the lock
+    }
 
 private:
     int fd_;
+    std::string path_;
 };
 
 class PosixFileSystem final : public FileSystem {
@@ -157,7 +166,9 @@ public:
             flags |= O_RDWR | O_NOFOLLOW;
             break;
         }
-        int fd = ::open(p.c_str(), flags, 0666);
+        // Not blocking, so that a named pipe put where a file should be is refused below rather
+        // than waited on for good.
+        int fd = ::open(p.c_str(), flags | O_NONBLOCK, 0666);
         if (fd < 0) {
             if (errno == ELOOP && Mode == OpenMode::OpenOwn)
                 return MakeError(ErrorKind::Refused, "\"" + Path + "\" is a symbolic link");
@@ -172,6 +183,11 @@ public:
             ::close(fd);
             return SystemError("cannot open", Path, EISDIR);
         }
+        if (!S_ISREG(st.st_mode)) {
+            ::close(fd);
+            return MakeError(ErrorKind::Refused, "\"" + Path + "\" is not a plain file");
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         if (Mode == OpenMode::OpenOwn && (!S_ISREG(st.st_mode) || st.st_nlink != 1)) {
             ::close(fd);
             return MakeError(ErrorKind::Refused,
@@ -187,6 +203,10 @@ public:
     bool IsDirectory(const std::string& Path) override {
         struct stat st {};
         return ::stat(HostPath(Path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
+    bool IsLink(const std::string& Path) override {
+        struct stat st {};
+        return ::lstat(HostPath(Path).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
     }
     bool IsEmptyDirectory(const std::string& Path) override {
         DIR* d = ::opendir(HostPath(Path).c_str());
@@ -246,17 +266,53 @@ public:
                (st.st_mode & 0222) == 0;
     }
     Result<std::unique_ptr<DirectoryLock>> LockDirectory(const std::string& Dir) override {
-        // The directory itself is locked, so nothing is left behind in it.
-        const int fd = ::open(HostPath(Dir).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
-            return SystemError("cannot open the directory", Dir, errno);
+        // One file locked by every Pellix program: natively by a record lock on its first byte,
+        // under Wine by LockFileEx on the same byte, which Wine turns into a record lock on the
+        // same file. Wine prefixes, pellixc and the installers all see each other's. An open file
+        // description lock, so that a second lock in this process is refused as well, and
+        // closing another descriptor of the file releases nothing.
+        std::string path = Dir;
+        if (!path.empty() && path.back() != '\\' && path.back() != '/')
+            path += '\\';
+        path += kLockFileName;
+        const std::string host = HostPath(path);
         for (int attempt = 0;; ++attempt) {
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-                return std::unique_ptr<DirectoryLock>(new PosixLock(fd));
-            if ((errno != EWOULDBLOCK && errno != EINTR) || attempt == 30) {
-                ::close(fd);
+            if (attempt > 30)
                 return MakeError(ErrorKind::Busy, kAnotherInstallation);
+            const int fd =
+                ::open(host.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+            struct stat st {};
+            if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+                const int code = errno;
+                if (fd >= 0)
+                    ::close(fd);
+                // Our name on something else (a directory, a link, a pipe): nothing any
+                // installation locks, so it is cleared away rather than waited for.
+                struct stat there {};
+                if (::lstat(host.c_str(), &there) != 0 || S_ISREG(there.st_mode))
+                    return SystemError("cannot create", path, code);
+                if (S_ISDIR(there.st_mode) ? ::rmdir(host.c_str()) != 0
+                                           : ::unlink(host.c_str()) != 0)
+                    return MakeError(ErrorKind::Refused, LockInTheWay(path));
+                continue;
             }
+            struct flock first {};
+            first.l_type = F_WRLCK;
+            first.l_whence = SEEK_SET;
+            first.l_start = 0;
+            first.l_len = 1;
+            if (::fcntl(fd, F_OFD_SETLK, &first) == 0) {
+                struct stat named {};
+                if (::lstat(host.c_str(), &named) == 0 && named.st_dev == st.st_dev &&
+                    named.st_ino == st.st_ino)
+                    return std::unique_ptr<DirectoryLock>(new PosixLock(fd, host));
+                ::close(fd); // its holder removed the name as we locked it: a new file now
+                continue;
+            }
+            const int code = errno;
+            ::close(fd);
+            if (code != EAGAIN && code != EACCES && code != EINTR)
+                return SystemError("cannot lock", path, code);
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     }

@@ -17,6 +17,7 @@ public:
     bool IsFile(const std::string& Path) override { return FInner->IsFile(Path); }
     bool IsDirectory(const std::string& Path) override { return FInner->IsDirectory(Path); }
     bool IsEmptyDirectory(const std::string& Path) override { return FInner->IsEmptyDirectory(Path); }
+    bool IsLink(const std::string& Path) override { return FInner->IsLink(Path); }
     Status Unlink(const std::string& Path) override { return FInner->Unlink(Path); }
     Status MakeDir(const std::string& Path) override { return FInner->MakeDir(Path); }
     Status RemoveDir(const std::string& Path) override { return FInner->RemoveDir(Path); }
@@ -37,6 +38,9 @@ public:
         return FInner->ListDirectory(Dir);
     }
     std::uint64_t Now() override { return FInner->Now(); }
+    std::string FromSystemCodePage(const std::string& Path) override {
+        return FInner->FromSystemCodePage(Path);
+    }
 
 private:
     class Handle final : public FileHandle {

@@ -4,15 +4,17 @@
 
 #include <algorithm>
 
+#include "installer/win32/WideText.h"
+
 namespace pellix {
 namespace {
 
 std::string SystemText(DWORD Code) {
-    char* text = nullptr;
-    DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+    wchar_t* text = nullptr;
+    DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                                  FORMAT_MESSAGE_IGNORE_INSERTS,
-                             nullptr, Code, 0, reinterpret_cast<LPSTR>(&text), 0, nullptr);
-    std::string s = n && text ? std::string(text, n) : "error " + std::to_string(Code);
+                             nullptr, Code, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+    std::string s = n && text ? Utf8(text, static_cast<int>(n)) : "error " + std::to_string(Code);
     if (text)
         LocalFree(text);
     while (!s.empty() &&
@@ -92,14 +94,48 @@ private:
     std::string path_;
 };
 
+// The name a released lock file moves to before it goes (see ~Win32Lock).
+std::string GoneLockName(const std::string& Path) {
+    return Path.substr(0, Path.size() - lstrlenA(kLockFileName)) + "pellix-install.gone";
+}
+
 class Win32Lock final : public DirectoryLock {
 public:
-    explicit Win32Lock(HANDLE H) : h_(H) {}
-    ~Win32Lock() override { CloseHandle(h_); }
+    Win32Lock(HANDLE H, std::string Path) : h_(H), path_(std::move(Path)) {}
+    ~Win32Lock() override {
+        // The name goes while the lock is held: deleting an open file only marks it, and Wine
+        // releases the lock before it removes the file, so the name is moved away first.
+        // Whoever locks the file after that finds its name leads elsewhere and tries again.
+        const std::string gone = GoneLockName(path_);
+        if (MoveFileExW(SystemPath(path_).c_str(), SystemPath(gone).c_str(), MOVEFILE_REPLACE_EXISTING))
+            DeleteFileW(SystemPath(gone).c_str());
+        CloseHandle(h_);
+    }
 
 private:
     HANDLE h_;
+    std::string path_;
 };
+
+DWORD Attributes(const std::string& Path) {
+    return GetFileAttributesW(SystemPath(Path).c_str());
+}
+
+// The file Path names now is the one Info describes.
+bool NamesFile(const std::string& Path, const BY_HANDLE_FILE_INFORMATION& Info) {
+    HANDLE h = CreateFileW(SystemPath(Path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING,
+                           FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION now;
+    const bool same = GetFileInformationByHandle(h, &now) &&
+                      now.dwVolumeSerialNumber == Info.dwVolumeSerialNumber &&
+                      now.nFileIndexHigh == Info.nFileIndexHigh &&
+                      now.nFileIndexLow == Info.nFileIndexLow;
+    CloseHandle(h);
+    return same;
+}
 
 class Win32FileSystem final : public FileSystem {
 public:
@@ -119,7 +155,8 @@ public:
             disposition = CREATE_NEW;
         if (Mode == OpenMode::CreateNew || Mode == OpenMode::OpenOwn)
             flags |= FILE_FLAG_OPEN_REPARSE_POINT;
-        HANDLE h = CreateFileA(Path.c_str(), access, share, nullptr, disposition, flags, nullptr);
+        HANDLE h = CreateFileW(SystemPath(Path).c_str(), access, share, nullptr, disposition, flags,
+                               nullptr);
         if (h == INVALID_HANDLE_VALUE)
             return SystemError(Mode == OpenMode::CreateAlways || Mode == OpenMode::CreateNew
                                    ? "cannot create"
@@ -135,96 +172,107 @@ public:
         return file;
     }
     bool IsFile(const std::string& Path) override {
-        const DWORD a = GetFileAttributesA(Path.c_str());
+        const DWORD a = Attributes(Path);
         return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
     }
     bool IsDirectory(const std::string& Path) override {
-        const DWORD a = GetFileAttributesA(Path.c_str());
+        const DWORD a = Attributes(Path);
         return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
     }
+    bool IsLink(const std::string& Path) override {
+        const DWORD a = Attributes(Path);
+        return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_REPARSE_POINT);
+    }
     bool IsEmptyDirectory(const std::string& Path) override {
-        std::string pattern = Path;
-        if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/')
-            pattern += '\\';
-        pattern += '*';
-        WIN32_FIND_DATAA fd;
-        HANDLE h = FindFirstFileA(pattern.c_str(), &fd);
-        if (h == INVALID_HANDLE_VALUE)
-            return false;
-        bool empty = true;
-        do {
-            if (lstrcmpA(fd.cFileName, ".") != 0 && lstrcmpA(fd.cFileName, "..") != 0) {
-                empty = false;
-                break;
-            }
-        } while (FindNextFileA(h, &fd));
-        FindClose(h);
-        return empty;
+        auto names = ListDirectory(Path);
+        return names && names->empty();
     }
     Status Unlink(const std::string& Path) override {
-        if (!DeleteFileA(Path.c_str()))
+        if (!DeleteFileW(SystemPath(Path).c_str()))
             return SystemError("cannot delete", Path);
         return Success();
     }
     Status MakeDir(const std::string& Path) override {
-        if (!CreateDirectoryA(Path.c_str(), nullptr))
+        if (!CreateDirectoryW(SystemPath(Path).c_str(), nullptr))
             return SystemError("cannot create the directory", Path);
         return Success();
     }
     Status RemoveDir(const std::string& Path) override {
-        if (!RemoveDirectoryA(Path.c_str()))
+        if (!RemoveDirectoryW(SystemPath(Path).c_str()))
             return SystemError("cannot remove the directory", Path);
         return Success();
     }
     Status Rename(const std::string& From, const std::string& To) override {
-        if (!MoveFileExA(From.c_str(), To.c_str(),
+        if (!MoveFileExW(SystemPath(From).c_str(), SystemPath(To).c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return SystemError("cannot rename \"" + From + "\" to", To);
         return Success();
     }
     Status Link(const std::string& Existing, const std::string& NewName) override {
-        if (!CreateHardLinkA(NewName.c_str(), Existing.c_str(), nullptr))
+        if (!CreateHardLinkW(SystemPath(NewName).c_str(), SystemPath(Existing).c_str(), nullptr))
             return SystemError("cannot link \"" + Existing + "\" as", NewName);
         return Success();
     }
     Status CopyMode(const std::string& From, const std::string& To) override {
-        const DWORD a = GetFileAttributesA(From.c_str());
+        const DWORD a = Attributes(From);
         if (a == INVALID_FILE_ATTRIBUTES)
             return SystemError("cannot read the attributes of", From);
         // Read-only files are never replaced, so only these can be worth keeping.
         const DWORD kept =
             a & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE);
-        if (kept && !SetFileAttributesA(To.c_str(), kept))
+        if (kept && !SetFileAttributesW(SystemPath(To).c_str(), kept))
             return SystemError("cannot set the attributes of", To);
         return Success();
     }
     bool IsReadOnly(const std::string& Path) override {
-        const DWORD a = GetFileAttributesA(Path.c_str());
+        const DWORD a = Attributes(Path);
         return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY) &&
                !(a & FILE_ATTRIBUTE_DIRECTORY);
     }
     Result<std::unique_ptr<DirectoryLock>> LockDirectory(const std::string& Dir) override {
-        // A file of ours held without sharing and deleted when it is closed, also when the
-        // process is killed: nothing is left behind. CREATE_NEW never opens a link put there.
+        // The first byte of one file, locked by every Pellix program: Wine turns LockFileEx
+        // into the POSIX record lock pellixc takes on the same file, so Wine prefixes and
+        // native programs see each other's. The file stays shared, so that anyone may wait
+        // for it; it is never truncated, and goes when the lock is released.
         std::string path = Dir;
         if (!path.empty() && path.back() != '\\' && path.back() != '/')
             path += '\\';
-        path += "pellix-install.lock";
+        path += kLockFileName;
         for (int attempt = 0;; ++attempt) {
-            HANDLE h = CreateFileA(
-                path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT,
-                nullptr);
-            if (h != INVALID_HANDLE_VALUE)
-                return std::unique_ptr<DirectoryLock>(new Win32Lock(h));
-            const DWORD code = GetLastError();
-            // A name left by a power cut (or put there by someone else) is removed, never
-            // opened; while another installation holds it, it cannot be.
-            if (code == ERROR_FILE_EXISTS && attempt < 30 && DeleteFileA(path.c_str()))
-                continue;
-            if (attempt == 30) {
-                SetLastError(code);
+            if (attempt > 30)
                 return MakeError(ErrorKind::Busy, kAnotherInstallation);
+            HANDLE h = CreateFileW(SystemPath(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_ALWAYS,
+                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+            BY_HANDLE_FILE_INFORMATION info;
+            if (h != INVALID_HANDLE_VALUE && GetFileInformationByHandle(h, &info) &&
+                !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+                OVERLAPPED first = {};
+                if (LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                               &first)) {
+                    if (NamesFile(path, info)) {
+                        DeleteFileW(SystemPath(GoneLockName(path)).c_str()); // left by a killed release
+                        return std::unique_ptr<DirectoryLock>(new Win32Lock(h, path));
+                    }
+                    CloseHandle(h); // its holder moved the name away as we locked it
+                    continue;
+                }
+                CloseHandle(h);
+            } else {
+                if (h != INVALID_HANDLE_VALUE)
+                    CloseHandle(h);
+                // Our name on a directory or a link: nothing any installation locks, so it is
+                // cleared away rather than waited for. (A file held without sharing by an older
+                // installer is waited for.)
+                const DWORD a = Attributes(path);
+                if (a != INVALID_FILE_ATTRIBUTES &&
+                    (a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+                    if ((a & FILE_ATTRIBUTE_DIRECTORY) ? !RemoveDirectoryW(SystemPath(path).c_str())
+                                                       : !DeleteFileW(SystemPath(path).c_str()))
+                        return MakeError(ErrorKind::Refused, LockInTheWay(path));
+                    continue;
+                }
             }
             Sleep(100);
         }
@@ -233,18 +281,25 @@ public:
         std::string pattern = Dir;
         if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/')
             pattern += '\\';
-        WIN32_FIND_DATAA found;
-        HANDLE h = FindFirstFileA((pattern + "*").c_str(), &found);
+        WIN32_FIND_DATAW found;
+        HANDLE h = FindFirstFileW(SystemPath(pattern + "*").c_str(), &found);
         if (h == INVALID_HANDLE_VALUE)
             return SystemError("cannot list the directory", Dir);
         std::vector<std::string> names;
         do {
-            const std::string name = found.cFileName;
+            const std::string name = Utf8(found.cFileName);
             if (name != "." && name != "..")
                 names.push_back(name);
-        } while (FindNextFileA(h, &found));
+        } while (FindNextFileW(h, &found));
         FindClose(h);
         return names;
+    }
+    std::string FromSystemCodePage(const std::string& Path) override {
+        const int size = static_cast<int>(Path.size());
+        const int n = MultiByteToWideChar(CP_ACP, 0, Path.data(), size, nullptr, 0);
+        WideText wide(static_cast<std::size_t>(n));
+        MultiByteToWideChar(CP_ACP, 0, Path.data(), size, wide.data(), n);
+        return Utf8(wide.c_str(), n);
     }
     std::uint64_t Now() override {
         FILETIME t;

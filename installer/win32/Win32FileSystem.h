@@ -1,5 +1,5 @@
 #pragma once
-// The installer runtime's file system: ANSI Win32 calls, files opened for writing without sharing.
+// The installer runtime's file system: UTF-8 paths given to the UTF-16 Win32 calls, files opened for writing without sharing.
 #include <memory>
 
 #include "installer/core/FileSystem.h"

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "installer/win32/WideText.h"
+
 namespace pellix {
 namespace {
 
@@ -15,29 +17,30 @@ public:
         access |= KEY_WOW64_32KEY;
 #endif
         HKEY key;
-        if (RegOpenKeyExA(Root == RegistryRoot::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER,
-                          Key, 0, access, &key) != ERROR_SUCCESS)
+        if (RegOpenKeyExW(Root == RegistryRoot::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER,
+                          Wide(Key).c_str(), 0, access, &key) != ERROR_SUCCESS)
             return {};
-        char text[MAX_PATH * 2];
-        DWORD type = 0, size = sizeof text - 1;
-        const bool read = RegQueryValueExA(key, Value, nullptr, &type,
-                                           reinterpret_cast<BYTE*>(text), &size) == ERROR_SUCCESS &&
+        // Paths are UTF-8 inside: read in UTF-16, whatever the system's code page.
+        WideText text(MAX_PATH * 2);
+        DWORD type = 0, size = static_cast<DWORD>(text.size() * sizeof(wchar_t));
+        const bool read = RegQueryValueExW(key, Wide(Value).c_str(), nullptr, &type,
+                                           reinterpret_cast<BYTE*>(text.data()), &size) == ERROR_SUCCESS &&
                           type == REG_SZ;
         RegCloseKey(key);
         if (!read)
             return {};
-        text[size] = 0; // the stored string need not end in one
-        return text;
+        text.Cut(size / sizeof(wchar_t)); // the stored string need not end in a zero
+        return Utf8(text.c_str());
     }
 
     std::vector<std::string> ProgramFilesFolders() override {
         // A 32-bit program sees the 32-bit folder as ProgramFiles; ProgramW6432 names the other.
         std::vector<std::string> folders;
-        for (const char* name : {"ProgramFiles", "ProgramW6432", "ProgramFiles(x86)"}) {
-            char text[MAX_PATH];
-            const DWORD n = GetEnvironmentVariableA(name, text, sizeof text);
-            if (n > 0 && n < sizeof text)
-                folders.emplace_back(text, n);
+        for (const wchar_t* name : {L"ProgramFiles", L"ProgramW6432", L"ProgramFiles(x86)"}) {
+            WideText text(MAX_PATH);
+            const DWORD n = GetEnvironmentVariableW(name, text.data(), MAX_PATH);
+            if (n > 0 && n < MAX_PATH)
+                folders.push_back(Utf8(text.c_str(), static_cast<int>(n)));
         }
         return folders;
     }

@@ -1,15 +1,18 @@
 #include "installer/win32/Win32ResourceSource.h"
 
+#include "installer/win32/WideText.h"
+
 namespace pellix {
 
 std::optional<std::span<const std::uint8_t>>
 Win32ResourceSource::Find(std::uint16_t Type, std::string_view Name) const {
-    char name[32];
-    if (Name.size() >= sizeof name)
+    wchar_t name[32];
+    if (Name.size() >= sizeof name / sizeof name[0])
         return std::nullopt;
-    Name.copy(name, Name.size());
-    name[Name.size()] = '\0';
-    HRSRC info = FindResourceA(module_, name, MAKEINTRESOURCEA(Type));
+    for (std::size_t i = 0; i < Name.size(); ++i)
+        name[i] = static_cast<unsigned char>(Name[i]); // resource names are ASCII
+    name[Name.size()] = L'\0';
+    HRSRC info = FindResourceW(module_, name, MAKEINTRESOURCEW(Type));
     if (!info)
         return std::nullopt;
     HGLOBAL handle = LoadResource(module_, info);
@@ -27,14 +30,15 @@ Win32ResourceSource::Find(std::uint16_t Type, std::string_view Name) const {
 namespace pellix {
 
 Win32ModuleFile::Win32ModuleFile(HMODULE Module) {
-    char path[MAX_PATH + 1];
-    const DWORD n = GetModuleFileNameA(Module, path, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH)
+    // The installer may sit in a folder of any name and length.
+    WideText path(32768);
+    const DWORD n = GetModuleFileNameW(Module, path.data(), static_cast<DWORD>(path.size()));
+    if (n == 0 || n >= path.size())
         return;
-    path[n] = '\0';
+    path.Cut(n);
     // Others may read the installer meanwhile; nobody may change it under the install.
-    file_ = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                        FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    file_ = CreateFileW(SystemPath(Utf8(path.c_str())).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                        nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     LARGE_INTEGER size;
     if (file_ != INVALID_HANDLE_VALUE && GetFileSizeEx(file_, &size))
         size_ = static_cast<std::uint64_t>(size.QuadPart);

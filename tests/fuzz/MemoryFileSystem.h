@@ -49,6 +49,7 @@ public:
             p.pop_back();
         return Dirs.count(p) != 0;
     }
+    bool IsLink(const std::string&) override { return false; }
     bool IsEmptyDirectory(const std::string& Path) override {
         if (!IsDirectory(Path))
             return false;

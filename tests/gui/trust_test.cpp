@@ -16,8 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
-#include <QStorageInfo>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,8 +58,11 @@ namespace {
 // The contrast ratio of two colours, 1 (none) to 21.
 double Contrast(const QColor& A, const QColor& B) {
     auto Luminance = [](const QColor& C) {
-        auto Channel = [](double V) { return V <= 0.03928 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4); };
-        return 0.2126 * Channel(C.redF()) + 0.7152 * Channel(C.greenF()) + 0.0722 * Channel(C.blueF());
+        auto Channel = [](double V) {
+            return V <= 0.03928 ? V / 12.92 : std::pow((V + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * Channel(C.redF()) + 0.7152 * Channel(C.greenF()) +
+               0.0722 * Channel(C.blueF());
     };
     const double L1 = Luminance(A), L2 = Luminance(B);
     return (std::max(L1, L2) + 0.05) / (std::min(L1, L2) + 0.05);
@@ -75,10 +78,13 @@ public:
     }
     ~TSmallDisk() {
 #ifdef __linux__
-        if (Mounted_) ::umount2(Path_.toLocal8Bit().constData(), MNT_DETACH);
+        if (Mounted_)
+            ::umount2(Path_.toLocal8Bit().constData(), MNT_DETACH);
 #endif
     }
-    bool Mounted() const { return Mounted_; }
+    bool Mounted() const {
+        return Mounted_;
+    }
 
 private:
     QString Path_;
@@ -99,7 +105,8 @@ class TrustTest : public QObject {
     QString Path(const QString& Name) const { return Dir->filePath(Name); }
     QString ModFile(const QString& Name, qint64 Size = 10) {
         QFile F(Path(Name));
-        if (F.open(QIODevice::WriteOnly)) F.resize(Size);
+        if (F.open(QIODevice::WriteOnly))
+            F.resize(Size);
         return Path(Name);
     }
     void NewProject(const QString& Name = QStringLiteral("Cruiser")) {
@@ -115,7 +122,8 @@ class TrustTest : public QObject {
     }
     void ScriptDialogs() {
         Ui->Modal = [this](QDialog& D) {
-            if (&D == Forms.FormError) ErrorReports << Forms.FormError->MemoError->toPlainText();
+            if (&D == Forms.FormError)
+                ErrorReports << Forms.FormError->MemoError->toPlainText();
             return int(QDialog::Rejected);
         };
     }
@@ -123,7 +131,8 @@ class TrustTest : public QObject {
     void ProjectWith(const QStringList& Names, const QString& Code) {
         NewProject();
         QStringList Files;
-        for (const QString& Name : Names) Files << ModFile(Name);
+        for (const QString& Name : Names)
+            Files << ModFile(Name);
         DropFiles(Main->ListFiles->viewport(), Files);
         QCOMPARE(Main->Project.Files.size(), std::size_t(Names.size()));
         Main->RichCode->setPlainText(Code);
@@ -132,7 +141,8 @@ class TrustTest : public QObject {
     }
     void SelectRows(const QList<int>& Rows) {
         Main->ListFiles->clearSelection();
-        for (int Row : Rows) Main->ListFiles->topLevelItem(Row)->setSelected(true);
+        for (int Row : Rows)
+            Main->ListFiles->topLevelItem(Row)->setSelected(true);
     }
     void Activate(QWidget* Window) {
         Window->activateWindow();
@@ -147,7 +157,8 @@ private slots:
         Ui = std::make_unique<TScriptedUi>();
         Forms = CreateForms(*Ui);
         Main = Forms.FormMain;
-        QSettings(QStringLiteral("Pellix"), QStringLiteral("Pellix")).remove(QStringLiteral("RecentProjects"));
+        QSettings(QStringLiteral("Pellix"), QStringLiteral("Pellix"))
+            .remove(QStringLiteral("RecentProjects"));
         ErrorReports.clear();
         ScriptDialogs();
         Main->show();
@@ -166,7 +177,8 @@ private slots:
         const QString Folder = Path(QStringLiteral("small"));
         QVERIFY(QDir().mkpath(Folder));
         TSmallDisk Disk(Folder);
-        if (!Disk.Mounted()) QSKIP("mounting a tmpfs needs root");
+        if (!Disk.Mounted())
+            QSKIP("mounting a tmpfs needs root");
         NewProject();
         const QString File = Folder + QStringLiteral("/p.tbx");
         Ui->SaveAnswers.push_back(File);
@@ -180,7 +192,8 @@ private slots:
         QVERIFY(Free > 8192);
         WriteAll(Folder + QStringLiteral("/filler"), QByteArray(Free - 4096, 'f'));
         const qint64 PerByte = Before.size() / ProjectTextOf(File).size() + 1;
-        Main->RichCode->setPlainText(QString(QStringLiteral("# filler line of the script\n")).repeated(10000 / PerByte / 28));
+        Main->RichCode->setPlainText(QString(QStringLiteral("# filler line of the script\n"))
+                                         .repeated(10000 / PerByte / 28));
         QVERIFY(!Main->Project.Saved);
         const std::size_t Shown = Ui->Messages.size();
         QVERIFY(!Main->SaveProject());
@@ -190,7 +203,8 @@ private slots:
         QVERIFY(!Main->Project.Saved);
         QVERIFY(Main->windowTitle().endsWith(QStringLiteral(" *")));
         QCOMPARE(ReadAll(File), Before);
-        QCOMPARE(QDir(Folder).entryList(QDir::Files), (QStringList{QStringLiteral("filler"), QStringLiteral("p.tbx")}));
+        QCOMPARE(QDir(Folder).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("filler"), QStringLiteral("p.tbx")}));
     }
 
     // Removing files keeps every addFile line on its file, turns the lines of removed files into
@@ -200,7 +214,9 @@ private slots:
                                             "addFile dir rep \"mods\\cruiser\", 1\n"
                                             "addFile dir nrep \"mods\\cruiser\", $2\n"
                                             "addText end \"data\\default.ide\", \"cruiser, 1\"");
-        ProjectWith({QStringLiteral("cruiser.dff"), QStringLiteral("cruiser.txd"), QStringLiteral("cruiser.ide")}, Code);
+        ProjectWith({QStringLiteral("cruiser.dff"), QStringLiteral("cruiser.txd"),
+                     QStringLiteral("cruiser.ide")},
+                    Code);
         Main->PageControl->setCurrentIndex(0);
         SelectRows({0});
         Main->ListFiles->setFocus();
@@ -228,7 +244,8 @@ private slots:
         Ui->Answers.push_back(MsgAnswer::Yes);
         Main->ItmRemoveAllFilesClick();
         QVERIFY(Main->Project.Files.empty());
-        QVERIFY(Main->RichCode->toPlainText().startsWith(QStringLiteral("# file removed: addFile img")));
+        QVERIFY(Main->RichCode->toPlainText().startsWith(
+            QStringLiteral("# file removed: addFile img")));
         Main->RichCode->appendPlainText(QStringLiteral("createDir \"mods\""));
         Main->ItmUndoRemoveClick();
         QCOMPARE(Main->Project.Files.size(), std::size_t{3});
@@ -237,8 +254,9 @@ private slots:
 
     // The mapping itself: hexadecimal and spaced indexes, lines that name no file, dropped lines.
     void fileIndexRemapping() {
-        const LineList Lines{"addFile dir rep \"a\",  3", "addFile img nrep \"b,c\", x2", "addFile dir rep \"a\", 9",
-                             "addFile dir rep \"a\" 1", "  addFile dir rep \"a\", 1"};
+        const LineList Lines{"addFile dir rep \"a\",  3", "addFile img nrep \"b,c\", x2",
+                             "addFile dir rep \"a\", 9", "addFile dir rep \"a\" 1",
+                             "  addFile dir rep \"a\", 1"};
         const TFileIndexRemap Out = RemapFileIndexes(Lines, {0, -1, 1, 2});
         QCOMPARE(Out.Lines, (LineList{"addFile dir rep \"a\",  2", "addFile img nrep \"b,c\", 1",
                                       "addFile dir rep \"a\", 9", "addFile dir rep \"a\" 1",
@@ -272,7 +290,8 @@ private slots:
         QVERIFY(Main->Project.Saved);
 
         // Changed again, noticed when the window is activated. Left for now (Cancel), it is not
-        // asked about again on coming back, only when saving over it; Overwrite writes this version.
+        // asked about again on coming back, only when saving over it; Overwrite writes this
+        // version.
         QWidget Elsewhere;
         Elsewhere.show();
         Activate(&Elsewhere);
@@ -316,10 +335,12 @@ private slots:
         Main->setFocus();
         QVERIFY(!Main->ComboCodePage->hasFocus());
         const int Before = Main->ComboCodePage->currentIndex();
-        const QPointF Centre(Main->ComboCodePage->width() / 2.0, Main->ComboCodePage->height() / 2.0);
+        const QPointF Centre(Main->ComboCodePage->width() / 2.0,
+                             Main->ComboCodePage->height() / 2.0);
         for (int Delta : {-120, 120, -120}) {
-            QWheelEvent Wheel(Centre, Main->ComboCodePage->mapToGlobal(Centre), QPoint(), QPoint(0, Delta),
-                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent Wheel(Centre, Main->ComboCodePage->mapToGlobal(Centre), QPoint(),
+                              QPoint(0, Delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                              false);
             QApplication::sendEvent(Main->ComboCodePage, &Wheel);
         }
         QCOMPARE(Main->ComboCodePage->currentIndex(), Before);
@@ -348,8 +369,8 @@ private slots:
         auto* Help = Main->findChild<TFormHelp*>();
         QVERIFY(Help && Help->isVisible());
         const QString Text = Help->BrowserHelp->toPlainText();
-        for (const char* Word : {"addFile", "delFile", "addText", "delText", "createDir", "deleteDir", "findt",
-                                 "finde", "$10", "comment"})
+        for (const char* Word : {"addFile", "delFile", "addText", "delText", "createDir",
+                                 "deleteDir", "findt", "finde", "$10", "comment"})
             QVERIFY2(Text.contains(QLatin1String(Word)), Word);
         QTest::keyClick(Help, Qt::Key_Escape);
         QVERIFY(!Help->isVisible());
@@ -378,7 +399,8 @@ private slots:
     // access letter, the compile dialog's no two alike; the usual shortcuts exist; Ctrl+A in the
     // file list selects files.
     void keysAsExpected() {
-        ProjectWith({QStringLiteral("a.dff"), QStringLiteral("b.dff")}, QStringLiteral("createDir \"x\""));
+        ProjectWith({QStringLiteral("a.dff"), QStringLiteral("b.dff")},
+                    QStringLiteral("createDir \"x\""));
         Activate(Main);
         Main->PageControl->setCurrentIndex(2);
         Main->MemoModInfo->setFocus();
@@ -387,9 +409,9 @@ private slots:
         QCOMPARE(Main->MemoModInfo->toPlainText(), Info);
         QVERIFY(!Main->MemoModInfo->hasFocus());
 
-        for (QDialog* D : std::initializer_list<QDialog*>{Forms.FormAbout, Forms.FormAddCommand, Forms.FormAddFile,
-                                                          Forms.FormError, Forms.FormNewProject,
-                                                          Forms.FormCompileProject}) {
+        for (QDialog* D : std::initializer_list<QDialog*>{
+                 Forms.FormAbout, Forms.FormAddCommand, Forms.FormAddFile, Forms.FormError,
+                 Forms.FormNewProject, Forms.FormCompileProject}) {
             D->show();
             Activate(D);
             QTest::keyClick(D, Qt::Key_Escape);
@@ -399,13 +421,15 @@ private slots:
         QStringList Letters;
         for (QPushButton* B : Forms.FormCompileProject->findChildren<QPushButton*>()) {
             const qsizetype At = B->text().indexOf(QLatin1Char('&'));
-            if (At >= 0) Letters << B->text().mid(At + 1, 1).toLower();
+            if (At >= 0)
+                Letters << B->text().mid(At + 1, 1).toLower();
         }
         QCOMPARE(QSet<QString>(Letters.begin(), Letters.end()).size(), Letters.size());
 
         for (QAction* Menu : Main->menuBar()->actions())
             for (QAction* Entry : Menu->menu()->actions())
-                if (!Entry->isSeparator()) QVERIFY2(Entry->text().contains(QLatin1Char('&')), qPrintable(Entry->text()));
+                if (!Entry->isSeparator())
+                    QVERIFY2(Entry->text().contains(QLatin1Char('&')), qPrintable(Entry->text()));
         QCOMPARE(Main->ItmFind->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
         QCOMPARE(Main->ItmFindNext->shortcut(), QKeySequence(Qt::Key_F3));
         QCOMPARE(Main->ItmReplace->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -436,8 +460,8 @@ private slots:
         Dark.setColor(QPalette::Text, QColor(220, 220, 220));
         Main->RichCode->setPalette(Dark);
         const TScriptHighlighter* H = Main->CodeChecker->Highlighter();
-        for (const QTextCharFormat* F : {&H->CommandFormat, &H->KeywordFormat, &H->ValueFormat, &H->NumberFormat,
-                                         &H->CommentFormat})
+        for (const QTextCharFormat* F : {&H->CommandFormat, &H->KeywordFormat, &H->ValueFormat,
+                                         &H->NumberFormat, &H->CommentFormat})
             QVERIFY2(Contrast(F->foreground().color(), Dark.color(QPalette::Base)) >= 4.5,
                      qPrintable(F->foreground().color().name()));
         QPalette Light = Dark;
@@ -456,7 +480,8 @@ private slots:
     void thousandsOfFiles() {
         NewProject();
         QStringList Paths;
-        for (int i = 0; i < 5000; ++i) Paths << ModFile(QStringLiteral("f%1.dff").arg(i), 1);
+        for (int i = 0; i < 5000; ++i)
+            Paths << ModFile(QStringLiteral("f%1.dff").arg(i), 1);
         QElapsedTimer Clock;
         Clock.start();
         DropFiles(Main->ListFiles->viewport(), Paths);
@@ -479,8 +504,9 @@ private slots:
         QApplication::processEvents();
         const qint64 RemovedAll = Clock.elapsed();
         QCOMPARE(Main->ListFiles->topLevelItemCount(), 0);
-        qInfo("5000 files: dropped in %lld ms, selected and removed in %lld ms, all removed in %lld ms", Added,
-              Removed, RemovedAll);
+        qInfo("5000 files: dropped in %lld ms, selected and removed in %lld ms, all removed in "
+              "%lld ms",
+              Added, Removed, RemovedAll);
     }
 
     // File dialogs start in the project's folder and suggest the project's name.
@@ -551,7 +577,8 @@ private slots:
     void longPathKeepsColumnsInSight() {
         NewProject();
         QString Deep = Dir->path();
-        for (int i = 0; i < 12; ++i) Deep += QStringLiteral("/a-rather-long-folder-name-%1").arg(i);
+        for (int i = 0; i < 12; ++i)
+            Deep += QStringLiteral("/a-rather-long-folder-name-%1").arg(i);
         QVERIFY(QDir().mkpath(Deep));
         QFile F(Deep + QStringLiteral("/car.dff"));
         QVERIFY(F.open(QIODevice::WriteOnly));
@@ -560,11 +587,13 @@ private slots:
         QCOMPARE(Main->Project.Files.size(), std::size_t{1});
         QApplication::processEvents();
         QHeaderView* Header = Main->ListFiles->header();
-        QVERIFY2(Header->sectionViewportPosition(3) + Header->sectionSize(3) <= Main->ListFiles->viewport()->width(),
+        QVERIFY2(Header->sectionViewportPosition(3) + Header->sectionSize(3) <=
+                     Main->ListFiles->viewport()->width(),
                  qPrintable(QString::number(Header->sectionViewportPosition(3))));
         Main->resize(1000, 500);
         QApplication::processEvents();
-        QVERIFY(Header->sectionViewportPosition(3) + Header->sectionSize(3) <= Main->ListFiles->viewport()->width());
+        QVERIFY(Header->sectionViewportPosition(3) + Header->sectionSize(3) <=
+                Main->ListFiles->viewport()->width());
         QCOMPARE(Main->ListFiles->textElideMode(), Qt::ElideMiddle);
     }
 };

@@ -217,6 +217,7 @@ public:
     bool IsEmptyDirectory(const std::string& Path) override {
         return inner_.IsEmptyDirectory(Path);
     }
+    bool IsLink(const std::string& Path) override { return inner_.IsLink(Path); }
     Status Unlink(const std::string& Path) override {
         if (auto s = Step("Unlink " + Path); !s)
             return s;
@@ -257,6 +258,9 @@ public:
         return inner_.ListDirectory(Dir);
     }
     std::uint64_t Now() override { return inner_.Now(); }
+    std::string FromSystemCodePage(const std::string& Path) override {
+        return inner_.FromSystemCodePage(Path);
+    }
 
 private:
     class Handle final : public FileHandle {

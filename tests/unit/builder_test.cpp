@@ -497,6 +497,27 @@ TEST_F(BuilderTest, AccentedTextRoundTripsThroughTheInstaller) {
     EXPECT_EQ(pkg.CommandList, LineList{MakeCompiledLine("22", {"data\\caf\xE9.txt", "\x80 5"})});
 }
 
+// A Cyrillic project's package names its code page, and its installer loads the text in it; a
+// Western one says nothing, as before.
+TEST_F(BuilderTest, ThePackageNamesACodePageOtherThanWindows1252) {
+    for (const CodePageNumber page : {1251, 1252}) {
+        BuildInput in = Input();
+        in.CodePage = page;
+        in.ModName = page == 1251 ? "\xD0\x93\xD1\x80\xD1\x83\xD0\xB7" : "Caf\xC3\xA9";
+        Recorder rec;
+        auto built = BuildInstaller(in, rec);
+        ASSERT_TRUE(built.ok()) << built.error().message;
+        PackageState pkg = Load(Output());
+        EXPECT_EQ(pkg.CodePage, page);
+        EXPECT_EQ(CodePageToUtf8(pkg.ModName, page), in.ModName);
+        const auto record = source->Find(kRtRcData, kResCodePage);
+        EXPECT_EQ(record.has_value(), page != 1252);
+        if (record) {
+            EXPECT_EQ(Text(*record), "1251");
+        }
+    }
+}
+
 TEST_F(BuilderTest, WarnsAboutMissingFilesAndLongArchiveNames) {
     BuildInput in = Input();
     in.Files = {File("a_name_longer_than_23_chars.dff", "x")};
@@ -514,6 +535,24 @@ TEST_F(BuilderTest, WarnsAboutMissingFilesAndLongArchiveNames) {
     EXPECT_EQ(rec.lines[4], built->Warnings[0]);
     EXPECT_EQ(rec.lines[5], built->Warnings[1]);
     EXPECT_EQ(rec.lines.back(), "Compilation done.");
+}
+
+// The first form is read into memory whole by Wine's loader: small files that add up to more than
+// the line go after the image like big ones.
+TEST(BuilderHelpers, TheFirstFormEndsAtItsFileSizeAndAtItsTotal) {
+    constexpr std::uint64_t quarter = kMaxResourceContents / 4;
+    const struct {
+        std::vector<std::uint64_t> sizes;
+        bool first;
+    } cases[] = {
+        {{}, true},
+        {{9'999'999}, true},
+        {{10'000'000}, false},
+        {{quarter, quarter, quarter, quarter}, true},
+        {{quarter, quarter, quarter, quarter, 1}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UsesFirstForm(c.sizes), c.first) << c.sizes.size() << " files";
 }
 
 TEST(BuilderHelpers, ModInfoTextAndNames) {

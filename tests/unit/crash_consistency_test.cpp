@@ -195,13 +195,21 @@ int ChildRun(const TestPackage& Package, const std::string& GameDir, std::uint64
     });
 }
 
+// What the next run does first: under the game directory's lock (whose file a killed run
+// leaves behind, to be taken over and removed), the journal's recovery.
+TJournal::Recovery RecoverUnderLock(FileSystem& Fs, const std::string& GameDir) {
+    auto lock = Fs.LockDirectory(GameDir);
+    EXPECT_TRUE(lock.ok());
+    return TJournal::Recover(Fs, GameDir);
+}
+
 // After a kill: consistent now; the next run's recovery restores the state before the run
 // exactly, nothing of ours left; a full run then gives the final state.
 void CheckKilledRun(const States& S, const TempDir& Game, const std::string& Where, bool RunAgain,
                     const TestPackage& Package) {
     S.ExpectConsistent(Snapshot(Game.path()), Where);
     auto fs = MakePosixFileSystem();
-    const TJournal::Recovery rec = TJournal::Recover(*fs, Game.GameDir());
+    const TJournal::Recovery rec = RecoverUnderLock(*fs, Game.GameDir());
     EXPECT_EQ(rec.Problems, "") << Where;
     // Undone when the run had not finished; when it had (the kill came during its clean-up),
     // only tidied, and running it again installs the mod a second time.
@@ -336,7 +344,7 @@ TEST_F(Crash, RemovalKilledAfterEveryFileSystemOperation) {
         ASSERT_EQ(code, kExitAfterCode) << where;
         ++points;
         auto fs = MakePosixFileSystem();
-        const TJournal::Recovery rec = TJournal::Recover(*fs, game.GameDir());
+        const TJournal::Recovery rec = RecoverUnderLock(*fs, game.GameDir());
         EXPECT_EQ(rec.Problems, "") << where;
         const bool finished = rec.Found ? !rec.Undone : Snapshot(game.path()) == original;
         EXPECT_EQ(Difference(Snapshot(game.path()), finished ? original : installed), "")
@@ -575,6 +583,118 @@ TEST_F(CrashWine, InstallerKilledAtManyPoints) {
 
 TEST_F(CrashWine, RemovalKilledAtManyPoints) {
     KillRemovalAtManyPoints(package, 100, Silent({"/uninstall"}));
+}
+
+// A Wine program holding the game directory's lock through the Win32 file system, as the
+// installer takes it, until Release.
+class WineLockHolder {
+public:
+    explicit WineLockHolder(const TempDir& Game) {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0)
+            return;
+        std::fflush(nullptr);
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            close(in[1]);
+            close(out[0]);
+            const std::string check = PELLIX_BINARY_DIR "/tests/e2e/executor/win32_executor_check.exe";
+            execlp("wine", "wine", check.c_str(), "--hold", WinePath(Game).c_str(), nullptr);
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        input_ = in[1];
+        FILE* said = fdopen(out[0], "r");
+        char line[256] = {};
+        if (said && fgets(line, sizeof line, said))
+            said_ = line;
+        std::erase(said_, '\r'); // the console's line ends
+        if (said)
+            fclose(said);
+    }
+    ~WineLockHolder() { Release(); }
+    const std::string& Said() const { return said_; }
+    int Release() {
+        if (pid_ <= 0)
+            return -1;
+        close(input_);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    static std::string WinePath(const TempDir& Game) {
+        std::string dir = "Z:" + Game.str();
+        std::replace(dir.begin(), dir.end(), '/', '\\');
+        return dir;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int input_ = -1;
+    std::string said_;
+};
+
+// One lock for every Pellix program on a game directory: natively a record lock, under Wine
+// LockFileEx on the same file, which Wine turns into the same record lock. Each side, held,
+// stops the other (and an installer of another Wine prefix) with exit 3 and changes nothing;
+// released, the other runs.
+TEST_F(CrashWine, OneLockNativelyAndUnderWine) {
+    const auto ours = [](Tree T) {
+        T.erase(kLockFileName);
+        return T;
+    };
+    TempDir game;
+    MakeTree(game.path(), Before());
+    const Tree before = Snapshot(game.path());
+    auto fs = MakePosixFileSystem();
+    {
+        auto held = fs->LockDirectory(game.GameDir());
+        ASSERT_TRUE(held.ok());
+        EXPECT_EQ(RunProgram(Silent({})(game), 0), 3) << "the installer under Wine waits, then stops";
+        EXPECT_EQ(ours(Snapshot(game.path())), before);
+    }
+    {
+        WineLockHolder wine(game);
+        ASSERT_EQ(wine.Said(), "locked\n");
+        const ExecResult r = RunCommands(package.state, game.GameDir(), *fs);
+        EXPECT_FALSE(r.Ok);
+        EXPECT_EQ(r.Reason, kAnotherInstallation);
+        // Another prefix has its own Wine server; the lock is still the same file's.
+        TempDir prefix;
+        std::vector<std::string> other = {"env", "WINEPREFIX=" + prefix.str(),
+                                          "WINEDLLOVERRIDES=mscoree,mshtml="};
+        const auto silent = Silent({})(game);
+        other.insert(other.end(), silent.begin(), silent.end());
+        EXPECT_EQ(RunProgram(other, 0), 3) << "an installer of another Wine prefix";
+        EXPECT_EQ(ours(Snapshot(game.path())), before);
+        EXPECT_EQ(wine.Release(), 0);
+    }
+    EXPECT_EQ(Snapshot(game.path()), before) << "the lock's file goes with the lock";
+    EXPECT_TRUE(RunCommands(package.state, game.GameDir(), *fs).Ok);
+    EXPECT_EQ(RunProgram(Silent({"/uninstall"})(game), 0), 0);
+    EXPECT_EQ(Difference(Snapshot(game.path()), before), "");
+}
+
+// Under the lock's name, things no installation holds: an empty directory is cleared away, a
+// directory with something in it stops the installer at once with a message rather than
+// blocking it for good.
+TEST_F(CrashWine, LockNameTakenByADirectory) {
+    TempDir game;
+    MakeTree(game.path(), Before());
+    const Tree before = Snapshot(game.path());
+    fs::create_directory(game.path() / kLockFileName);
+    EXPECT_EQ(RunProgram(Silent({})(game), 0), 0);
+    EXPECT_FALSE(fs::exists(game.path() / kLockFileName));
+    EXPECT_EQ(RunProgram(Silent({"/uninstall"})(game), 0), 0);
+    EXPECT_EQ(Difference(Snapshot(game.path()), before), "");
+    fs::create_directories(game.path() / kLockFileName / "inside");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_NE(RunProgram(Silent({})(game), 0), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 } // namespace

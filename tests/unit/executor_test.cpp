@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "InstallerFixtures.h"
+#include "common/Encoding.h"
 #include "installer/core/Executor.h"
 
 namespace pellix {
@@ -305,7 +306,7 @@ TEST_P(ExecutorFailure, ReportsTheLineAndUndoesTheRun) {
     const ExecResult r = RunCommands(package.state, game.GameDir(), *fs);
     ASSERT_FALSE(r.Ok);
     EXPECT_EQ(r.LineNumber, 4);
-    EXPECT_EQ(r.CompiledLine, c.line);
+    EXPECT_EQ(r.CompiledLine, Windows1252ToUtf8(c.line)); // shown to the player in UTF-8
     EXPECT_NE(r.Reason.find(c.reasonPart), std::string::npos) << r.Reason;
     EXPECT_EQ(r.UndoProblems, "");
     EXPECT_EQ(Snapshot(game.path()), before);

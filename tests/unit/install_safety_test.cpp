@@ -3,6 +3,9 @@
 // moment, archives at the end of their addressable size, and files edited many times.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -42,6 +45,40 @@ TEST(InstallSafety, ASecondInstallationWaitsThenStopsAndChangesNothing) {
     EXPECT_EQ(r.LineNumber, 0);
     EXPECT_EQ(r.Reason, kAnotherInstallation);
     EXPECT_EQ(Snapshot(game.path()), during) << "the first one's journal and changes stay";
+}
+
+// Under the lock's name, what no installation holds: left by a power cut, or put there. Nothing
+// blocks for good: a stale lock file is used, a link, pipe or empty directory is cleared away
+// (the file a link leads to is left alone), and a directory with something in it stops the run
+// at once, naming it.
+TEST(InstallSafety, WhatIsFoundUnderTheLocksNameNeverBlocksForGood) {
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> planted = {
+        {"stale file", [](const fs::path& P) { WriteFileText(P, "left by a power cut"); }},
+        {"link", [](const fs::path& P) { fs::create_symlink("a.txt", P); }},
+        {"pipe", [](const fs::path& P) { ASSERT_EQ(::mkfifo(P.c_str(), 0666), 0); }},
+        {"empty directory", [](const fs::path& P) { fs::create_directory(P); }},
+    };
+    for (const auto& [what, plant] : planted) {
+        SCOPED_TRACE(what);
+        TempDir game;
+        MakeTree(game.path(), {{"gta-vc.exe", "MZ"}, {"a.txt", "a\r\n"}});
+        plant(game.path() / kLockFileName);
+        auto files = MakePosixFileSystem();
+        TestPackage package({}, {Line("22", {"b.txt", "b"})});
+        const ExecResult r = RunCommands(package.state, game.GameDir(), *files);
+        EXPECT_TRUE(r.Ok) << r.Reason;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(game.path() / kLockFileName)));
+        EXPECT_EQ(ReadFileText(game.path() / "a.txt"), "a\r\n");
+    }
+    TempDir game;
+    MakeTree(game.path(), {{"gta-vc.exe", "MZ"}, {"pellix-install.lock/inside", "x"}});
+    auto files = MakePosixFileSystem();
+    TestPackage package({}, {});
+    const auto start = std::chrono::steady_clock::now();
+    const ExecResult r = RunCommands(package.state, game.GameDir(), *files);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_NE(r.Reason.find("is in the way of the installation's lock"), std::string::npos) << r.Reason;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 // Kept as on Windows: a read-only file is neither replaced, edited nor deleted, the run is
@@ -220,8 +257,11 @@ TEST(InstallSafety, AFullDiskNeverLeavesAHalfInstalledMod) {
 
     MakeTree(game, GameBefore());
     const Tree before = Snapshot(game);
+    // The mod's record holds the second the installation ran in: compared by its size alone.
+    const std::vector<std::string> timed = {"pellix-mods/pellix-mod-1.record"};
     ASSERT_TRUE(RunCommands(package.state, gameDir, *posix).Ok);
-    const Tree after = Snapshot(game);
+    const Tree after = Snapshot(game, timed);
+    ASSERT_TRUE(after.count(timed[0])) << Difference(before, after);
     fs::remove_all(game);
 
     int failed = 0, resumed = 0, steps = 0;
@@ -234,9 +274,9 @@ TEST(InstallSafety, AFullDiskNeverLeavesAHalfInstalledMod) {
         if (empty > used + room)
             WriteFileText(filler, std::string(empty - used - room, 'f'));
         const ExecResult r = RunCommands(package.state, gameDir, *posix);
-        const Tree now = Snapshot(game);
+        const Tree now = Snapshot(game, r.Ok ? timed : std::vector<std::string>{});
         if (r.Ok) {
-            EXPECT_EQ(now, after);
+            EXPECT_EQ(now, after) << Difference(now, after);
         } else if (now != before) {
             // The undo ran out of room: the journal is there for the next run.
             ++resumed;

@@ -27,6 +27,10 @@ using testing::TempDir;
 using testing::TestPackage;
 using testing::Tree;
 using testing::WithoutStore;
+using testing::ReadFileText;
+using testing::WriteFileText;
+
+namespace fs = std::filesystem;
 
 const char kSep = '\x08';
 
@@ -169,8 +173,8 @@ TEST(ModRemoval, FirstEntriesAndNestedDirectoriesComeBackInEitherOrder) {
 }
 
 // Two mods drawn at random over the same archive, text file and directory: replacing and
-// deleting entries and files, adding new ones, deleting lines and inserting them at the top and
-// the end. Whichever goes first, the last one out leaves the original. When each changes only
+// deleting entries and files, adding new ones, deleting lines and inserting them (some blank,
+// some repeating a keyword of the file) at the top and the end. Whichever goes first, the last one out leaves the original. When each changes only
 // what the other leaves alone, the game after the first removal is as if only the other had
 // been installed, entries in their order and lines in theirs.
 struct RandomMod {
@@ -181,9 +185,12 @@ struct RandomMod {
 
 Tree RandomOriginal() {
     Tree t = {{"gta-vc.exe", "MZ"}};
+    // Game data files are full of lines that repeat: blank lines, keywords closing a block.
     std::string text;
     for (int i = 0; i < 8; ++i) {
         text += "line " + std::to_string(i) + "\r\n";
+        if (i < 7)
+            text += i % 2 == 0 ? "\r\n" : "end\r\n";
         t["data/f" + std::to_string(i) + ".txt"] = "file " + std::to_string(i);
     }
     t["data/default.ide"] = text;
@@ -221,10 +228,10 @@ RandomMod MakeRandomMod(int Me, std::mt19937& Rng, const Owners& O) {
     }
     if (coin())
         m.lines.push_back(Line("011", {"models\\gta3.img", file(tag + ".dff", 3000)}));
-    if (coin())
-        m.lines.push_back(Line("21", {"data\\default.ide", tag + " top", ""}));
-    if (coin())
-        m.lines.push_back(Line("22", {"data\\default.ide", tag + " end", ""}));
+    for (unsigned n = Rng() % 4; n > 0; --n)
+        m.lines.push_back(Line("21", {"data\\default.ide", coin() ? tag + " top" : "", ""}));
+    for (unsigned n = Rng() % 3; n > 0; --n)
+        m.lines.push_back(Line("22", {"data\\default.ide", coin() ? tag + " end" : "end", ""}));
     if (coin())
         m.lines.push_back(Line("001", {"data\\", file(tag + ".txt", 20)}));
     std::shuffle(m.lines.begin(), m.lines.end(), Rng);
@@ -242,10 +249,6 @@ TEST(ModRemoval, RandomPairsOfModsComeOutInEitherOrder) {
         for (int* v : {o.entries, o.lines, o.files})
             for (int i = 0; i < 8; ++i)
                 v[i] = static_cast<int>(rng() % (apart ? 3 : 4));
-        // A line deleted at the very top or end, where the other mod puts its own line, has two
-        // right places when it comes back.
-        if (apart)
-            o.lines[0] = o.lines[7] = 0;
         const RandomMod x = MakeRandomMod(1, rng, o), y = MakeRandomMod(2, rng, o);
         for (const bool xFirst : {true, false}) {
             SCOPED_TRACE("seed " + std::to_string(seed) + (xFirst ? ", X out first" : ", Y out first"));
@@ -372,18 +375,142 @@ TEST(ModRemoval, RecordsLeadNowhereOutsideTheGameDirectory) {
     ModChange c;
     c.Kind = ModChangeKind::File;
     for (const auto& [path, saved] : std::vector<std::pair<std::string, std::string>>{
-             {"..\\outside", ""}, {"C:\\x", ""}, {"data\\x", "..\\..\\y"}, {"data\\x", "other"}}) {
+             {"..\\outside", ""}, {"C:\\x", ""}, {"data\\x", "..\\..\\y"}, {"data\\x", "other"},
+             // Nothing of ours: another mod's record, the journal, the store.
+             {"pellix-mods\\pellix-mod-2.record", ""}, {"pellix-install.journal", ""},
+             {"PELLIX-MODS", ""}, {"data\\x", "pellix-mod-2.record"},
+             {"data\\x", "pellix-saved.pellix-mod-2.record"}, {"data\\x", "pellix-savedx"}}) {
         c.Path = path;
         c.Saved = saved;
         r.Changes = {c};
         EXPECT_FALSE(DecodeModRecord(EncodeModRecord(r))) << path << " " << saved;
     }
     c.Path = "data\\x";
-    c.Saved = "pellix-saved.x";
-    r.Changes = {c};
-    auto back = DecodeModRecord(EncodeModRecord(r));
-    ASSERT_TRUE(back);
-    EXPECT_EQ(back->Changes[0].Saved, "pellix-saved.x");
+    for (const std::string saved : {"pellix-saved.x", "pellix-saved12.x"}) {
+        c.Saved = saved;
+        r.Changes = {c};
+        auto back = DecodeModRecord(EncodeModRecord(r));
+        ASSERT_TRUE(back) << saved;
+        EXPECT_EQ(back->Changes[0].Saved, saved);
+    }
+}
+
+// The game directory as players and others leave it between an installation and a removal.
+struct Installed {
+    TempDir game;
+    Tree original;
+    Installed(const Tree& Game, const TestPackage& Mod) {
+        MakeTree(game.path(), Game);
+        original = Snapshot(game.path());
+        Install(Mod.state, game);
+    }
+};
+
+// A directory one mod deleted and another made again was there before both: it stays, in
+// either order of removal.
+TEST(ModRemoval, ADirectoryDeletedAndMadeAgainComesBackInEitherOrder) {
+    for (const bool olderFirst : {true, false}) {
+        TestPackage a({}, {Line("5", {"data\\empty\\"})}), b({}, {Line("4", {"data\\empty\\"})});
+        a.state.ModName = "Deletes";
+        b.state.ModName = "Makes";
+        Installed g({{"gta-vc.exe", "MZ"}, {"data/empty/", ""}}, a);
+        Install(b.state, g.game);
+        ASSERT_TRUE(Remove(olderFirst ? "Deletes" : "Makes", g.game).Ok);
+        ASSERT_TRUE(Remove(olderFirst ? "Makes" : "Deletes", g.game).Ok);
+        EXPECT_EQ(Difference(Snapshot(g.game.path()), g.original), "") << olderFirst;
+    }
+}
+
+// What the player changed after the installation is the player's: a file the mod added (alone,
+// or in a directory the mod made) and then edited stays, and the removal says so.
+TEST(ModRemoval, FilesThePlayerEditedStayAndAreNamed) {
+    TestPackage mod({{"new.txt", "the mod's"}, {"cfg.txt", "the mod's cfg"}},
+                    {Line("001", {"data\\", "0"}), Line("4", {"data\\made\\"}),
+                     Line("001", {"data\\made\\", "1"}), Line("001", {"data\\", "1"})});
+    mod.state.ModName = "Adds";
+    Installed g({{"gta-vc.exe", "MZ"}, {"data/", ""}}, mod);
+    WriteFileText(g.game.path() / "data/new.txt", "the player's own");
+    WriteFileText(g.game.path() / "data/made/cfg.txt", "the mod's cfg, tuned");
+    const ExecResult r = Remove("Adds", g.game);
+    ASSERT_TRUE(r.Ok) << r.Reason;
+    const Tree now = Snapshot(g.game.path());
+    EXPECT_EQ(now.at("data/new.txt"), "the player's own");
+    EXPECT_EQ(now.at("data/made/cfg.txt"), "the mod's cfg, tuned");
+    EXPECT_FALSE(now.count("data/cfg.txt")) << "unchanged, it goes";
+    EXPECT_FALSE(now.count("pellix-mods/"));
+    const std::vector<std::string> said = {
+        "\"data\\made\\cfg.txt\" was changed since; it was left as it is.",
+        "\"data\\new.txt\" was changed since; it was left as it is."};
+    EXPECT_EQ(r.Notes, said);
+}
+
+// Originals the player deleted from the store: the rest of the mod goes, the missing one is
+// named, and the mod installs again (as a new version would).
+TEST(ModRemoval, AMissingOriginalIsNamedAndDoesNotBlockTheRest) {
+    for (const bool reinstall : {false, true}) {
+        ModA a;
+        Installed g(Original(), a.package);
+        fs::remove(g.game.path() / "pellix-mods/pellix-saved.x.dat");
+        const ExecResult r = reinstall ? RunCommands(a.package.state, g.game.GameDir(), *MakePosixFileSystem())
+                                       : Remove("Mod A", g.game);
+        ASSERT_TRUE(r.Ok) << r.Reason;
+        EXPECT_NE(std::find(r.Notes.begin(), r.Notes.end(),
+                            "The original of \"data\\x.dat\" is missing from \"pellix-mods\"; it "
+                            "could not be given back."),
+                  r.Notes.end());
+        if (!reinstall) {
+            Tree expected = g.original;
+            expected["data/x.dat"] = "A's x"; // the mod's version stays: there is nothing else
+            EXPECT_EQ(Difference(Snapshot(g.game.path()), expected), "");
+        }
+    }
+}
+
+// A relative link two directories deep that a mod replaced comes back as the same link.
+TEST(ModRemoval, ReplacedLinksComeBackAsLinks) {
+    TestPackage mod({{"link.txt", "the mod's"}}, {Line("001", {"data\\deep\\", "0"})});
+    mod.state.ModName = "Links";
+    TempDir game;
+    MakeTree(game.path(), {{"gta-vc.exe", "MZ"}, {"real.txt", "real"}, {"data/deep/", ""}});
+    fs::create_symlink("../../real.txt", game.path() / "data/deep/link.txt");
+    const Tree original = Snapshot(game.path());
+    Install(mod.state, game);
+    EXPECT_FALSE(fs::is_symlink(game.path() / "data/deep/link.txt"));
+    ASSERT_TRUE(Remove("Links", game).Ok);
+    EXPECT_TRUE(fs::is_symlink(game.path() / "data/deep/link.txt"));
+    EXPECT_EQ(fs::read_symlink(game.path() / "data/deep/link.txt"), "../../real.txt");
+    EXPECT_EQ(Difference(Snapshot(game.path()), original), "");
+}
+
+// Records are read only from plain files of a record's size, and the store only where it is:
+// a pipe under a record's name, a huge sparse one and a store that is a link elsewhere stop
+// the run at once with a message, and nothing is written outside the game.
+TEST(ModRemoval, PipesHugeRecordsAndLinkedStoresAreRefused) {
+    auto files = MakePosixFileSystem();
+    for (const std::string what : {"pipe", "sparse"}) {
+        TempDir game;
+        MakeTree(game.path(), {{"gta-vc.exe", "MZ"}, {"pellix-mods/", ""}});
+        const auto record = game.path() / "pellix-mods" / ModRecordName(1);
+        if (what == "pipe") {
+            ASSERT_EQ(::mkfifo(record.c_str(), 0666), 0);
+        } else {
+            WriteFileText(record, "");
+            fs::resize_file(record, std::uintmax_t(1) << 40);
+        }
+        auto records = ReadModRecords(*files, game.GameDir());
+        ASSERT_FALSE(records) << what;
+        EXPECT_NE(records.error().message.find("pellix-mod-1.record"), std::string::npos);
+        EXPECT_FALSE(Remove("x", game).Ok) << what;
+    }
+    TempDir game, elsewhere;
+    MakeTree(game.path(), {{"gta-vc.exe", "MZ"}, {"data/x.dat", "x"}});
+    fs::create_directory_symlink(elsewhere.path(), game.path() / "pellix-mods");
+    TestPackage mod({{"x.dat", "new"}}, {Line("001", {"data\\", "0"})});
+    const ExecResult r = RunCommands(mod.state, game.GameDir(), *files);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_NE(r.Reason.find("\"pellix-mods\" in the game directory is a link"), std::string::npos) << r.Reason;
+    EXPECT_TRUE(fs::is_empty(elsewhere.path()));
+    EXPECT_EQ(ReadFileText(game.path() / "data/x.dat"), "x");
 }
 
 } // namespace

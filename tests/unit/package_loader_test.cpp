@@ -39,6 +39,8 @@ public:
         std::uint32_t crc = 0;
         for (auto name : {kResScript, kResSizes, kResContents, kResModInfo, kResNames})
             crc = Crc32(rcdata[std::string(name)], crc);
+        if (rcdata.count(std::string(kResCodePage)))
+            crc = Crc32(rcdata[std::string(kResCodePage)], crc);
         rcdata[std::string(kResChecksum)] = Crc32Text(crc);
     }
 
@@ -57,6 +59,25 @@ MapSource TwoFilePackage() {
     src.SetText(kResModInfo, "Line one\r\nLine two\r\nSunshine Autos\r\nSomeone");
     src.Set(kResNames, {"a.dff", "b.txd"});
     return src;
+}
+
+TEST(LoadPackage, TheCodePageRecordIsReadCheckedAndSummed) {
+    const std::pair<const char*, int> cases[] = {{nullptr, 1252}, {"1251", 1251}, {"1250", 1250},
+                                                 {"932", 0}, {"12x1", 0}, {"", 0}, {"001251", 0}};
+    for (const auto& [record, page] : cases) {
+        MapSource src = TwoFilePackage();
+        if (record)
+            src.rcdata[std::string(kResCodePage)] = record;
+        src.Seal();
+        auto loaded = LoadPackage(src);
+        EXPECT_EQ(loaded ? loaded->CodePage : 0, page) << (record ? record : "none");
+    }
+    // The checksum covers it: a package whose code page was changed afterwards is refused.
+    MapSource src = TwoFilePackage();
+    src.rcdata[std::string(kResCodePage)] = "1251";
+    src.Seal();
+    src.rcdata[std::string(kResCodePage)] = "1253";
+    EXPECT_FALSE(LoadPackage(src));
 }
 
 TEST(LoadPackage, BuildsTheFileTableAndTheModInformation) {

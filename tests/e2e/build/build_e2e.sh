@@ -132,6 +132,8 @@ want = {
     ],
     "titleImage": {"bytes": title},
     "form": 1,
+    "signed": False,
+    "codePage": 1252,
     "integrity": "ok",
 }
 got["script"] = [s["readable"] for s in got["script"]]

@@ -73,7 +73,25 @@ std::map<std::string, std::string> State(FileSystem& Fs, const std::string& Game
 
 } // namespace
 
-int main() {
+// "--hold DIR": takes the game directory's lock as the installer does, says "locked" and holds
+// it until its input ends, for the tests of one lock natively and under Wine.
+int Hold(const std::string& Dir) {
+    auto fs = MakeWin32FileSystem();
+    auto lock = fs->LockDirectory(Dir);
+    std::printf("%s\n", lock ? "locked" : lock.error().message.c_str());
+    std::fflush(stdout);
+    if (!lock)
+        return 3;
+    char c;
+    DWORD got = 0;
+    while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), &c, 1, &got, nullptr) && got == 1) {
+    }
+    return 0;
+}
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--hold") == 0)
+        return Hold(argv[2]);
     auto fs = MakeWin32FileSystem();
     const std::string game = MakeGameDir();
     Fill(*fs, game);

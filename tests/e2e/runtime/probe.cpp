@@ -4,13 +4,19 @@
 //
 //   probe wait SECONDS          the installer window exists (exit 1 if not in time)
 //   probe gone SECONDS          the installer window no longer exists
-//   probe state                 one line per control: class|text|enabled
-//   probe shown                 the same, the texts as the window shows them (Unicode), in UTF-8
+//   probe state                 one line per control: class|text|enabled, texts in UTF-8
+//   probe shown                 the same (the texts as the window shows them, in UTF-16)
 //   probe msgbox SECONDS [BUTTON]
 //                               caption|text of the next message box, then presses its OK, or
 //                               BUTTON: yes, no or cancel
+//   probe browse PATH SECONDS   chooses PATH in the folder picker and presses its OK
+//   probe copy TEXT             puts TEXT on the clipboard, as a player copies a folder's path
 //   probe hold PATH SECONDS     keeps PATH open for reading, as the game keeps its archives
+// Every text is read in UTF-16 and printed in UTF-8; PATH may hold any character.
 #include <windows.h>
+// The shell header needs the window types declared first.
+#include <shellapi.h>
+#include <shlobj.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,46 +30,63 @@ HWND Installer() {
     return FindWindowA(kClass, nullptr);
 }
 
+// UTF-16 as UTF-8, line breaks as '~'.
+const char* Utf8(wchar_t* Wide) {
+    static char text[8192];
+    for (wchar_t* p = Wide; *p; ++p)
+        if (*p == L'\r' || *p == L'\n')
+            *p = L'~';
+    if (!WideCharToMultiByte(CP_UTF8, 0, Wide, -1, text, sizeof text, nullptr, nullptr))
+        text[0] = 0;
+    return text;
+}
+
+// The text as the control holds it, in UTF-16. GetWindowText would give an edit control's
+// creation text when it belongs to another process.
 BOOL CALLBACK PrintChild(HWND w, LPARAM) {
-    char cls[64], text[1024];
+    char cls[64];
+    static wchar_t wide[2048];
     GetClassNameA(w, cls, sizeof cls);
-    // GetWindowText would give an edit control's creation text when it belongs to another process.
-    SendMessageA(w, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    for (char* p = text; *p; ++p)
-        if (*p == '\r' || *p == '\n')
-            *p = '~';
-    std::printf("%s|%s|%d\n", cls, text, IsWindowEnabled(w) ? 1 : 0);
+    wide[0] = 0;
+    SendMessageW(w, WM_GETTEXT, sizeof wide / sizeof wide[0], reinterpret_cast<LPARAM>(wide));
+    std::printf("%s|%s|%d\n", cls, Utf8(wide), IsWindowEnabled(w) ? 1 : 0);
     return TRUE;
 }
 
-// The text as the control displays it: the installer sets it with the ANSI functions, so this is
-// its bytes read in the system's code page.
-BOOL CALLBACK PrintChildShown(HWND w, LPARAM) {
-    char cls[64], text[4096];
-    wchar_t wide[1024];
-    GetClassNameA(w, cls, sizeof cls);
-    SendMessageW(w, WM_GETTEXT, sizeof wide / sizeof wide[0], reinterpret_cast<LPARAM>(wide));
-    for (wchar_t* p = wide; *p; ++p)
-        if (*p == L'\r' || *p == L'\n')
-            *p = L'~';
-    if (!WideCharToMultiByte(CP_UTF8, 0, wide, -1, text, sizeof text, nullptr, nullptr))
-        text[0] = 0;
-    std::printf("%s|%s|%d\n", cls, text, IsWindowEnabled(w) ? 1 : 0);
-    return TRUE;
+// The command line's arguments in UTF-16: a path may hold characters no code page has.
+wchar_t* WideArgument(int N) {
+    int n = 0;
+    wchar_t** args = CommandLineToArgvW(GetCommandLineW(), &n);
+    return args && N < n ? args[N] : nullptr;
 }
 
 struct Found {
     HWND box = nullptr;
+    bool picker = false; // the folder picker, not a message box
 };
 
 BOOL CALLBACK FindMessageBox(HWND w, LPARAM p) {
     char cls[64];
     GetClassNameA(w, cls, sizeof cls);
-    if (!std::strcmp(cls, "#32770") && IsWindowVisible(w)) {
-        reinterpret_cast<Found*>(p)->box = w;
+    auto* f = reinterpret_cast<Found*>(p);
+    if (!std::strcmp(cls, "#32770") && IsWindowVisible(w) &&
+        (FindWindowExA(w, nullptr, "SysTreeView32", nullptr) != nullptr) == f->picker) {
+        f->box = w;
         return FALSE;
     }
     return TRUE;
+}
+
+HWND WaitForDialog(int Seconds, bool Picker) {
+    for (int i = 0; i < Seconds * 10; ++i) {
+        Found f;
+        f.picker = Picker;
+        EnumWindows(FindMessageBox, reinterpret_cast<LPARAM>(&f));
+        if (f.box)
+            return f.box;
+        Sleep(100);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -82,24 +105,41 @@ int main(int argc, char** argv) {
         }
         return 1;
     }
-    if (!std::strcmp(cmd, "state")) {
+    if (!std::strcmp(cmd, "state") || !std::strcmp(cmd, "shown")) {
         HWND w = Installer();
         if (!w)
             return 1;
-        char title[256];
-        GetWindowTextA(w, title, sizeof title);
-        RECT r;
-        GetWindowRect(w, &r);
-        std::printf("window|%s|%ldx%ld\n", title, r.right - r.left, r.bottom - r.top);
+        if (!std::strcmp(cmd, "state")) {
+            wchar_t title[256];
+            GetWindowTextW(w, title, 256);
+            RECT r;
+            GetWindowRect(w, &r);
+            std::printf("window|%s|%ldx%ld\n", Utf8(title), r.right - r.left, r.bottom - r.top);
+        }
         EnumChildWindows(w, PrintChild, 0);
         return 0;
     }
-    if (!std::strcmp(cmd, "shown")) {
-        HWND w = Installer();
-        if (!w)
+    if (!std::strcmp(cmd, "browse") && argc > 3) {
+        HWND box = WaitForDialog(seconds, true);
+        const wchar_t* path = WideArgument(2);
+        if (!box || !path)
             return 1;
-        EnumChildWindows(w, PrintChildShown, 0);
-        return 0;
+        // The path goes to the picker as its owner would pass it: in the picker's own process.
+        DWORD pid = 0;
+        GetWindowThreadProcessId(box, &pid);
+        HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid);
+        const SIZE_T bytes = (lstrlenW(path) + 1) * sizeof(wchar_t);
+        void* remote = process ? VirtualAllocEx(process, nullptr, bytes, MEM_COMMIT, PAGE_READWRITE)
+                               : nullptr;
+        if (!remote || !WriteProcessMemory(process, remote, path, bytes, nullptr))
+            return 1;
+        SendMessageW(box, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(remote));
+        // The picker opens the tree down to the folder as it fills it.
+        Sleep(1500);
+        SendMessageW(box, WM_COMMAND, IDOK, 0);
+        for (int j = 0; j < 50 && IsWindow(box); ++j)
+            Sleep(100);
+        return IsWindow(box) ? 1 : 0;
     }
     if (!std::strcmp(cmd, "msgbox")) {
         seconds = argc > 2 ? std::atoi(argv[2]) : 0;
@@ -111,33 +151,41 @@ int main(int argc, char** argv) {
                                                        : -1;
         if (button < 0)
             return 2;
-        for (int i = 0; i < seconds * 10; ++i) {
-            Found f;
-            EnumWindows(FindMessageBox, reinterpret_cast<LPARAM>(&f));
-            if (f.box) {
-                char caption[256], text[2048] = "";
-                GetWindowTextA(f.box, caption, sizeof caption);
-                // The message text is the static control with id 0xFFFF.
-                GetDlgItemTextA(f.box, 0xFFFF, text, sizeof text);
-                for (char* p = text; *p; ++p)
-                    if (*p == '\r' || *p == '\n')
-                        *p = '~';
-                std::printf("%s|%s\n", caption, text);
-                std::fflush(stdout);
-                SendMessageA(f.box, WM_COMMAND, button, 0);
-                // The owner is enabled again only when the box has gone.
-                for (int j = 0; j < 50 && IsWindow(f.box); ++j)
-                    Sleep(100);
-                Sleep(200);
-                return 0;
-            }
+        HWND box = WaitForDialog(seconds, false);
+        if (!box)
+            return 1;
+        static wchar_t caption[256], text[4096];
+        GetWindowTextW(box, caption, 256);
+        // The message text is the static control with id 0xFFFF.
+        GetDlgItemTextW(box, 0xFFFF, text, 4096);
+        std::printf("%s|", Utf8(caption));
+        std::printf("%s\n", Utf8(text));
+        std::fflush(stdout);
+        SendMessageW(box, WM_COMMAND, button, 0);
+        // The owner is enabled again only when the box has gone.
+        for (int j = 0; j < 50 && IsWindow(box); ++j)
             Sleep(100);
-        }
-        return 1;
+        Sleep(200);
+        return 0;
+    }
+    if (!std::strcmp(cmd, "copy") && argc > 2) {
+        const wchar_t* text = WideArgument(2);
+        const SIZE_T bytes = (lstrlenW(text) + 1) * sizeof(wchar_t);
+        HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        if (!data || !OpenClipboard(nullptr))
+            return 1;
+        CopyMemory(GlobalLock(data), text, bytes);
+        GlobalUnlock(data);
+        EmptyClipboard();
+        const bool put = SetClipboardData(CF_UNICODETEXT, data) != nullptr;
+        CloseClipboard();
+        return put ? 0 : 1;
     }
     if (!std::strcmp(cmd, "hold") && argc > 3) {
-        HANDLE h =
-            CreateFileA(argv[2], GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        const wchar_t* path = WideArgument(2);
+        HANDLE h = path ? CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                                      nullptr)
+                        : INVALID_HANDLE_VALUE;
         if (h == INVALID_HANDLE_VALUE)
             return 1;
         std::printf("held\n");
