@@ -171,7 +171,7 @@ private slots:
         const QString Gui = At(QStringLiteral("packed.exe"));
         QVERIFY(Compile(Gui));
         const ResourceMap Package = ReadResources(Gui);
-        QVERIFY(Package.count({"RT_RCDATA", "DATA08", 0}));
+        QVERIFY(Package.count({"RT_RCDATA", "DATA09", 0}));
         QVERIFY(!Package.count({"RT_RCDATA", "DATA03", 0}));
         QCOMPARE(StatusMessages(D->MemoStatus).filter(QRegularExpression("^Packed [0-9,]+ bytes into [0-9,]+ \\([0-9.]+ %\\) in [0-9.]+ s\\.$")).size(), 1);
         // The Information page's box is the same setting.
