@@ -12,6 +12,7 @@
 #include "cli/ProgressBar.h"
 #include "common/Bytes.h"
 #include "common/Package.h"
+#include "common/HostPath.h"
 
 namespace pellix::cli {
 namespace {
@@ -80,15 +81,15 @@ int RunBuild(const std::vector<std::string>& args) {
         in.ModInfo += (i ? "\r\n" : "") + project->ModInfoLines[i];
     in.ModName = project->ModName;
     in.AuthorName = project->AuthorName;
-    in.OutputFileName = *p.Get("output");
+    in.OutputFileName = HostPath(*p.Get("output"));
     in.CodePage = project->CodePage;
     in.Compress = p.Has("compress") || (project->Compress && !p.Has("no-compress"));
 
     std::string missing;
     for (const auto& path : project->FilePaths) {
         std::error_code ec;
-        const auto size = std::filesystem::file_size(path, ec);
-        if (ec || !std::filesystem::is_regular_file(path, ec)) {
+        const auto size = std::filesystem::file_size(HostPath(path), ec);
+        if (ec || !std::filesystem::is_regular_file(HostPath(path), ec)) {
             missing += "\n  " + path;
             continue;
         }
@@ -157,7 +158,7 @@ int RunBuild(const std::vector<std::string>& args) {
         if (!IsRuntimeMissing(built.error())) PrintError(built.error().message);
         return kExitFailure;
     }
-    std::printf("Compiled to: %s\n", in.OutputFileName.string().c_str());
+    Printf(stdout, "Compiled to: %s\n", PathUtf8(in.OutputFileName).c_str());
     return std::fflush(stdout) == 0 ? kExitOk : kExitFailure;
 }
 

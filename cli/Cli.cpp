@@ -1,6 +1,14 @@
 #include "cli/Cli.h"
 
+#include <cstdarg>
 #include <cstdio>
+
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+
+#include "installer/win32/WideText.h"
+#endif
 
 namespace pellix::cli {
 
@@ -15,7 +23,36 @@ Registration::Registration(Command c) { Registry().push_back(std::move(c)); }
 
 const std::vector<Command>& Commands() { return Registry(); }
 
-void PrintError(const std::string& message) { std::fprintf(stderr, "pellixc: %s\n", message.c_str()); }
+void Print(std::FILE* To, std::string_view Utf8) {
+#ifdef _WIN32
+    const auto console = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(To)));
+    DWORD mode = 0;
+    if (console != INVALID_HANDLE_VALUE && GetConsoleMode(console, &mode)) {
+        std::fflush(To);
+        const WideText text = Wide(Utf8);
+        DWORD written = 0;
+        WriteConsoleW(console, text.c_str(), static_cast<DWORD>(text.size()), &written, nullptr);
+        return;
+    }
+#endif
+    std::fwrite(Utf8.data(), 1, Utf8.size(), To);
+}
+
+void Printf(std::FILE* To, const char* Format, ...) {
+    std::va_list args, again;
+    va_start(args, Format);
+    va_copy(again, args);
+    const int size = std::vsnprintf(nullptr, 0, Format, args);
+    va_end(args);
+    if (size > 0) {
+        std::string text(static_cast<std::size_t>(size), '\0');
+        std::vsnprintf(text.data(), text.size() + 1, Format, again);
+        Print(To, text);
+    }
+    va_end(again);
+}
+
+void PrintError(const std::string& message) { Printf(stderr, "pellixc: %s\n", message.c_str()); }
 
 ArgParser::ArgParser(std::string usage, std::string description)
     : usage_(std::move(usage)), description_(std::move(description)) {}
@@ -56,7 +93,7 @@ bool ArgParser::Parse(const std::vector<std::string>& args) {
             continue;
         }
         if (a == "--help" || a == "-h") {
-            std::fputs(Help().c_str(), stdout);
+            Print(stdout, Help());
             helpShown_ = true;
             return true;
         }
@@ -122,7 +159,7 @@ std::string ArgParser::Help() const {
 
 int ArgParser::UsageError(const std::string& message) const {
     PrintError(message);
-    std::fprintf(stderr, "usage: %s\n(try --help)\n", usage_.c_str());
+    Printf(stderr, "usage: %s\n(try --help)\n", usage_.c_str());
     return kExitUsage;
 }
 

@@ -4,10 +4,12 @@
 //
 //   static pellix::cli::Registration reg({"img list", "List the entries of an IMG archive",
 //                                         RunImgList});
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pellix::cli {
@@ -69,5 +71,16 @@ private:
 
 // "pellixc: message" on stderr.
 void PrintError(const std::string& message);
+
+// Text (UTF-8) for stdout or stderr: a Windows console gets it as UTF-16, which shows every
+// character whatever the console's code page; a pipe or a file gets the UTF-8 bytes.
+void Print(std::FILE* To, std::string_view Utf8);
+#ifdef _WIN32
+// MinGW's own printf (as std::printf is there), which knows %zu.
+[[gnu::format(gnu_printf, 2, 3)]]
+#else
+[[gnu::format(printf, 2, 3)]]
+#endif
+void Printf(std::FILE* To, const char* Format, ...);
 
 } // namespace pellix::cli

@@ -7,6 +7,7 @@
 
 #include "common/Bytes.h"
 #include "common/Encoding.h"
+#include "common/HostPath.h"
 #include "common/pe/Pe.h"
 #ifdef _WIN32
 #include "installer/win32/Win32FileSystem.h"
@@ -19,7 +20,7 @@ std::string Reason() { return std::strerror(errno); }
 } // namespace
 
 Result<std::string> ReadWholeFile(const std::string& Path) {
-    std::FILE* f = std::fopen(Path.c_str(), "rb");
+    std::FILE* f = OpenHostFile(HostPath(Path), "rb");
     if (!f) return MakeError(ErrorKind::Io, Path + ": cannot open: " + Reason());
     std::string data;
     char buf[65536];
@@ -32,7 +33,7 @@ Result<std::string> ReadWholeFile(const std::string& Path) {
 }
 
 Status WriteWholeFile(const std::string& Path, const std::string& Data) {
-    return pe::WriteFileReplacing(Path, AsBytes(Data));
+    return pe::WriteFileReplacing(HostPath(Path), AsBytes(Data));
 }
 
 Result<ParsedProject> LoadProjectFile(const std::string& Path, std::string* Text) {

@@ -72,7 +72,7 @@ int RunGames(const std::vector<std::string>& args) {
     }
     if (json)
         out += search.Copies.empty() ? "]\n" : "\n]\n";
-    std::fputs(out.c_str(), stdout);
+    Print(stdout, out);
     if (search.Copies.empty()) {
         PrintError("no copy of the game found");
         return kExitFailure;
@@ -102,7 +102,7 @@ std::optional<std::string> GameDirOrFirstCopy(const ArgParser& Parser, const std
         return std::nullopt;
     }
     const GameCopy& first = search.Copies.front();
-    std::fprintf(stderr, "Game directory: %s (found through %s)\n", first.Dir.c_str(),
+    Printf(stderr, "Game directory: %s (found through %s)\n", first.Dir.c_str(),
                  FoundBy(first).c_str());
     return first.Dir;
 }

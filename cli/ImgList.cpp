@@ -20,9 +20,9 @@ int RunImgList(const std::vector<std::string>& args) {
     auto archive = OpenArchiveOrReport(*fs, p.Positionals()[0], false);
     if (!archive)
         return kExitFailure;
-    std::printf("%6s %10s %8s  %s\n", "index", "offset", "sectors", "name");
+    Printf(stdout, "%6s %10s %8s  %s\n", "index", "offset", "sectors", "name");
     for (const auto& e : archive->Entries())
-        std::printf("%6d %10u %8u  %s\n", e.Index, e.Offset, e.Size, e.NameText().c_str());
+        Printf(stdout, "%6d %10u %8u  %s\n", e.Index, e.Offset, e.Size, e.NameText().c_str());
     return kExitOk;
 }
 

@@ -11,6 +11,7 @@
 #include "common/Package.h"
 #include "common/pe/Pe.h"
 #include "installer/core/PackageLoader.h"
+#include "common/HostPath.h"
 
 namespace pellix::cli {
 namespace {
@@ -67,7 +68,7 @@ int RunInspect(const std::vector<std::string>& args) {
     if (p.Positionals().size() != 1) return p.UsageError("expected one installer");
     const std::string& path = p.Positionals()[0];
 
-    auto source = PeResourceSource::FromFile(path);
+    auto source = PeResourceSource::FromFile(HostPath(path));
     if (!source) {
         PrintError(source.error().kind == ErrorKind::Io ? source.error().message
                                                         : path + ": not an installer: " + source.error().message);
@@ -127,10 +128,10 @@ int RunInspect(const std::vector<std::string>& args) {
 
     if (!package) {
         if (json) {
-            std::printf("{\"valid\": false, \"error\": %s, \"form\": %d, \"integrity\": \"%s\"}\n",
+            Printf(stdout, "{\"valid\": false, \"error\": %s, \"form\": %d, \"integrity\": \"%s\"}\n",
                         Json(package.error().message).c_str(), formNumber, integrity.c_str());
         } else {
-            std::printf("Package: INVALID FORMAT (%s)\nForm: %s\nIntegrity: %s\n",
+            Printf(stdout, "Package: INVALID FORMAT (%s)\nForm: %s\nIntegrity: %s\n",
                         package.error().message.c_str(), form, integrity.c_str());
         }
         return kExitFailure;
@@ -184,40 +185,40 @@ int RunInspect(const std::vector<std::string>& args) {
         if (packed) out += ",\n  \"packedBytes\": " + std::to_string(s.ContentsSize) + ", \"blocks\": " + std::to_string(s.Blocks.size());
         out += ",\n  \"signed\": " + std::string(signature ? "true" : "false");
         out += ",\n  \"integrity\": \"" + integrity + "\"\n}\n";
-        std::fputs(out.c_str(), stdout);
+        Print(stdout, out);
     } else {
-        std::printf("Mod name:    %s\n", Readable(s.ModName).c_str());
-        std::printf("Author:      %s\n", Readable(s.AuthorName).c_str());
-        std::printf("Code page:   %s\n", CodePageName(s.CodePage).c_str());
-        std::printf("Information:\n");
-        for (const auto& line : s.ModInfoLines) std::printf("  %s\n", Readable(line).c_str());
-        std::printf("Files (%zu):\n", s.FileTable.size());
+        Printf(stdout, "Mod name:    %s\n", Readable(s.ModName).c_str());
+        Printf(stdout, "Author:      %s\n", Readable(s.AuthorName).c_str());
+        Printf(stdout, "Code page:   %s\n", CodePageName(s.CodePage).c_str());
+        Printf(stdout, "Information:\n");
+        for (const auto& line : s.ModInfoLines) Printf(stdout, "  %s\n", Readable(line).c_str());
+        Printf(stdout, "Files (%zu):\n", s.FileTable.size());
         for (const auto& f : s.FileTable)
-            std::printf("  %3d  %10u  %s\n", f.FileIndex, static_cast<unsigned>(f.FileSize), Readable(f.FileName).c_str());
-        std::printf("Script (%zu compiled lines):\n", s.CommandList.size());
+            Printf(stdout, "  %3d  %10u  %s\n", f.FileIndex, static_cast<unsigned>(f.FileSize), Readable(f.FileName).c_str());
+        Printf(stdout, "Script (%zu compiled lines):\n", s.CommandList.size());
         for (const auto& line : s.CommandList)
-            std::printf("  %s\n", Readable(ReadableCompiledLine(line)).c_str());
-        if (s.TitleImage.empty()) std::printf("Title picture: none\n");
-        else std::printf("Title picture: present (%zu bytes)\n", s.TitleImage.size());
+            Printf(stdout, "  %s\n", Readable(ReadableCompiledLine(line)).c_str());
+        if (s.TitleImage.empty()) Printf(stdout, "Title picture: none\n");
+        else Printf(stdout, "Title picture: present (%zu bytes)\n", s.TitleImage.size());
         if (!icon.present) {
-            std::printf("Icon: none\n");
+            Printf(stdout, "Icon: none\n");
         } else {
-            std::printf("Icon: MAINICON, language %u, %zu image(s)\n", icon.language, icon.images.size());
+            Printf(stdout, "Icon: MAINICON, language %u, %zu image(s)\n", icon.language, icon.images.size());
             for (const auto& im : icon.images)
-                std::printf("  id %u: %ux%u, %u bpp, %u colours, %u bytes%s\n", im.id, im.width,
+                Printf(stdout, "  id %u: %ux%u, %u bpp, %u colours, %u bytes%s\n", im.id, im.width,
                             im.height, im.bitCount, im.colors, im.bytes,
                             im.found ? "" : " (image missing)");
         }
-        std::printf("Form: %s\n", form);
+        Printf(stdout, "Form: %s\n", form);
         if (packed) {
             std::uint64_t unpacked = 0;
             for (const auto& f : s.FileTable) unpacked += f.FileSize;
-            std::printf("Packed: %llu bytes into %llu (%.1f %%), %zu blocks\n", static_cast<unsigned long long>(unpacked),
-                        static_cast<unsigned long long>(s.ContentsSize),
-                        unpacked ? 100.0 * double(s.ContentsSize) / double(unpacked) : 100.0, s.Blocks.size());
+            Printf(stdout, "Packed: %llu bytes into %llu (%.1f %%), %zu blocks\n", static_cast<unsigned long long>(unpacked),
+                   static_cast<unsigned long long>(s.ContentsSize),
+                   unpacked ? 100.0 * double(s.ContentsSize) / double(unpacked) : 100.0, s.Blocks.size());
         }
-        std::printf("Signed: %s\n", signedText.c_str());
-        std::printf("Integrity: %s\n", integrity.c_str());
+        Printf(stdout, "Signed: %s\n", signedText.c_str());
+        Printf(stdout, "Integrity: %s\n", integrity.c_str());
     }
     return std::fflush(stdout) == 0 ? kExitOk : kExitFailure;
 }

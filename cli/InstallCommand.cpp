@@ -13,6 +13,7 @@
 #include "installer/core/ExitAfter.h"
 #include "installer/core/FileSystem.h"
 #include "installer/core/InstallFlow.h"
+#include "common/HostPath.h"
 
 namespace pellix::cli {
 namespace {
@@ -52,7 +53,7 @@ int RunInstall(const std::vector<std::string>& args) {
         return static_cast<int>(InstallExit::NoGameFound);
     const std::string& gameDir = *found;
 
-    auto source = PeResourceSource::FromFile(installer);
+    auto source = PeResourceSource::FromFile(HostPath(installer));
     if (!source) {
         PrintError(source.error().kind == ErrorKind::Io ? source.error().message
                                                         : installer + ": " + source.error().message);
@@ -67,9 +68,9 @@ int RunInstall(const std::vector<std::string>& args) {
     InstallOutcome outcome = InstallFromSource(**source, gameDir, *fs);
     progress.Done();
     if (outcome.InterruptedRunUndone)
-        std::fprintf(stderr, "%s\n", std::string(kInterruptedRunUndone).c_str());
+        Printf(stderr, "%s\n", std::string(kInterruptedRunUndone).c_str());
     if (outcome.Exit == InstallExit::Installed) {
-        std::printf("Installation done.\n");
+        Printf(stdout, "Installation done.\n");
         return kExitOk;
     }
     std::string message = outcome.Message;

@@ -11,13 +11,16 @@
 
 #include "cli/Cli.h"
 #include "common/Version.h"
+#ifdef _WIN32
+#include "installer/win32/WideText.h"
+#endif
 
 using namespace pellix::cli;
 
 namespace {
 
 void PrintOverview(std::FILE* to) {
-    std::fprintf(to, "usage: pellixc COMMAND [ARGS...]\n\nPellix mod installer compiler.\n\n"
+    Printf(to, "usage: pellixc COMMAND [ARGS...]\n\nPellix mod installer compiler.\n\n"
                      "commands:\n");
     std::vector<const Command*> sorted;
     for (const auto& c : Commands()) sorted.push_back(&c);
@@ -26,33 +29,26 @@ void PrintOverview(std::FILE* to) {
     for (const Command* c : sorted) {
         std::string left = "  " + c->name;
         if (left.size() < 22) left.resize(22, ' ');
-        std::fprintf(to, "%s%s\n", left.c_str(), c->summary.c_str());
+        Printf(to, "%s%s\n", left.c_str(), c->summary.c_str());
     }
-    std::fprintf(to, "\noptions:\n"
+    Printf(to, "\noptions:\n"
                      "  -h, --help            show this help\n"
                      "  --version             show the version\n"
                      "\nRun 'pellixc COMMAND --help' for the options of a command.\n");
 #ifdef _WIN32
-    std::fprintf(to, "\nPaths are Windows paths: C:\\Mods\\sunshine.tbx, ..\\sunshine.tbx or\n"
+    Printf(to, "\nPaths are Windows paths: C:\\Mods\\sunshine.tbx, ..\\sunshine.tbx or\n"
                      "\\\\server\\share\\sunshine.tbx; forward slashes work too. Quote a path with spaces.\n"
                      "\nexamples:\n"
                      "  pellixc build C:\\Mods\\sunshine\\sunshine.tbx -o C:\\Mods\\sunshine-setup.exe\n"
                      "  pellixc install C:\\Mods\\sunshine-setup.exe \"C:\\Games\\Vice City\"\n");
 #else
-    std::fprintf(to, "\nexamples:\n"
+    Printf(to, "\nexamples:\n"
                      "  pellixc build ~/mods/sunshine/sunshine.tbx -o sunshine-setup.exe\n"
                      "  pellixc install sunshine-setup.exe ~/games/vice-city\n");
 #endif
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-#ifdef _WIN32
-    // Commands write bytes (project dump, compile --raw): no CR may be put before each LF.
-    _setmode(_fileno(stdout), _O_BINARY);
-#endif
-    std::vector<std::string> args(argv + 1, argv + argc);
+int Run(const std::vector<std::string>& args) {
     if (args.empty()) {
         PrintOverview(stderr);
         return kExitUsage;
@@ -62,7 +58,7 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     if (args[0] == "--version") {
-        std::printf("pellixc %.*s\n", static_cast<int>(pellix::kVersion.size()), pellix::kVersion.data());
+        Printf(stdout, "pellixc %.*s\n", static_cast<int>(pellix::kVersion.size()), pellix::kVersion.data());
         return kExitOk;
     }
     // Two-word commands ("img list") win over one-word ones.
@@ -88,3 +84,19 @@ int main(int argc, char** argv) {
     }
     return best->run(std::vector<std::string>(args.begin() + used, args.end()));
 }
+
+} // namespace
+
+#ifdef _WIN32
+// The arguments as Windows holds them, in UTF-16: the narrow ones main would get are in the ANSI
+// code page, which cannot hold every file name.
+int wmain(int argc, wchar_t** argv) {
+    // Commands write bytes (project dump, compile --raw): no CR may be put before each LF.
+    _setmode(_fileno(stdout), _O_BINARY);
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.push_back(pellix::Utf8(argv[i]));
+    return Run(args);
+}
+#else
+int main(int argc, char** argv) { return Run(std::vector<std::string>(argv + 1, argv + argc)); }
+#endif

@@ -85,7 +85,7 @@ int RunMods(const std::vector<std::string>& args) {
     }
     if (json)
         out += records->empty() ? "]\n" : "\n]\n";
-    std::fputs(out.c_str(), stdout);
+    Print(stdout, out);
     return kExitOk;
 }
 
@@ -118,9 +118,9 @@ int RunUninstall(const std::vector<std::string>& args) {
     auto name = Utf8ToWindows1252(positionals.back());
     const InstallOutcome outcome = RemoveByName(name ? *name : positionals.back(), gameDir, *fs);
     if (outcome.InterruptedRunUndone)
-        std::fprintf(stderr, "%s\n", std::string(kInterruptedRunUndone).c_str());
+        Printf(stderr, "%s\n", std::string(kInterruptedRunUndone).c_str());
     if (outcome.Exit == InstallExit::Installed) {
-        std::printf("%s\n", Windows1252ToUtf8(OneLineBreaks(outcome.Message)).c_str());
+        Printf(stdout, "%s\n", Windows1252ToUtf8(OneLineBreaks(outcome.Message)).c_str());
         return kExitOk;
     }
     std::string message = Windows1252ToUtf8(OneLineBreaks(outcome.Message));

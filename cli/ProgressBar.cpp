@@ -5,6 +5,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "cli/Cli.h"
+
 namespace pellix::cli {
 
 ProgressBar::ProgressBar() : shown_(isatty(fileno(stderr)) != 0) {}
@@ -23,7 +25,7 @@ void ProgressBar::SetProgress(std::int64_t Position) {
 
 void ProgressBar::Line(std::string_view Text) {
     Clear();
-    std::printf("%.*s\n", static_cast<int>(Text.size()), Text.data());
+    Printf(stdout, "%.*s\n", static_cast<int>(Text.size()), Text.data());
     std::fflush(stdout);
     percent_ = -1;
     Draw();
@@ -31,7 +33,7 @@ void ProgressBar::Line(std::string_view Text) {
 
 void ProgressBar::Clear() {
     if (!shown_ || !drawn_) return;
-    std::fprintf(stderr, "\r%60s\r", "");
+    Printf(stderr, "\r%60s\r", "");
     std::fflush(stderr);
     drawn_ = false;
 }
@@ -44,7 +46,7 @@ void ProgressBar::Draw() {
     percent_ = percent;
     constexpr int kWidth = 40;
     const int filled = percent * kWidth / 100;
-    std::fprintf(stderr, "\r[%s%s] %3d%%", std::string(static_cast<std::size_t>(filled), '#').c_str(),
+    Printf(stderr, "\r[%s%s] %3d%%", std::string(static_cast<std::size_t>(filled), '#').c_str(),
                  std::string(static_cast<std::size_t>(kWidth - filled), '.').c_str(), percent);
     std::fflush(stderr);
     drawn_ = true;

@@ -1,6 +1,7 @@
 // pellixc project dump / pack: a project file's text, decoded and encoded with the package key.
 #include <cstdio>
 
+#include "authoring/core/Project.h"
 #include "authoring/core/ProjectFile.h"
 #include "cli/Cli.h"
 #include "cli/FileIo.h"
@@ -44,6 +45,16 @@ int RunPack(const std::vector<std::string>& args) {
     if (!text) {
         PrintError(text.error().message);
         return kExitFailure;
+    }
+    // Bytes are taken as they are, but a path that cannot name the file it meant is refused here,
+    // not found missing at the build.
+    if (Result<ParsedProject> parsed = ParseProjectText(*text)) {
+        if (const std::vector<std::string> refused = PathsNotHeld(*parsed); !refused.empty()) {
+            std::string lines;
+            for (const std::string& line : refused) lines += "\n  " + line;
+            PrintError(path + ": these paths cannot be stored; nothing was written:" + lines);
+            return kExitFailure;
+        }
     }
     std::optional<Bytes> encoded = EncodeProjectStream(*text, PackageKey);
     const std::string out(encoded->begin(), encoded->end());

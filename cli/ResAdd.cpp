@@ -3,6 +3,7 @@
 
 #include "cli/Cli.h"
 #include "common/pe/Pe.h"
+#include "common/HostPath.h"
 
 namespace pellix::cli {
 namespace {
@@ -29,13 +30,13 @@ int RunResAdd(const std::vector<std::string>& args) {
         {"RT_BITMAP", pe::kRtBitmap}, {"RT_ICON", pe::kRtIcon}, {"RT_RCDATA", pe::kRtRcData}, {"RT_GROUP_ICON", pe::kRtGroupIcon}};
     for (const auto& [text, id] : known)
         if (pos[1] == text) type = pe::ResName(id);
-    auto data = pe::ReadFileBytes(pos[3]);
+    auto data = pe::ReadFileBytes(HostPath(pos[3]));
     if (!data) {
         PrintError(data.error().message);
         return kExitFailure;
     }
     pe::ResourceEdit edit{type, pe::ResName::Parse(pos[2]), static_cast<std::uint16_t>(lang), *data};
-    if (auto s = pe::UpdateResourcesInFile(pos[0], {&edit, 1}); !s) {
+    if (auto s = pe::UpdateResourcesInFile(HostPath(pos[0]), {&edit, 1}); !s) {
         PrintError(s.error().message);
         return kExitFailure;
     }

@@ -3,6 +3,7 @@
 
 #include "cli/Cli.h"
 #include "common/pe/Pe.h"
+#include "common/HostPath.h"
 
 namespace pellix::cli {
 namespace {
@@ -14,7 +15,7 @@ int RunResList(const std::vector<std::string>& args) {
     if (p.helpShown()) return kExitOk;
     if (p.Positionals().size() != 1) return p.UsageError("expected one executable");
     const std::string& path = p.Positionals()[0];
-    auto bytes = pe::ReadFileBytes(path);
+    auto bytes = pe::ReadFileBytes(HostPath(path));
     if (!bytes) {
         PrintError(bytes.error().message);
         return kExitFailure;
@@ -24,9 +25,9 @@ int RunResList(const std::vector<std::string>& args) {
         PrintError(path + ": " + image.error().message);
         return kExitFailure;
     }
-    std::printf("%-16s %-20s %8s %10s\n", "TYPE", "NAME", "LANGUAGE", "SIZE");
+    Printf(stdout, "%-16s %-20s %8s %10s\n", "TYPE", "NAME", "LANGUAGE", "SIZE");
     for (const pe::Resource& r : image->Resources())
-        std::printf("%-16s %-20s %8u %10zu\n", pe::TypeName(r.type).c_str(), r.name.ToString().c_str(),
+        Printf(stdout, "%-16s %-20s %8u %10zu\n", pe::TypeName(r.type).c_str(), r.name.ToString().c_str(),
                     static_cast<unsigned>(r.language), r.data.size());
     return kExitOk;
 }

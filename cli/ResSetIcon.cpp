@@ -1,6 +1,7 @@
 // pellixc res set-icon: replace an executable's icon group with an .ico file.
 #include "authoring/core/IconFile.h"
 #include "cli/Cli.h"
+#include "common/HostPath.h"
 
 namespace pellix::cli {
 namespace {
@@ -15,7 +16,7 @@ int RunResSetIcon(const std::vector<std::string>& args) {
     if (p.Positionals().size() != 2) return p.UsageError("expected an executable and an icon file");
     std::string group = p.Get("group").value_or("MAINICON");
     if (group.empty()) return p.UsageError("--group needs a name");
-    auto s = ReplaceExeIcon(p.Positionals()[0], p.Positionals()[1], group);
+    auto s = ReplaceExeIcon(HostPath(p.Positionals()[0]), HostPath(p.Positionals()[1]), group);
     if (!s) {
         PrintError(s.error().message); // it names the file and the failed step
         return kExitFailure;

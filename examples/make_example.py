@@ -76,8 +76,9 @@ def main():
 
     lines = [b"# Pellix Project File", b"# Saved by make_example.py", b"#",
              b"# Made with Pellix", b"Sunshine Autos", b"Pellix example team",
-             title.encode(), b".files"]
-    lines += [p.encode() for p in paths]
+             title.encode("cp1252"), b".files"]
+    # In the project's code page (Windows-1252), as the authoring tool writes them.
+    lines += [p.encode("cp1252") for p in paths]
     lines += [b".code"] + code + [b"", b".modinfo"] + info + [b"tamborix01"]
     text = os.path.join(out, "sunshine.txt")
     with open(text, "wb") as f:

@@ -23,6 +23,7 @@
 #include "authoring/core/ProjectFile.h"
 #include "authoring/core/ScriptCompiler.h"
 #include "common/Encoding.h"
+#include "common/HostPath.h"
 #include "common/Package.h"
 #include "common/pe/Pe.h"
 
@@ -70,8 +71,6 @@ private:
 std::shared_ptr<const Bytes> SharedBytes(std::string_view Text) {
     return std::make_shared<const Bytes>(Text.begin(), Text.end());
 }
-
-std::string PathText(const std::filesystem::path& Path) { return Path.string(); }
 
 // One project file as the build measured it. The contents are read twice, once to sum them and
 // once to copy them into the installer; the identity taken at the first read must hold at the
@@ -160,14 +159,14 @@ public:
     }
     Status Open(const std::string& Path) {
         path_ = Path;
-        f_ = std::fopen(Path.c_str(), "rb");
+        f_ = OpenHostFile(HostPath(Path), "rb");
         if (!f_) return MakeError(ErrorKind::Io, "Cannot open file \"" + Path + "\": " + std::strerror(errno));
         return Success();
     }
     Result<SourceStamp> Stamp() const {
         std::error_code ec;
-        const auto size = std::filesystem::file_size(path_, ec);
-        const auto time = std::filesystem::last_write_time(path_, ec);
+        const auto size = std::filesystem::file_size(HostPath(path_), ec);
+        const auto time = std::filesystem::last_write_time(HostPath(path_), ec);
         if (ec) return MakeError(ErrorKind::Io, "Cannot measure file \"" + path_ + "\"");
         return SourceStamp{size, static_cast<std::int64_t>(time.time_since_epoch().count()), 0};
     }
@@ -394,12 +393,13 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
         const BuildFile& file = Input.Files[n];
         const std::string place = "File " + std::to_string(n) + " \"" + file.FileName + "\"";
         std::error_code ec;
-        const auto status = std::filesystem::status(file.FileName, ec);
+        const std::filesystem::path path = HostPath(file.FileName);
+        const auto status = std::filesystem::status(path, ec);
         if (!std::filesystem::exists(status))
             return Refuse(place + " no longer exists; nothing was built.");
         if (!std::filesystem::is_regular_file(status))
             return Refuse(place + " is not a regular file; nothing was built.");
-        const std::uint64_t size = std::filesystem::file_size(file.FileName, ec);
+        const std::uint64_t size = std::filesystem::file_size(path, ec);
         if (ec) return MakeError(ErrorKind::Io, place + " cannot be measured: " + ec.message());
         if (size > kMaxBigFileSize)
             return Refuse(place + " is " + std::to_string(size) +
@@ -624,8 +624,8 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
     // Step 12: the title picture without its 14-byte file header.
     std::error_code ec;
     if (Input.TitleImagePath != kNoTitleImage && Input.TitleImageSize != 0 &&
-        std::filesystem::is_regular_file(Input.TitleImagePath, ec)) {
-        auto title = pe::ReadFileBytes(Input.TitleImagePath);
+        std::filesystem::is_regular_file(HostPath(Input.TitleImagePath), ec)) {
+        auto title = pe::ReadFileBytes(HostPath(Input.TitleImagePath));
         if (!title) return title.error();
         if (title->size() > 14) {
             auto dib = std::make_shared<const Bytes>(title->begin() + 14, title->end());
@@ -656,7 +656,7 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
     }
 
     if (auto written = session.Update().EndToFile(Input.OutputFileName, overlay); !written)
-        return MakeError(written.error().kind, "Could not write \"" + PathText(Input.OutputFileName) +
+        return MakeError(written.error().kind, "Could not write \"" + PathUtf8(Input.OutputFileName) +
                                                    "\": " + written.error().message);
 
     // Step 14.

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/HostPath.h"
+
 namespace pellix {
 namespace {
 
@@ -66,10 +68,10 @@ Result<std::unique_ptr<PeResourceSource>> PeResourceSource::FromBytes(Bytes Imag
 }
 
 Result<std::unique_ptr<PeResourceSource>> PeResourceSource::FromFile(const std::filesystem::path& Path) {
-    const std::string path = Path.string();
+    const std::string path = PathUtf8(Path);
     std::error_code ec;
     const std::uint64_t size = std::filesystem::file_size(Path, ec);
-    std::FILE* f = ec ? nullptr : std::fopen(path.c_str(), "rb");
+    std::FILE* f = ec ? nullptr : OpenHostFile(Path, "rb");
     if (!f)
         return MakeError(ErrorKind::Io, path + ": cannot open the file: " +
                                             (ec ? ec.message() : std::strerror(errno)));

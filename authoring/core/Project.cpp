@@ -1,5 +1,6 @@
 #include "authoring/core/Project.h"
 
+#include "common/Encoding.h"
 #include "common/Package.h"
 
 namespace pellix {
@@ -50,6 +51,51 @@ std::string FileStemOf(std::string_view ModName) {
     const std::size_t First = Stem.find_first_not_of(' ');
     Stem = First == std::string::npos ? std::string() : Stem.substr(First);
     return Stem.empty() ? std::string(kUntitled) : Stem;
+}
+
+std::optional<std::string> PathNotHeld(std::string_view Utf8Path, CodePageNumber Page) {
+    auto Held = Utf8ToCodePage(Utf8Path, Page);
+    if (Held) return std::nullopt;
+    return "the project's code page, " + CodePageName(Page) + ", cannot hold the path \"" + std::string(Utf8Path) +
+           "\" (" + Held.error().message + ")";
+}
+
+namespace {
+// True for UTF-8 text with at least one character beyond ASCII. Text in an 8-bit code page almost
+// never reads as such: its letters beyond ASCII would have to come in the lead and follow pattern.
+bool IsUtf8BeyondAscii(std::string_view Text) {
+    bool Beyond = false;
+    for (std::size_t I = 0; I < Text.size();) {
+        const auto Lead = static_cast<unsigned char>(Text[I]);
+        const std::size_t Length = Lead < 0x80 ? 1 : Lead >= 0xC2 && Lead <= 0xDF ? 2 : Lead >= 0xE0 && Lead <= 0xEF ? 3
+                                                  : Lead >= 0xF0 && Lead <= 0xF4 ? 4 : 0;
+        if (Length == 0 || I + Length > Text.size()) return false;
+        for (std::size_t K = 1; K < Length; ++K)
+            if ((static_cast<unsigned char>(Text[I + K]) & 0xC0) != 0x80) return false;
+        Beyond = Beyond || Length > 1;
+        I += Length;
+    }
+    return Beyond;
+}
+} // namespace
+
+std::vector<std::string> PathsNotHeld(const ParsedProject& Raw) {
+    std::vector<std::pair<std::string, std::string>> Paths;
+    if (Raw.TitleImagePath != kNoTitleImage) Paths.emplace_back("Title image path", Raw.TitleImagePath);
+    if (!Raw.IconPath.empty()) Paths.emplace_back("Icon path", Raw.IconPath);
+    for (std::size_t I = 0; I < Raw.FilePaths.size(); ++I) Paths.emplace_back("File " + std::to_string(I), Raw.FilePaths[I]);
+    std::vector<std::string> Found;
+    for (const auto& [Place, Path] : Paths) {
+        const std::string Shown = CodePageToUtf8(Path, Raw.CodePage);
+        if (Path.find('?') != std::string::npos)
+            Found.push_back(Place + " \"" + Shown + "\" holds a \"?\" where a character was lost; " +
+                            CodePageName(Raw.CodePage) + " must hold every character of the path");
+        else if (IsUtf8BeyondAscii(Path))
+            Found.push_back(Place + ": " + PathNotHeld(Path, Raw.CodePage)
+                                               .value_or("the path \"" + Path + "\" is written in UTF-8, not in the project's code page, " +
+                                                         CodePageName(Raw.CodePage)));
+    }
+    return Found;
 }
 
 Result<Bytes> EncodeProjectFile(const TProject& Project, const LineList& CodeLines, std::string SavedStamp) {

@@ -85,6 +85,17 @@ std::string FileTypeOf(std::string_view Path);
 // The first check that stops a compile, or nothing when the compile dialog may open.
 std::optional<std::string_view> CompileRefusal(const TProject& Project, bool CodeEmpty, bool ModInfoEmpty);
 
+// Nothing when the project's code page can hold the path (host text); else why not, naming the
+// path and the code page. A path goes into a project whole or not at all, never with a "?" for a
+// character lost on the way.
+std::optional<std::string> PathNotHeld(std::string_view Utf8Path, CodePageNumber Page);
+
+// The paths of a project text (files, title picture, icon; bytes in its code page) that cannot be
+// what the author meant, one message each: a "?", which no Windows file name holds (what a
+// conversion leaves for a character the code page lacks), or a name written in UTF-8 rather than
+// in the code page.
+std::vector<std::string> PathsNotHeld(const ParsedProject& Raw);
+
 // The bytes of the project file: the project text in the project's code page, encoded with the
 // package key. The fields are host text; one the code page cannot hold fails, the message naming
 // the place ("Mod name, column 3: ...").

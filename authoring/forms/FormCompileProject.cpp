@@ -22,6 +22,7 @@
 #include "authoring/core/ScriptLint.h"
 #include "authoring/forms/FormError.h"
 #include "authoring/forms/FormMain.h"
+#include "common/HostPath.h"
 
 namespace pellix {
 
@@ -168,6 +169,10 @@ void TFormCompileProject::ButtonLoadClick() {
     OpenDialog.Directory = Main_.ProjectFolder();
     const QStringList Chosen = Ui_.OpenFiles(this, OpenDialog);
     if (Chosen.isEmpty()) return;
+    if (const auto NotHeld = PathNotHeld(Chosen.constFirst().toStdString(), Main_.Project.CodePage)) {
+        Ui_.GeneralError(this, QStringLiteral("Cannot use the icon \"%1\": %2.").arg(Chosen.constFirst(), Q(*NotHeld)));
+        return;
+    }
     QFile File(Chosen.constFirst());
     if (!File.open(QIODevice::ReadOnly)) {
         Ui_.GeneralError(this, QStringLiteral("Cannot open file \"%1\". %2").arg(File.fileName(), File.errorString()));
@@ -272,7 +277,7 @@ void TFormCompileProject::BuildInstaller() {
     In.IconFile = IconData;
     In.CodePage = Main_.Project.CodePage;
     In.Compress = Main_.Project.Compress;
-    In.OutputFileName = std::filesystem::path(OutputFileName.toStdString());
+    In.OutputFileName = HostPath(OutputFileName.toStdString());
 
     connect(&Run->Reporter, &TBuildSignals::Status, this, &TFormCompileProject::AddStatus, Qt::QueuedConnection);
     connect(&Run->Reporter, &TBuildSignals::Maximum, this, &TFormCompileProject::SetMaximum, Qt::QueuedConnection);

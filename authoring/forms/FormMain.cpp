@@ -668,6 +668,10 @@ void TFormMain::AddFilesFromDialog() {
     QStringList Refused;
     QList<QTreeWidgetItem*> Rows;
     for (const QString& Path : Paths) {
+        if (const auto NotHeld = PathNotHeld(Path.toStdString(), Project.CodePage)) {
+            Refused << QStringLiteral("Cannot add file \"%1\": %2.").arg(Path, Q(*NotHeld));
+            continue;
+        }
         QFile File(Path);
         if (!File.open(QIODevice::ReadOnly)) {
             Refused << QStringLiteral("Cannot open file \"%1\". %2").arg(Path, File.errorString());

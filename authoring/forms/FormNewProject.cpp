@@ -103,6 +103,10 @@ bool TFormNewProject::LoadTitleImage(bool ForMainWindow) {
     if (Chosen.isEmpty()) return false;
     const QString Path = Chosen.constFirst();
     QWidget* Owner = ForMainWindow ? static_cast<QWidget*>(&Main_) : this;
+    if (const auto NotHeld = PathNotHeld(Path.toStdString(), ForMainWindow ? Main_.Project.CodePage : CodePage())) {
+        Ui_.GeneralError(Owner, QStringLiteral("Cannot use the picture \"%1\": %2.").arg(Path, QString::fromStdString(*NotHeld)));
+        return false;
+    }
 
     QFile File(Path);
     if (!File.open(QIODevice::ReadOnly)) {

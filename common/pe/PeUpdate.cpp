@@ -9,6 +9,7 @@
 #include <system_error>
 #include <type_traits>
 
+#include "common/HostPath.h"
 #include "common/pe/Pe.h"
 
 namespace pellix::pe {
@@ -103,7 +104,7 @@ struct Output {
 };
 
 Error Io(const std::filesystem::path& p, const std::string& what) {
-    return MakeError(ErrorKind::Io, p.string() + ": " + what);
+    return MakeError(ErrorKind::Io, PathUtf8(p) + ": " + what);
 }
 
 } // namespace
@@ -521,7 +522,7 @@ Status ResourceUpdate::EndToFile(const std::filesystem::path& path, std::span<co
 }
 
 Result<pellix::Bytes> ReadFileBytes(const std::filesystem::path& path) {
-    std::FILE* f = std::fopen(path.string().c_str(), "rb");
+    std::FILE* f = OpenHostFile(path, "rb");
     if (!f) return Io(path, "cannot open the file");
     // Straight into the buffer in one piece when the size is known; a file that changes size
     // meanwhile is still read whole.
@@ -583,7 +584,7 @@ Status WriteFileReplacing(const std::filesystem::path& path, std::span<const Pie
         return Io(path, "is not a regular file; refusing to replace it");
     std::filesystem::path tmp = path;
     tmp += ".pellix-tmp";
-    std::FILE* f = std::fopen(tmp.string().c_str(), "w+b");
+    std::FILE* f = OpenHostFile(tmp, "w+b");
     if (!f) return Io(tmp, "cannot create the file");
     bool ok = true;
     Status failed = Success();
@@ -626,7 +627,7 @@ Status UpdateResourcesInFile(const std::filesystem::path& path, std::span<const 
     auto bytes = ReadFileBytes(path);
     if (!bytes) return bytes.error();
     auto upd = ResourceUpdate::Begin(std::move(bytes.value()));
-    if (!upd) return MakeError(upd.error().kind, path.string() + ": " + upd.error().message);
+    if (!upd) return MakeError(upd.error().kind, PathUtf8(path) + ": " + upd.error().message);
     for (const ResourceEdit& e : edits)
         if (auto s = upd->UpdateBorrowed(e.type, e.name, e.language, e.data); !s) return s;
     return upd->EndToFile(path);

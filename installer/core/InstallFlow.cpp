@@ -59,6 +59,16 @@ std::string GameDirFromText(std::string_view Text) {
     return dir;
 }
 
+bool CanChangeGameDir(const std::string& GameDir, FileSystem& Fs) {
+    const std::string probe = Fs.UnusedNameBeside(GameDir + "check", "rights");
+    {
+        auto made = Fs.Open(probe, OpenMode::CreateNew);
+        if (!made)
+            return false;
+    } // closed before the delete: Windows deletes no open file
+    return static_cast<bool>(Fs.Unlink(probe));
+}
+
 std::string InstallFailureMessage(const ExecResult& Result) {
     std::string text = Result.UndoProblems.empty()
                            ? "Installation failed. Nothing was changed."

@@ -19,6 +19,9 @@ enum class InstallExit : int {
     CommandFailed = 3, // nothing was changed
     NotInstalled = 4,  // a removal of a mod the game directory does not hold
     NoGameFound = 5,   // no game directory given, and no copy of the game found
+    // The installer only: the game directory needs administrator rights, which the player
+    // declined or which did not help either. Nothing was changed.
+    RightsNeeded = 6,
 };
 
 // The game directory of a silent command line (the arguments after the program name), or
@@ -36,6 +39,11 @@ std::string GameDirFromText(std::string_view Text);
 
 // The game's executable, whose presence marks the game directory.
 inline constexpr std::string_view kGameExecutable = "gta-vc.exe";
+
+// Whether the game directory GameDir lets us change it: a file of ours is made there and deleted
+// again. Asked before anything is changed, so that a folder only an administrator may change is
+// found before the first step rather than undone after it.
+bool CanChangeGameDir(const std::string& GameDir, FileSystem& Fs);
 
 // The message shown after a command failed: which command and why, and whether everything was
 // put back.

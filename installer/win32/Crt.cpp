@@ -68,6 +68,13 @@ std::size_t strlen(const char* s) {
     return static_cast<std::size_t>(p - s);
 }
 
+std::size_t wcslen(const wchar_t* s) {
+    const wchar_t* p = s;
+    while (*p)
+        ++p;
+    return static_cast<std::size_t>(p - s);
+}
+
 void abort() {
     Fatal();
 }

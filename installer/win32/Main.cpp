@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <string>
 
 #include "common/Encoding.h"
@@ -15,6 +16,7 @@
 #include "installer/core/Language.h"
 #include "installer/core/PackageLoader.h"
 #include "installer/core/ProgressFileSystem.h"
+#include "installer/win32/Elevation.h"
 #include "installer/win32/Win32FileSystem.h"
 #include "installer/win32/Win32ResourceSource.h"
 #include "installer/win32/WideText.h"
@@ -46,6 +48,16 @@ HBITMAP TitleBitmap;
 HDC WindowDC;
 HDC TitleDC;
 HGDIOBJ TitleDCOldObject;
+// The screen's DPI when the window was made: every position, size and the font are given for
+// 96 DPI and scaled to it, so that the window is as sharp and its texts as readable at any
+// scaling (the manifest declares the program DPI-aware, so Windows does not stretch it).
+int Dpi = 96;
+int Scaled(int Pixels) {
+    return MulDiv(Pixels, Dpi, 96);
+}
+// Started with the elevated marker, or with administrator rights anyway: asking again for them
+// would gain nothing.
+bool Elevated;
 
 void SetText(HWND Window, const std::string& Utf8Text) {
     SetWindowTextW(Window, Wide(Utf8Text).c_str());
@@ -144,7 +156,13 @@ void PaintTitle() {
     // paint garbage over the background.
     if (!TitleBitmap)
         return;
-    BitBlt(WindowDC, kTitleX, kTitleY, kTitleWidth, kTitleHeight, TitleDC, 0, 0, SRCCOPY);
+    // At 96 DPI the picture is copied pixel for pixel; scaled, it is filtered smoothly.
+    if (Dpi != 96) {
+        SetStretchBltMode(WindowDC, HALFTONE);
+        SetBrushOrgEx(WindowDC, 0, 0, nullptr);
+    }
+    StretchBlt(WindowDC, Scaled(kTitleX), Scaled(kTitleY), Scaled(kTitleWidth),
+               Scaled(kTitleHeight), TitleDC, 0, 0, kTitleWidth, kTitleHeight, SRCCOPY);
 }
 
 void LoadPackage() {
@@ -188,7 +206,48 @@ void ShowInterruptedRun(const ExecResult& Result) {
         Message(std::string(kInterruptedRunUndone), "Information", MB_OK | MB_ICONASTERISK);
 }
 
+// Whether this process may change the game directory Dir: what the check finds, unless a test
+// has it play an unelevated copy in a protected folder.
+bool MayWrite(const std::string& Dir) {
+    return (Elevated || !AssumeProtectedFolder()) && CanChangeGameDir(Dir, *MakeWin32FileSystem());
+}
+
+void ShowRightsNeeded() {
+    Message(FormatText<char>((*Ui)[TextId::RightsNeeded], {GameDir}),
+            std::string((*Ui)[TextId::ErrorCaption]).c_str(), MB_OK | MB_ICONHAND);
+}
+
+// Before anything is changed: true when this process may change the game directory itself.
+// Otherwise an elevated copy carries out the operation, showing its outcome itself, and this
+// window takes the result.
+bool MayChangeGameDir(bool Removal) {
+    if (MayWrite(GameDir))
+        return true;
+    if (Elevated) {
+        ShowRightsNeeded();
+        return false;
+    }
+    // The copy speaks the window's language.
+    const std::string line = std::string("/window /S /LANG=") +
+                             std::string(LanguageTag(Ui->Language())) +
+                             (Removal ? " /uninstall /D=" : " /D=") + GameDir;
+    SetBusy(true);
+    SetText(EditInfo, Removal ? "Removing mod.." : "Installing mod..");
+    const auto code = RunElevated(line, MainWindow);
+    SetBusy(false);
+    SetText(EditInfo, ModInfoText());
+    if (!code || *code == static_cast<DWORD>(InstallExit::RightsNeeded)) {
+        ShowRightsNeeded();
+    } else if (*code == static_cast<DWORD>(InstallExit::Installed) && !Removal) {
+        EnableWindow(EditGameDir, FALSE);
+        EnableWindow(ButtonInstall, FALSE);
+    }
+    return false;
+}
+
 void RemoveClick() {
+    if (!MayChangeGameDir(true))
+        return;
     SetBusy(true);
     SetText(EditInfo, "Removing mod..");
     auto fs = InstallFileSystem();
@@ -222,6 +281,8 @@ void InstallClick() {
                 return;
         }
     }
+    if (!MayChangeGameDir(false))
+        return;
     SetBusy(true);
     SetText(EditInfo, "Installing mod..");
     ExecResult result = RunPackage();
@@ -314,18 +375,35 @@ LRESULT CALLBACK MainWndProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LP
 
 HWND MakeControl(DWORD ExStyle, const wchar_t* Class, const wchar_t* Text, DWORD Style, int X,
                  int Y, int Width, int Height) {
-    return CreateWindowExW(ExStyle, Class, Text, WS_CHILD | WS_VISIBLE | Style, X, Y, Width, Height,
-                           MainWindow, nullptr, Instance, nullptr);
+    return CreateWindowExW(ExStyle, Class, Text, WS_CHILD | WS_VISIBLE | Style, Scaled(X),
+                           Scaled(Y), Scaled(Width), Scaled(Height), MainWindow, nullptr, Instance,
+                           nullptr);
 }
 
 int RunWindow() {
     // The manifest binds the version 6 controls; this loads them before the first one is made.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
+    HDC screen = GetDC(nullptr);
+    Dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    InstallerFont = CreateFontW(-Scaled(12), 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+    // A label 13 pixels high fits the font's 12 at 96 DPI; scaled, the font's line (its leading
+    // included) may come out a pixel taller than the label, which would cut its text off.
+    int labelHeight = 13;
+    if (Dpi != 96) {
+        TEXTMETRICW metrics;
+        SelectObject(screen, InstallerFont);
+        GetTextMetricsW(screen, &metrics);
+        labelHeight = std::max(labelHeight, MulDiv(metrics.tmHeight, 96, Dpi) + 1);
+    }
+    ReleaseDC(nullptr, screen);
+    const int width = Scaled(kWindowWidth), height = Scaled(kWindowHeight);
     RECT desktop;
     GetWindowRect(GetDesktopWindow(), &desktop);
-    int x = (desktop.left + desktop.right) / 2 - kWindowWidth / 2;
-    int y = (desktop.top + desktop.bottom) / 2 - kWindowHeight / 2;
+    int x = (desktop.left + desktop.right) / 2 - width / 2;
+    int y = (desktop.top + desktop.bottom) / 2 - height / 2;
 
     WNDCLASSW wc{};
     wc.style = CS_PARENTDC;
@@ -338,7 +416,7 @@ int RunWindow() {
     RegisterClassW(&wc);
     MainWindow = CreateWindowExW(0, kClassName, L"Pellix Installer",
                                  WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, x, y,
-                                 kWindowWidth, kWindowHeight, nullptr, nullptr, Instance, nullptr);
+                                 width, height, nullptr, nullptr, Instance, nullptr);
 
     ButtonInstall = MakeControl(0, L"Button", L"&Install", BS_PUSHLIKE, 165, 370, 75, 23);
     ButtonBrowse = MakeControl(0, L"Button", L"...", BS_PUSHLIKE, 288, 330, 35, 21);
@@ -348,13 +426,10 @@ int RunWindow() {
                                ES_WANTRETURN,
                            8, 120, 314, 177);
     EditGameDir = MakeControl(WS_EX_CLIENTEDGE, L"Edit", L"", ES_AUTOHSCROLL, 8, 330, 273, 21);
-    LabelModName = MakeControl(0, L"Static", L"Mod name", 0, 8, 85, 330, 13);
-    LabelAuthor = MakeControl(0, L"Static", L"By author", 0, 8, 100, 330, 13);
-    LabelGameDir = MakeControl(0, L"Static", L"Where is GTA VC installed?", 0, 8, 313, 330, 13);
-
-    InstallerFont = CreateFontW(-12, 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+    LabelModName = MakeControl(0, L"Static", L"Mod name", 0, 8, 85, 330, labelHeight);
+    LabelAuthor = MakeControl(0, L"Static", L"By author", 0, 8, 100, 330, labelHeight);
+    LabelGameDir =
+        MakeControl(0, L"Static", L"Where is GTA VC installed?", 0, 8, 313, 330, labelHeight);
     for (HWND control : {ButtonInstall, ButtonBrowse, ButtonQuit, EditInfo, EditGameDir,
                          LabelModName, LabelAuthor, LabelGameDir})
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(InstallerFont), FALSE);
@@ -370,11 +445,30 @@ int RunWindow() {
     return 0;
 }
 
-int RunSilent(const std::string& Dir, bool Removal) {
+// A silent run of Arguments, or the operation an unelevated window handed to this elevated copy
+// (Boxes: its outcome is shown in message boxes, as the window would have).
+int RunSilent(const std::string& Dir, bool Removal, const std::string& Arguments, bool Boxes) {
+    if (const std::string gameDir = GameDirFromText(Dir);
+        IsGameDirectory(gameDir) && !MayWrite(gameDir)) {
+        if (Elevated)
+            return static_cast<int>(InstallExit::RightsNeeded);
+        const auto code = RunElevated(Arguments, nullptr);
+        return static_cast<int>(code ? *code : static_cast<DWORD>(InstallExit::RightsNeeded));
+    }
     Win32ResourceSource source(Instance);
     auto fs = InstallFileSystem();
-    return static_cast<int>(
-        (Removal ? RemoveFromSource(source, Dir, *fs) : InstallFromSource(source, Dir, *fs)).Exit);
+    const InstallOutcome outcome =
+        Removal ? RemoveFromSource(source, Dir, *fs) : InstallFromSource(source, Dir, *fs);
+    if (Boxes) {
+        if (outcome.InterruptedRunUndone)
+            Message(std::string(kInterruptedRunUndone), "Information", MB_OK | MB_ICONASTERISK);
+        if (outcome.Exit == InstallExit::Installed)
+            Message(Removal ? outcome.Message : "Installation done.", "Information",
+                    MB_OK | MB_ICONASTERISK);
+        else
+            Message(outcome.Message, "Error", MB_OK | MB_ICONHAND);
+    }
+    return static_cast<int>(outcome.Exit);
 }
 
 } // namespace
@@ -399,6 +493,18 @@ const wchar_t* ArgumentsOf(const wchar_t* CommandLine) {
     return p;
 }
 
+// What follows Word and its blanks at the start of Line, or nothing when Line starts otherwise.
+const char* AfterWord(const char* Line, const char* Word) {
+    for (; *Word; ++Word, ++Line)
+        if (*Line != *Word)
+            return nullptr;
+    if (*Line && *Line != ' ' && *Line != '\t')
+        return nullptr;
+    while (*Line == ' ' || *Line == '\t')
+        ++Line;
+    return Line;
+}
+
 using Constructor = void (*)();
 extern "C" Constructor __CTOR_LIST__[];
 
@@ -414,13 +520,26 @@ void RunConstructors() {
 extern "C" [[noreturn]] void RuntimeEntry() {
     RunConstructors();
     pellix::Instance = GetModuleHandleW(nullptr);
-    const pellix::LanguageSwitch language =
-        pellix::TakeLanguageSwitch(pellix::Utf8(ArgumentsOf(GetCommandLineW())));
-    const std::string& arguments = language.Arguments;
+    const std::string line = pellix::Utf8(ArgumentsOf(GetCommandLineW()));
+    const pellix::LanguageSwitch language = pellix::TakeLanguageSwitch(line);
+    const char* arguments = language.Arguments.c_str();
+    // The elevated copy: a silent line follows the marker, after "/window" when the window of
+    // the copy that asked for rights chose the operation.
+    bool boxes = false;
+    if (const char* rest = AfterWord(arguments, pellix::kElevatedMarker)) {
+        pellix::Elevated = true;
+        if (const char* window = AfterWord(rest, "/window")) {
+            boxes = true;
+            rest = window;
+        }
+        arguments = rest;
+    } else {
+        pellix::Elevated = pellix::IsElevated();
+    }
     if (auto dir = pellix::SilentRemovalGameDir(arguments))
-        ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir, true)));
+        ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir, true, line, boxes)));
     if (auto dir = pellix::SilentGameDir(arguments))
-        ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir, false)));
+        ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir, false, line, boxes)));
     pellix::Ui = new pellix::Texts(language.Tag.empty()
                                        ? pellix::LanguageForWindows(GetUserDefaultUILanguage())
                                        : pellix::LanguageForTag(language.Tag));

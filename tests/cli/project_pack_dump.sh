@@ -31,6 +31,27 @@ for name in notrailer nomarker; do
     [ ! -s out.txt ] || fail "$name: wrote a text"
 done
 
+# A path the project's code page cannot hold, a name written in UTF-8 instead of the code page,
+# and one with the "?" a lossy conversion leaves: refused, naming the file and the code page; the
+# same path in the code page's own bytes is packed.
+project() { # CODE_PAGE PATH
+    printf '# Pellix Project File\r\n# Saved x\r\n# Code page: Windows-%s\r\n#\r\nN\r\nA\r\n(none)\r\n.files\r\n%s\r\n.code\r\n.modinfo\r\n\r\ntamborix01\r\n' "$1" "$2"
+}
+for case in "1252|C:\\Игры\\car.dff|cannot hold the path|Windows-1252" \
+            "1251|C:\\Игры\\car.dff|written in UTF-8|Windows-1251" \
+            "1252|C:\\Jeux\\?t?\\car.dff|where a character was lost|Windows-1252"; do
+    IFS='|' read -r page path says names <<EOF_CASE
+$case
+EOF_CASE
+    project "$page" "$path" > unheld.txt
+    rm -f unheld.tbx
+    if "$PELLIXC" project pack unheld.txt -o unheld.tbx 2> err.txt; then fail "$path in $page packed"; fi
+    grep -F "$path" err.txt | grep -F "$says" | grep -qF "$names" || fail "$path in $page: $(cat err.txt)"
+    [ ! -e unheld.tbx ] || fail "$path in $page: a project file was written"
+done
+project 1252 "$(printf 'C:\\Projets \311t\351\\car.dff')" > held.txt
+"$PELLIXC" project pack held.txt -o held.tbx || fail "a path in Windows-1252 bytes was refused"
+
 # Bytes that are no tokens: a number conversion failure, reported the same way.
 printf 'garbage' > garbage.tbx
 if "$PELLIXC" project dump garbage.tbx 2> err.txt; then fail "garbage accepted"; fi

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -572,6 +573,37 @@ private slots:
         Main->ItmAddFileClick();
         QVERIFY(Main->Project.Saved);
         QCOMPARE(Main->ListFiles->topLevelItemCount(), 2);
+        ExpectNoSurprises();
+    }
+
+    // A path the project's code page cannot hold is refused when chosen, naming the file and the
+    // code page; a path it holds, accented letters and all, is taken.
+    void pathsTheCodePageCannotHoldAreRefused() {
+        StartNewProject(); // Windows-1252
+        QVERIFY(QDir(Dir->path()).mkpath(QStringLiteral("Игры")) && QDir(Dir->path()).mkpath(QStringLiteral("Été")));
+        const QString Cyrillic = ModFile(QStringLiteral("Игры/car.dff"), 10);
+        const QString Accented = ModFile(QStringLiteral("Été/car.dff"), 12);
+        AddFiles({Cyrillic, Accented});
+        QCOMPARE(RowTexts(Main->ListFiles, 1), QStringList{Accented});
+        auto Why = [](const QString& P) {
+            return QStringLiteral("the project's code page, Windows-1252, cannot hold the path \"%1\" (column ").arg(P);
+        };
+        QCOMPARE(Ui->MessageTexts().size(), 1);
+        QVERIFY2(Ui->MessageTexts().constFirst().startsWith(QStringLiteral("Cannot add file \"%1\": ").arg(Cyrillic) + Why(Cyrillic)),
+                 qPrintable(Ui->MessageTexts().constFirst()));
+
+        const QString Picture = Path(QStringLiteral("Игры/title.bmp"));
+        MakeBitmap(Picture, 314, 71);
+        Ui->Messages.clear();
+        Ui->OpenReplies << QStringList{Picture};
+        Main->PageControl->setCurrentIndex(2);
+        QTest::mouseDClick(Main->ImageTitleImg, Qt::LeftButton);
+        QCOMPARE(Ui->MessageTexts().size(), 1);
+        QVERIFY2(Ui->MessageTexts().constFirst().contains(Why(Picture)),
+                 qPrintable(Ui->MessageTexts().constFirst()));
+        QCOMPARE(Main->Project.TitleImagePath, std::string("(none)"));
+        Ui->Answers << MsgAnswer::No;
+        QVERIFY(Main->close());
         ExpectNoSurprises();
     }
 

@@ -14,6 +14,7 @@
 #include "InstallerFixtures.h"
 #include "installer/core/Executor.h"
 #include "installer/core/IMG.h"
+#include "installer/core/InstallFlow.h"
 #include "installer/core/Journal.h"
 
 namespace pellix {
@@ -84,6 +85,21 @@ TEST(InstallSafety, WhatIsFoundUnderTheLocksNameNeverBlocksForGood) {
 // Kept as on Windows: a read-only file is neither replaced, edited nor deleted, the run is
 // undone; files that are rewritten keep their permissions, and an undo puts back a symbolic
 // link as a link.
+TEST(InstallSafety, TheRightsCheckTriesAFileOfOursAndLeavesNone) {
+    TempDir game;
+    // A name of ours already taken, as a crash between the check's two steps would leave it.
+    MakeTree(game.path(), {{"gta-vc.exe", "MZ"}, {NameBeside("check", "rights"), "left"}});
+    const Tree before = Snapshot(game.path());
+    auto fs = MakePosixFileSystem();
+    EXPECT_TRUE(CanChangeGameDir(game.GameDir(), *fs));
+    EXPECT_EQ(Snapshot(game.path()), before);
+    // Refused the file or its removal: the folder is not ours to change.
+    for (int failAt : {1, 2}) {
+        FaultyFileSystem faulty(*fs, failAt);
+        EXPECT_FALSE(CanChangeGameDir(game.GameDir(), faulty)) << failAt;
+    }
+}
+
 TEST(InstallSafety, ReadOnlyFilesModesAndLinksSurviveEditsAndUndos) {
     for (const std::string& line : {Line("22", {"data\\ro.txt", "x"}), Line("001", {"data\\", "0"}),
                                     Line("10", {"data\\", "ro.txt"})}) {

@@ -17,6 +17,7 @@
 // The shell header needs the window types declared first.
 #include <shellapi.h>
 #include <shlobj.h>
+#include <commctrl.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -89,6 +90,39 @@ HWND WaitForDialog(int Seconds, bool Picker) {
     return nullptr;
 }
 
+// The text of the item selected in the picker's folder tree, read through memory of the
+// picker's own process (the tree's messages carry pointers).
+const wchar_t* SelectedItem(HANDLE Process, HWND Picker) {
+    static wchar_t text[MAX_PATH];
+    HWND tree = FindWindowExA(Picker, nullptr, "SysTreeView32", nullptr);
+    auto item = reinterpret_cast<HTREEITEM>(
+        tree ? SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0) : 0);
+    if (!item)
+        return nullptr;
+    struct Request {
+        TVITEMW item;
+        wchar_t text[MAX_PATH];
+    };
+    auto* remote = static_cast<Request*>(
+        VirtualAllocEx(Process, nullptr, sizeof(Request), MEM_COMMIT, PAGE_READWRITE));
+    if (!remote)
+        return nullptr;
+    TVITEMW request{};
+    request.mask = TVIF_TEXT | TVIF_HANDLE;
+    request.hItem = item;
+    request.pszText = remote->text;
+    request.cchTextMax = MAX_PATH;
+    const wchar_t* result = nullptr;
+    if (WriteProcessMemory(Process, &remote->item, &request, sizeof request, nullptr) &&
+        SendMessageW(tree, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&remote->item)) &&
+        ReadProcessMemory(Process, remote->text, text, sizeof text, nullptr)) {
+        text[MAX_PATH - 1] = 0;
+        result = text;
+    }
+    VirtualFreeEx(Process, remote, 0, MEM_RELEASE);
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -127,15 +161,33 @@ int main(int argc, char** argv) {
         // The path goes to the picker as its owner would pass it: in the picker's own process.
         DWORD pid = 0;
         GetWindowThreadProcessId(box, &pid);
-        HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, pid);
+        HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE | PROCESS_VM_READ, FALSE, pid);
         const SIZE_T bytes = (lstrlenW(path) + 1) * sizeof(wchar_t);
         void* remote = process ? VirtualAllocEx(process, nullptr, bytes, MEM_COMMIT, PAGE_READWRITE)
                                : nullptr;
         if (!remote || !WriteProcessMemory(process, remote, path, bytes, nullptr))
             return 1;
         SendMessageW(box, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(remote));
-        // The picker opens the tree down to the folder as it fills it.
-        Sleep(1500);
+        // The picker opens the tree down to the folder as it fills it, which takes seconds on a
+        // loaded machine: OK is pressed only once the folder is the selected item.
+        const wchar_t* leaf = path + lstrlenW(path);
+        while (leaf > path && leaf[-1] != L'\\')
+            --leaf;
+        bool selected = false;
+        for (int i = 0; i < seconds * 10 && !selected; ++i) {
+            if (i % 50 == 49)
+                SendMessageW(box, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(remote));
+            Sleep(100);
+            const wchar_t* item = SelectedItem(process, box);
+            selected = item && !lstrcmpiW(item, leaf);
+        }
+        if (!selected) {
+            const wchar_t* item = SelectedItem(process, box);
+            wchar_t none[] = L"(nothing)";
+            std::fprintf(stderr, "the picker's selection stayed at %s\n",
+                         Utf8(item ? const_cast<wchar_t*>(item) : none));
+            return 1;
+        }
         SendMessageW(box, WM_COMMAND, IDOK, 0);
         for (int j = 0; j < 50 && IsWindow(box); ++j)
             Sleep(100);

@@ -1,7 +1,8 @@
 #!/bin/sh
 # End-to-end tests of the installer runtime under Wine.
 #   runtime_e2e.sh MODE RUNTIME.exe make_test_installer probe.exe WORKDIR [SCREENSHOT.png]
-# MODE: silent, window, wrongdir, invalid, locked. WINEPREFIX and DISPLAY come from the caller.
+# MODE: silent, window, wrongdir, invalid, locked, rights, dpi. WINEPREFIX and DISPLAY come from
+# the caller. dpi takes SCREENSHOT as a prefix: PREFIX-144dpi.png and PREFIX-192dpi.png.
 # MODE pellixc runs "pellixc install" natively instead (PROBE is then the pellixc program).
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -124,6 +125,126 @@ locked)
     quit_window
     [ "$(snapshot)" = "$before" ] || fail "the failed install changed the game directory"
     kill "$holder" 2>/dev/null || true
+    ;;
+rights)
+    # Administrator rights, asked for only when the game folder needs them. Wine runs every
+    # program elevated: PELLIX_ASSUME_UNELEVATED=1 has the installer take itself for unelevated,
+    # "protected" also the folder for one only the elevated copy may change, as C:\Program Files
+    # is. The elevated copy is marked and never relaunches again.
+    make_game
+    "$maker" "$runtime" setup.exe --payload payload
+    exe=rights-$$.exe # a name no other test's process has
+    cp setup.exe "$exe"
+    dir=$(winpath "$game")
+    pattern=$(printf '%s' "$exe" | sed 's/[.]/\\./g')
+    copies() { pgrep -fc -- "$pattern" || true; }
+    # Runs the installer with LINE and the game folder; sets $rc and $most, the most copies of
+    # it seen running at once.
+    run_counted() {
+        # A Wine process lingers a moment after it has ended for the program that waited for it.
+        for i in $(seq 50); do [ "$(copies)" = 0 ] && break; sleep 0.1; done
+        (while sleep 0.1; do copies; done) > copies.txt &
+        sampler=$!
+        wine "$exe" $1 "/D=$dir" && rc=0 || rc=$?
+        kill "$sampler"
+        most=$(sort -n copies.txt | tail -n 1)
+        most=${most:-0}
+    }
+    # Root ignores the folder's permissions; without these capabilities it keeps to them, and so
+    # do the Wine server and every program started under it.
+    if [ "$(id -u)" = 0 ]; then
+        wine() { setpriv --bounding-set=-dac_override,-dac_read_search,-fowner wine "$@"; }
+    fi
+    wineserver -k 2>/dev/null || true
+    trap 'wineserver -k 2>/dev/null; chmod -R u+w "$game"' EXIT
+    fresh=$(snapshot)
+
+    # A folder the player may change: no second copy.
+    export PELLIX_ASSUME_UNELEVATED=1
+    run_counted /S
+    [ $rc = 0 ] || fail "silent install into a writable folder gave $rc"
+    [ "$most" = 1 ] || fail "a writable folder had $most installers run"
+    check_installed
+
+    # A protected folder: the elevated copy takes the same line (the folder with its space, the
+    # removal switch) and its result is the installer's.
+    export PELLIX_ASSUME_UNELEVATED=protected
+    run_counted "/S /uninstall"
+    [ $rc = 0 ] || fail "silent removal from a protected folder gave $rc"
+    [ "$most" = 2 ] || fail "a protected folder had $most installers run, not 2"
+    [ "$(snapshot)" = "$fresh" ] || fail "the elevated removal did not take the mod out"
+    # The window hands the operation to the elevated copy, which tells its outcome.
+    start_window "$exe"
+    type_dir "$dir"
+    press_install
+    box=$(wine "$probe" msgbox 60 | tr -d '\r')
+    [ "$box" = "Information|Installation done." ] || fail "the elevated install said '$box'"
+    for i in $(seq 50); do control 'Button|&Install|0' | grep -q . && break; sleep 0.2; done
+    control 'Button|&Install|0' | grep -q . || fail "Install still enabled after the elevated install"
+    quit_window
+    check_installed
+    [ "$(copies)" = 0 ] || fail "an installer is left running"
+
+    # A folder nobody may change: one elevated copy, which cannot change it either.
+    export PELLIX_ASSUME_UNELEVATED=1
+    find "$game" -type d -exec chmod a-w {} +
+    before=$(snapshot)
+    for line in "/S" "/S /uninstall"; do
+        run_counted "$line"
+        [ $rc = 6 ] || fail "'$line' into a folder that cannot be changed gave $rc, not 6"
+        [ "$most" = 2 ] || fail "'$line': $most installers ran, not 2"
+    done
+    [ "$(snapshot)" = "$before" ] || fail "the silent runs changed the game directory"
+    # The mod is installed: asked whether to remove it, the player says yes.
+    start_window "$exe"
+    type_dir "$dir"
+    press_install
+    box=$(wine "$probe" msgbox 60 no | tr -d '\r')
+    case $box in "Question|\"Sunshine Autos\" is already installed"*) ;;
+    *) fail "Install over the installed mod asked '$box'" ;; esac
+    box=$(wine "$probe" msgbox 60 | tr -d '\r')
+    [ "$box" = "Error|Administrator rights are needed to change files in this folder:~~$dir\\" ] ||
+        fail "the removal from a folder that cannot be changed said '$box'"
+    control 'Button|&Install|1' | grep -q . || fail "Install not enabled again after the refusal"
+    quit_window
+    [ "$(snapshot)" = "$before" ] || fail "the window changed the game directory"
+    [ "$(copies)" = 0 ] || fail "an installer is left running"
+    ;;
+dpi)
+    # At 96 DPI the window is as it always was; at 144 and 192 everything is scaled, and at each
+    # every text fits its control inside the window. The prefix's own setting is put back.
+    "$maker" "$runtime" setup.exe --payload payload
+    fit=$(dirname "$probe")/fit_probe.exe
+    key='HKCU\Control Panel\Desktop'
+    old=$(wine reg query "$key" /v LogPixels 2>/dev/null | tr -d '\r' |
+          sed -n 's/.*REG_DWORD[[:space:]]*0x\([0-9a-fA-F]*\).*/\1/p')
+    restore() {
+        wineserver -k 2>/dev/null || true
+        if [ -n "$old" ]; then
+            wine reg add "$key" /v LogPixels /t REG_DWORD /d $((0x$old)) /f >/dev/null 2>&1
+        else
+            wine reg delete "$key" /v LogPixels /f >/dev/null 2>&1
+        fi
+        wineserver -w
+    }
+    trap restore EXIT
+    for dpi in 96 144 192; do
+        wine reg add "$key" /v LogPixels /t REG_DWORD /d $dpi /f >/dev/null 2>&1
+        # Programs read the DPI when they start under a new Wine server.
+        wineserver -k 2>/dev/null || true
+        wineserver -w
+        start_window setup.exe
+        size=$(wine "$probe" state | tr -d '\r' | head -n 1)
+        want=$(( (335 * dpi + 48) / 96 ))x$(( (425 * dpi + 48) / 96 ))
+        [ "$size" = "window|Pellix Installer|$want" ] || fail "at $dpi DPI: $size, not $want"
+        wine "$fit" | tr -d '\r' > fit.txt && rc=0 || rc=$?
+        cat fit.txt
+        grep -q "^dpi $dpi|" fit.txt || fail "the window was not drawn at $dpi DPI"
+        [ $rc = 0 ] || fail "at $dpi DPI a text does not fit: $(grep FAIL fit.txt)"
+        [ -n "$shot" ] && [ $dpi != 96 ] && import -window "$win" "$shot-${dpi}dpi.png"
+        kill "$pid" 2>/dev/null || true
+        wine "$probe" gone 20 || fail "the installer did not end"
+    done
     ;;
 pellixc)
     make_game

@@ -83,12 +83,7 @@ for dir in "$game" "$long"; do
 done
 
 # The folder picker hands back the Unicode folder (it holds MAX_PATH characters, so not the long
-# one). In the C locale Wine's picker has lately handed back nothing to the box on this machine
-# (the Russian run, which checks the same folder, passes): that run skips the step until it is
-# found.
-if [ "${LANG:-C}" = "C.UTF-8" ] || [ "${LANG:-C}" = "C" ]; then
-    echo "picker step skipped in the C locale"
-else
+# one).
 start_window setup.exe
 click 305 340
 wine "$probe" browse "$(winpath "$game")" 30 || fail "the folder picker did not take the game folder"
@@ -100,4 +95,3 @@ control "Edit|$(winpath "$game")\\|1" | grep -q . ||
     fail "the picker's folder is not in the directory box: $(control Edit) $(timeout 5 wine "$probe" msgbox 1)"
 install_from_window "$game"
 uninstall_silently "$game" "$pristine"
-fi

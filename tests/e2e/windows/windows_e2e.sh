@@ -12,6 +12,9 @@
 #   window        pellix.exe shows its main window with the project given as argument
 #   build         pellix.exe, driven by keyboard, compiles the example: the bytes pellixc builds
 #   forms PROGRAM the Qt form tests built as the Windows program PROGRAM (in tests/gui)
+#   unicode LOCALE  in the system locale LOCALE: pellixc.exe builds a project kept in "Projets Été"
+#                 into "输出 Вывод" and installs it into "Игры 游戏 Été"; pellix.exe opens that
+#                 project given as argument, finds all its files, and compiles it
 set -eu
 mode=$1 windows=$2 pellixc=$3 src=$4 work=$5 program=${6:-}
 self=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
@@ -32,6 +35,32 @@ example() { python3 "$src/examples/make_example.py" "$1" "$pellixc" >/dev/null; 
 reference() {
     example "$work/project"
     "$pellixc" build "$work/project/sunshine.tbx" -o "$work/linux.exe" >/dev/null
+}
+
+# File > Compile project.. in pellix.exe's main window, the installer saved as WINDOWS_PATH
+# (typed into the save dialog) and compared with the reference.
+compile_in_window() { # OUTPUT WINDOWS_PATH
+    # Up from "New project" wraps to "Exit"; above it is "Compile project..".
+    xdotool key --delay 400 alt+f Up Up Return
+    timeout 60 xdotool search --sync --limit 1 --name '^Compile project$' >/dev/null ||
+        fail "the compile dialog did not open"
+    sleep 2
+    xdotool key Return
+    # The save dialog, Windows' own, asks for the installer's name. Wine's name box knows no
+    # ctrl+a: the proposed name is selected from its end instead.
+    sleep 3
+    xdotool key End shift+Home
+    xdotool type --delay 20 "$2"
+    xdotool key Return
+    for i in $(seq 120); do
+        [ -s "$1" ] && break
+        sleep 0.5
+    done
+    [ -s "$1" ] || fail "pellix.exe wrote no installer"
+    # The message box that reports the build comes after the file is in place.
+    timeout 60 xdotool search --sync --limit 1 --name '^Pellix$' >/dev/null ||
+        fail "no 'Compiled to' message after the build"
+    cmp "$work/linux.exe" "$1" || fail "pellix.exe builds other bytes than pellixc"
 }
 
 case $mode in
@@ -124,26 +153,7 @@ window | build)
         exit 0
     fi
     sleep 2
-    # Up from "New project" wraps to "Exit"; above it is "Compile project..".
-    xdotool key --delay 400 alt+f Up Up Return
-    timeout 60 xdotool search --sync --limit 1 --name '^Compile project$' >/dev/null ||
-        fail "the compile dialog did not open"
-    sleep 2
-    xdotool key Return
-    # The save dialog, Windows' own, asks for the installer's name.
-    sleep 3
-    xdotool key ctrl+a
-    xdotool type --delay 20 "$(winpath "$work/windows.exe")"
-    xdotool key Return
-    for i in $(seq 120); do
-        [ -s "$work/windows.exe" ] && break
-        sleep 0.5
-    done
-    [ -s "$work/windows.exe" ] || fail "pellix.exe wrote no installer"
-    # The message box that reports the build comes after the file is in place.
-    timeout 60 xdotool search --sync --limit 1 --name '^Pellix$' >/dev/null ||
-        fail "no 'Compiled to' message after the build"
-    cmp "$work/linux.exe" "$work/windows.exe" || fail "pellix.exe builds other bytes than pellixc"
+    compile_in_window "$work/windows.exe" "$(winpath "$work/windows.exe")"
     ;;
 forms)
     if [ -z "${DISPLAY:-}" ]; then
@@ -163,6 +173,42 @@ forms)
     grep -E '^(FAIL|XPASS)' -A2 results.txt || true
     grep -qE '^Totals: [0-9]+ passed, 0 failed' results.txt ||
         fail "$program: $(grep '^Totals' results.txt || echo 'ended before its totals')"
+    ;;
+unicode)
+    if [ -z "${DISPLAY:-}" ]; then
+        exec xvfb-run -a -s "-screen 0 1280x1024x24" sh "$self" "$@"
+    fi
+    # The ANSI code page follows the locale (1252, 1251): neither holds all these names.
+    export LANG=$program LC_ALL=$program
+    project="$work/Projets Été" out="$work/输出 Вывод" game="$work/Игры 游戏 Été"
+    # On drive Z: (the root), as winepath may not give it for every name.
+    zpath() { printf 'Z:%s' "$1" | tr '/' '\\'; }
+    example "$project"
+    "$pellixc" build "$project/sunshine.tbx" -o "$work/linux.exe" >/dev/null
+    mkdir -p "$out"
+    wine "$pellixc_exe" build "$(zpath "$project/sunshine.tbx")" -o "$(zpath "$out/setup.exe")" \
+        >build.log 2>&1 || { rc=$?; cat build.log; fail "pellixc.exe build exited with $rc"; }
+    # A pipe gets the messages in UTF-8.
+    grep -qF "Compiled to: $(zpath "$out/setup.exe")" build.log || fail "build said: $(cat build.log)"
+    cmp "$work/linux.exe" "$out/setup.exe" || fail "pellixc.exe builds other bytes than pellixc"
+    python3 "$src/examples/make_demo_game.py" "$game" >/dev/null
+    wine "$pellixc_exe" install "$(zpath "$out/setup.exe")" "$(zpath "$game")" >install.log 2>&1 ||
+        { rc=$?; cat install.log; fail "pellixc.exe install exited with $rc"; }
+    grep -q "Installation done." install.log || fail "no 'Installation done.' in: $(cat install.log)"
+    python3 "$src/tests/e2e/build/manifest.py" "$game" >tree.txt
+    diff -u "$src/tests/e2e/build/expected_tree.txt" tree.txt || fail "the game directory differs"
+
+    wine "$pellix_exe" "$(zpath "$project/sunshine.tbx")" >pellix.log 2>&1 &
+    pid=$!
+    trap 'kill "$pid" 2>/dev/null || true' EXIT
+    win=$(timeout 120 xdotool search --sync --limit 1 --name '^Pellix v.*sunshine') ||
+        fail "the project did not open: $(cat pellix.log)"
+    sleep 3
+    # A file the program could not find is listed in an error window.
+    if xdotool search --name '^Error$' >/dev/null 2>&1; then fail "files of the project reported missing"; fi
+    xdotool windowactivate --sync "$win" 2>/dev/null || true
+    # xdotool types only what the keyboard layout holds: the installer's name is plain.
+    compile_in_window "$work/gui.exe" "$(zpath "$work/gui.exe")"
     ;;
 *) fail "unknown mode $mode" ;;
 esac
