@@ -452,7 +452,9 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
     std::unique_ptr<ContentsPacker> packer;
     const auto packStart = std::chrono::steady_clock::now();
     if (packedForm) {
-        auto made = ContentsPacker::Create(PathText(Input.OutputFileName) + ".pellix-packing");
+        std::filesystem::path spool = Input.OutputFileName;
+        spool += ".pellix-packing";
+        auto made = ContentsPacker::Create(spool);
         if (!made) return made.error();
         packer = std::move(*made);
     }

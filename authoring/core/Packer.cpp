@@ -5,6 +5,8 @@
 
 #include "LzmaEnc.h"
 
+#include "common/HostPath.h"
+
 namespace pellix {
 namespace {
 
@@ -56,13 +58,9 @@ PackKind PackKindOf(std::span<const std::uint8_t> Sample) {
 Result<std::unique_ptr<ContentsPacker>> ContentsPacker::Create(const std::filesystem::path& SpoolPath) {
     std::unique_ptr<ContentsPacker> p(new ContentsPacker);
     p->spoolPath_ = SpoolPath;
-#if defined(_WIN32)
-    p->spool_ = _wfopen(SpoolPath.c_str(), L"w+b");
-#else
-    p->spool_ = std::fopen(SpoolPath.c_str(), "w+b");
-#endif
+    p->spool_ = OpenHostFile(SpoolPath, "w+b");
     if (!p->spool_)
-        return MakeError(ErrorKind::Io, "cannot create \"" + SpoolPath.string() + "\" to pack the installer's contents in");
+        return MakeError(ErrorKind::Io, "cannot create \"" + PathUtf8(SpoolPath) + "\" to pack the installer's contents in");
     // Two encoders of 8 MB blocks stay within the builder's memory bound; more would not.
     p->threads_ = std::clamp(std::thread::hardware_concurrency(), 1u, 2u);
     return p;
@@ -140,7 +138,7 @@ Status ContentsPacker::Collect() {
     if (!job.Outcome)
         return job.Outcome;
     if (std::fwrite(job.Data.data(), 1, job.Data.size(), spool_) != job.Data.size())
-        return MakeError(ErrorKind::Io, "cannot write \"" + spoolPath_.string() + "\": the disk may be full");
+        return MakeError(ErrorKind::Io, "cannot write \"" + PathUtf8(spoolPath_) + "\": the disk may be full");
     packed_ += job.Data.size();
     blocks_.push_back(job.Block);
     return Success();
@@ -156,18 +154,18 @@ Status ContentsPacker::Finish() {
             return s;
     }
     if (std::fflush(spool_) != 0)
-        return MakeError(ErrorKind::Io, "cannot write \"" + spoolPath_.string() + "\": the disk may be full");
+        return MakeError(ErrorKind::Io, "cannot write \"" + PathUtf8(spoolPath_) + "\": the disk may be full");
     return Success();
 }
 
 Status ContentsPacker::WriteTo(std::FILE* Out) const {
     if (std::fseek(spool_, 0, SEEK_SET) != 0)
-        return MakeError(ErrorKind::Io, "cannot read \"" + spoolPath_.string() + "\"");
+        return MakeError(ErrorKind::Io, "cannot read \"" + PathUtf8(spoolPath_) + "\"");
     Bytes block(std::size_t(1) << 20);
     for (std::uint64_t done = 0; done < packed_;) {
         const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), packed_ - done));
         if (std::fread(block.data(), 1, n, spool_) != n)
-            return MakeError(ErrorKind::Io, "cannot read \"" + spoolPath_.string() + "\"");
+            return MakeError(ErrorKind::Io, "cannot read \"" + PathUtf8(spoolPath_) + "\"");
         if (std::fwrite(block.data(), 1, n, Out) != n)
             return MakeError(ErrorKind::Io, "cannot write the installer");
         done += n;
