@@ -192,8 +192,15 @@ public:
     // records changed, then commits the run.
     Status Finish(const ModRecord* Installed);
     // Puts back everything in reverse order; returns what could not be put back.
-    std::string Undo() { return FJournal.Undo(); }
+    std::string Undo() {
+        FPending.clear();
+        return FJournal.Undo();
+    }
 
+    // The line running (1-based), and the line whose file could not be renamed to its name when
+    // its batch went out, or 0.
+    std::size_t FLine = 0;
+    std::size_t FFailedLine = 0;
     // Changes of the mod being installed, noted as the commands run.
     std::vector<ModChange> FChanges;
     bool FRecording = false;
@@ -233,6 +240,9 @@ private:
     Status MoveAside(const std::string& Target);
     // Writes Data to a new file Temp beside its target and flushes it.
     Status WriteNew(const std::string& Temp, const TEntrySource& Data);
+    // Renames the new files written so far to their names, once their entries are on the disk
+    // (see docs/journal.md). Every change of another kind waits for this.
+    Status Publish();
     // Journals a file about to be written as Temp beside File and renamed over it: File is
     // kept as it is (created by the run, when there is none).
     Status JournalBeside(const std::string& File, const std::string& Temp);
@@ -305,6 +315,14 @@ private:
     // the run created. A vector: the runtime links no tree code.
     std::vector<std::string> FKept;
     std::unique_ptr<std::uint8_t[]> FBlock;
+    // New files written beside their names, not yet renamed.
+    struct PendingFile {
+        std::string Temp, Target, Key;
+        std::size_t Line;
+    };
+    std::vector<PendingFile> FPending;
+    // Directories whose NewFilesIn entry is on the disk.
+    std::vector<std::string> FNewFileDirs;
     std::vector<ModRecord> FRecords;
     std::uint64_t FLastSequence = 0; // of the records found when the run began
     // Images of mods taken out, with their length before the first mod: cut back at the end.
@@ -322,6 +340,9 @@ private:
     };
     std::vector<LineUndone> FLinesUndone;
 };
+
+// A file's length and CRC-32 as a mod's record keeps them, to tell later whether it was changed.
+std::string FingerprintText(std::uint64_t Size, std::uint32_t Crc);
 
 // Lines of two text files compared with the same splitting as the executor's: true when both
 // hold the same lines, in any order.

@@ -95,18 +95,30 @@ public:
         : FPackage(Package), FFile(File), FBlock(Block) {}
     std::uint64_t Size() const override { return FFile.FileSize; }
     Status WriteTo(FileHandle& Out) const override {
+        // A file the package carries no CRC-32 for gets one on the way, for the mod's record.
         struct ToFile final : BlockSink {
-            explicit ToFile(FileHandle& F) : File(F) {}
-            Status Put(std::span<const std::uint8_t> B) override { return File.Write(B); }
+            ToFile(FileHandle& F, bool C) : File(F), Count(C) {}
+            Status Put(std::span<const std::uint8_t> B) override {
+                if (Count)
+                    Crc = Crc32(B, Crc);
+                return File.Write(B);
+            }
             FileHandle& File;
-        } sink(Out);
-        return ReadPackagedFile(FPackage, FFile, FBlock, sink);
+            bool Count;
+            std::uint32_t Crc = 0;
+        } sink(Out, !FFile.HasCrc);
+        Status s = ReadPackagedFile(FPackage, FFile, FBlock, sink);
+        FCrc = FFile.HasCrc ? FFile.Crc : sink.Crc;
+        return s;
     }
+    // Of the bytes written, once WriteTo succeeded.
+    std::string Fingerprint() const { return detail::FingerprintText(FFile.FileSize, FCrc); }
 
 private:
     const PackageState& FPackage;
     const TSizeRec& FFile;
     std::span<std::uint8_t> FBlock;
+    mutable std::uint32_t FCrc = 0;
 };
 
 ModChange DirChange(ModChangeKind Kind, std::string Path) {
@@ -137,6 +149,11 @@ Status TCommandExecutor::RunLine(const std::string& Field1, const std::string& R
     // Names of files and directories are text in the package's code page: they name files in
     // UTF-8. Lines of text and archive entry names are the game's bytes and stay as they are.
     const auto path = [&](const std::string& Text) { return FileNameText(Text); };
+    // New files are renamed to their names in batches; anything else comes after them.
+    if (!(CommandKindOf(Field1) == 1 && sub == '0')) {
+        if (auto s = Publish(); !s)
+            return s;
+    }
     switch (CommandKindOf(Field1)) {
     case 1: {
         if (sub != '0' && sub != '1')
@@ -304,6 +321,11 @@ Status TCommandExecutor::EditText(const std::string& FileName, const TextEdit& E
 }
 
 Status TCommandExecutor::EditTextAt(const std::string& File, const TextEdit& Edit, bool Note) {
+    // A fingerprint taken as the mod wrote the file is one of the old text now.
+    if (FRecording) {
+        if (ModChange* c = NotedChange(PathKey(Relative(File)), ModChangeKind::File))
+            c->Data.clear();
+    }
     if (auto s = KeepOriginal(File, false); !s)
         return s;
     // The new text goes beside the file and is renamed over it: the file is always whole.
@@ -389,29 +411,75 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
     auto target = Target(Path + FileNameText(rec->FileName));
     if (!target)
         return target.error();
+    const std::string key = PathKey(Relative(*target));
+    for (const auto& pending : FPending) {
+        // Written earlier in the batch: it is there once renamed.
+        if (pending.Key == key) {
+            if (auto s = Publish(); !s)
+                return s;
+            break;
+        }
+    }
     const bool exists = FFs.IsFile(*target);
     if (exists && !Replace)
         return Success();
-    // The new file is written beside the target and renamed over it, so the target is at every
-    // moment either the old file or the whole new one.
-    const std::string temp = FFs.UnusedNameBeside(*target, "new");
+    // A file replaced changes what was there before the run: its entries go to the disk first,
+    // with those of the batch before it.
     if (exists) {
+        if (auto s = Publish(); !s)
+            return s;
         if (auto s = RefuseReadOnly(*target); !s)
             return s;
     }
+    // The new file is written beside the target and renamed over it, so the target is at every
+    // moment either the old file or the whole new one.
+    const std::string temp = FFs.UnusedNameBeside(*target, "new");
     if (FRecording) {
         if (auto s = NoteFileChange(*target, exists); !s)
             return s;
     }
-    if (auto s = JournalBeside(*target, temp); !s)
-        return s;
+    if (exists) {
+        if (auto s = JournalBeside(*target, temp); !s)
+            return s;
+    } else {
+        const std::string dir = target->substr(0, target->find_last_of("\\/") + 1);
+        if (std::find(FNewFileDirs.begin(), FNewFileDirs.end(), dir) == FNewFileDirs.end()) {
+            if (auto s = FJournal.Add({JournalKind::NewFilesIn, dir, {}, {}, 0}); !s)
+                return s;
+            FNewFileDirs.push_back(dir);
+        }
+        if (auto s = FJournal.Add({JournalKind::CreatedFile, *target, temp, {}, 0}, false); !s)
+            return s;
+        FKept.push_back(*target);
+    }
     if (auto s = WriteNew(temp, data); !s)
         return s;
-    if (exists) {
-        if (auto s = FFs.CopyMode(*target, temp); !s)
-            return s;
+    if (FRecording) {
+        if (ModChange* c = NotedChange(key, ModChangeKind::File); c && c->Saved.empty())
+            c->Data = data.Fingerprint();
     }
+    if (!exists) {
+        FPending.push_back({temp, *target, key, FLine});
+        return Success();
+    }
+    if (auto s = FFs.CopyMode(*target, temp); !s)
+        return s;
     return FFs.Rename(temp, *target);
+}
+
+Status TCommandExecutor::Publish() {
+    if (FPending.empty())
+        return Success();
+    if (auto s = FJournal.Sync(); !s)
+        return s;
+    for (const auto& file : FPending) {
+        if (auto s = FFs.Rename(file.Temp, file.Target); !s) {
+            FFailedLine = file.Line;
+            return s;
+        }
+    }
+    FPending.clear();
+    return Success();
 }
 
 Status TCommandExecutor::RemoveFile(const std::string& Path, const std::string& Name,
@@ -720,19 +788,23 @@ ExecResult RunCommands(const PackageState& Package, const std::string& GameDir, 
     }
     executor.FRecording = true;
     const std::size_t count = Package.CommandList.size();
+    // A new file's line may fail later, when its batch is renamed into place.
+    const auto failLine = [&](const Status& S) {
+        const std::size_t at = executor.FFailedLine ? executor.FFailedLine : executor.FLine;
+        result.LineNumber = static_cast<int>(at);
+        result.CompiledLine = CodePageToUtf8(Package.CommandList[at - 1], Package.CodePage);
+        Fail(result, executor, S.error().message);
+        return result;
+    };
     for (std::size_t i = 0; i < count; ++i) {
         if (Progress)
             Progress(i, count);
         const std::string& line = Package.CommandList[i];
         const std::string field1 = ExtractField(line, kFieldSeparator, 1, false);
         const std::string rest = ExtractField(line, kFieldSeparator, 2, true);
-        Status s = executor.RunLine(field1, rest);
-        if (!s) {
-            result.LineNumber = static_cast<int>(i + 1);
-            result.CompiledLine = CodePageToUtf8(line, Package.CodePage);
-            Fail(result, executor, s.error().message);
-            return result;
-        }
+        executor.FLine = i + 1;
+        if (Status s = executor.RunLine(field1, rest); !s)
+            return failLine(s);
     }
     ModRecord installed;
     installed.Name = Package.ModName;
@@ -740,6 +812,8 @@ ExecResult RunCommands(const PackageState& Package, const std::string& GameDir, 
     installed.InstalledAt = Fs.Now();
     installed.Changes = std::move(executor.FChanges);
     if (Status s = executor.Finish(&installed); !s) {
+        if (executor.FFailedLine)
+            return failLine(s);
         Fail(result, executor, "cannot finish the installation: " + s.error().message);
         return result;
     }

@@ -111,10 +111,13 @@ bool IsModInstalled(const std::string& Name, const std::string& GameDir, FileSys
 }
 
 InstallOutcome RemoveByName(const std::string& Name, std::string_view DirText, FileSystem& Fs,
-                            int TextCodePage) {
+                            int TextCodePage, BeforeChangeHook BeforeChange) {
     const std::string gameDir = GameDirFromText(DirText);
     if (!Fs.IsFile(gameDir + std::string(kGameExecutable)))
         return {InstallExit::WrongGameDir, "Wrong GTA directory."};
+    if (BeforeChange && IsModInstalled(Name, gameDir, Fs))
+        if (const auto exit = BeforeChange(gameDir))
+            return {*exit, {}};
     const ExecResult result = RemoveMod(Name, gameDir, Fs, TextCodePage);
     if (result.NotInstalled)
         return {InstallExit::NotInstalled, result.Reason, result.InterruptedRunUndone};
@@ -125,21 +128,24 @@ InstallOutcome RemoveByName(const std::string& Name, std::string_view DirText, F
 }
 
 InstallOutcome RemoveFromSource(const ResourceSource& Source, std::string_view DirText,
-                                FileSystem& Fs) {
+                                FileSystem& Fs, BeforeChangeHook BeforeChange) {
     auto package = LoadPackage(Source);
     if (!package)
         return {InstallExit::InvalidPackage, "INVALID FORMAT: " + package.error().message};
-    return RemoveByName(package->ModName, DirText, Fs, package->CodePage);
+    return RemoveByName(package->ModName, DirText, Fs, package->CodePage, BeforeChange);
 }
 
 InstallOutcome InstallFromSource(const ResourceSource& Source, std::string_view DirText,
-                                 FileSystem& Fs) {
+                                 FileSystem& Fs, BeforeChangeHook BeforeChange) {
     auto package = LoadPackage(Source);
     if (!package)
         return {InstallExit::InvalidPackage, "INVALID FORMAT: " + package.error().message};
     std::string gameDir = GameDirFromText(DirText);
     if (!Fs.IsFile(gameDir + std::string(kGameExecutable)))
         return {InstallExit::WrongGameDir, "Wrong GTA directory."};
+    if (BeforeChange)
+        if (const auto exit = BeforeChange(gameDir))
+            return {*exit, {}};
     ExecResult result = RunCommands(*package, gameDir, Fs);
     if (!result.Ok)
         return {InstallExit::CommandFailed, InstallFailureMessage(result),

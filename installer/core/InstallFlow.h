@@ -66,17 +66,22 @@ struct InstallOutcome {
     bool InterruptedRunUndone = false;
 };
 
+// Asked once the package and the directory are found good and before anything is changed, with
+// the game directory: nothing to go on, or the exit to end with instead (the installer's rights
+// check, which may have an elevated copy do the work). Not asked when there is nothing to change.
+using BeforeChangeHook = std::optional<InstallExit> (*)(const std::string& GameDir);
+
 // Loads the package, checks the directory and runs the script: the whole silent install.
 InstallOutcome InstallFromSource(const ResourceSource& Source, std::string_view DirText,
-                                 FileSystem& Fs);
+                                 FileSystem& Fs, BeforeChangeHook BeforeChange = nullptr);
 
 // Checks the directory and takes the mod of that name (in TextCodePage) out again.
 InstallOutcome RemoveByName(const std::string& Name, std::string_view DirText, FileSystem& Fs,
-                            int TextCodePage = 1252);
+                            int TextCodePage = 1252, BeforeChangeHook BeforeChange = nullptr);
 
 // The silent removal of the mod an installer installs.
 InstallOutcome RemoveFromSource(const ResourceSource& Source, std::string_view DirText,
-                                FileSystem& Fs);
+                                FileSystem& Fs, BeforeChangeHook BeforeChange = nullptr);
 
 // Whether the mod of that name is installed in the game directory GameDir.
 bool IsModInstalled(const std::string& Name, const std::string& GameDir, FileSystem& Fs);

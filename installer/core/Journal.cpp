@@ -12,10 +12,13 @@ namespace {
 
 // Version 2 keeps a state byte after the header and one in every entry record, changed in
 // place; version 1 appended a record for each mark and is still read. Version 3 is version 2
-// with its paths in UTF-8; the earlier ones hold them in the system's code page.
+// with its paths in UTF-8; the earlier ones hold them in the system's code page. Version 4 is
+// version 3 that may hold NewFilesIn entries: a program that does not know them must not take
+// the entries after one for a torn end, so it finds no journal of its own under the new header.
 constexpr std::string_view kHeader1 = "PELLIX JOURNAL 1\r\n";
 constexpr std::string_view kHeader2 = "PELLIX JOURNAL 2\r\n";
 constexpr std::string_view kHeader3 = "PELLIX JOURNAL 3\r\n";
+constexpr std::string_view kHeader4 = "PELLIX JOURNAL 4\r\n";
 constexpr char kRunning = 'R';
 constexpr char kCommitted = 'K';
 constexpr char kPending = '-';
@@ -88,6 +91,7 @@ bool IsKind(std::uint64_t Kind) {
     case JournalKind::TrimImage:
     case JournalKind::ArchiveState:
     case JournalKind::TextBytes:
+    case JournalKind::NewFilesIn:
         return true;
     }
     return false;
@@ -99,12 +103,14 @@ bool IsKind(std::uint64_t Kind) {
 ParsedJournal Parse(std::string_view Text, const std::string& GameDir, FileSystem& Fs) {
     ParsedJournal p;
     std::size_t start;
-    static_assert(kHeader2.size() == kHeader3.size());
-    if (Text.substr(0, kHeader1.size()) == kHeader1) {
+    static_assert(kHeader2.size() == kHeader3.size() && kHeader2.size() == kHeader4.size());
+    const auto startsAs = [&](std::string_view Header) {
+        return Text.substr(0, Header.size()) == Header;
+    };
+    if (startsAs(kHeader1)) {
         p.Version = 1;
         start = kHeader1.size();
-    } else if ((Text.substr(0, kHeader2.size()) == kHeader2 ||
-                Text.substr(0, kHeader3.size()) == kHeader3) &&
+    } else if ((startsAs(kHeader2) || startsAs(kHeader3) || startsAs(kHeader4)) &&
                Text.size() > kHeader2.size()) {
         p.Version = Text[kHeader2.size() - 3] - '0';
         start = kHeader2.size() + 1;
@@ -112,7 +118,8 @@ ParsedJournal Parse(std::string_view Text, const std::string& GameDir, FileSyste
         if (!p.Committed && Text[kHeader2.size()] != kRunning)
             return p;
     } else {
-        p.Ours = kHeader3.substr(0, Text.size()) == Text || kHeader2.substr(0, Text.size()) == Text;
+        p.Ours = kHeader4.substr(0, Text.size()) == Text ||
+                 kHeader3.substr(0, Text.size()) == Text || kHeader2.substr(0, Text.size()) == Text;
         return p;
     }
     p.Ours = true;
@@ -143,7 +150,8 @@ ParsedJournal Parse(std::string_view Text, const std::string& GameDir, FileSyste
                 !IsKind(*kind) ||
                 (*state != std::uint8_t(kPending) && *state != std::uint8_t(kDone)))
                 break;
-            if (path->empty() || !OutsideGameDirReason(*path).empty() ||
+            if ((path->empty() && *kind != std::uint8_t(JournalKind::NewFilesIn)) ||
+                !OutsideGameDirReason(*path).empty() ||
                 !OutsideGameDirReason(*other).empty())
                 break;
             e.Kind = static_cast<JournalKind>(*kind);
@@ -187,30 +195,40 @@ TJournal::TJournal(FileSystem& Fs, const std::string& GameDir)
 
 TJournal::~TJournal() = default;
 
-Status TJournal::AppendRecord(const std::string& Record) {
+Status TJournal::AppendRecord(const std::string& Record, bool Durable) {
     if (auto s = FFile->Seek(FEnd); !s)
         return s;
     if (auto s = FFile->Write(AsBytes(Record)); !s)
         return s;
     FEnd += Record.size();
-    return FFile->Flush();
+    FUnflushed = true;
+    return Durable ? Sync() : Success();
 }
 
-Status TJournal::Add(JournalEntry Entry) {
+Status TJournal::Sync() {
+    if (!FFile || !FUnflushed)
+        return Success();
+    if (auto s = FFile->Flush(); !s)
+        return s;
+    FUnflushed = false;
+    return Success();
+}
+
+Status TJournal::Add(JournalEntry Entry, bool Durable) {
     if (!FFile) {
         // Created, never opened: a link put under the journal's name is never followed.
         auto file = FFs.Open(FPath, OpenMode::CreateNew);
         if (!file)
             return file.error();
         FFile = std::move(*file);
-        std::string header(kHeader3);
+        std::string header(kHeader4);
         header += kRunning;
         if (auto s = FFile->Write(AsBytes(header)); !s)
             return s;
         FEnd = header.size();
     }
     const std::uint64_t at = FEnd;
-    if (auto s = AppendRecord(EntryRecord(Entry, FGameDir)); !s)
+    if (auto s = AppendRecord(EntryRecord(Entry, FGameDir), Durable); !s)
         return s;
     FEntries.push_back(std::move(Entry));
     FOffsets.push_back(at);
@@ -287,6 +305,20 @@ std::string TJournal::UndoEntry(const JournalEntry& E) {
         break;
     case JournalKind::Scratch:
         drop(E.Path);
+        break;
+    case JournalKind::NewFilesIn:
+        // Whatever was written there under a temporary name and not yet renamed: its own entry
+        // may have been lost with the power, and nothing of ours by that name is ever kept.
+        if (FFs.IsDirectory(E.Path)) {
+            auto names = FFs.ListDirectory(E.Path);
+            if (!names) {
+                note(names.error());
+                break;
+            }
+            for (const std::string& name : *names)
+                if (name.compare(0, 10, "pellix-new") == 0)
+                    drop(E.Path + name);
+        }
         break;
     case JournalKind::Obsolete:
     case JournalKind::TrimImage:

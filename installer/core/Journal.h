@@ -9,6 +9,10 @@
 // place as it finishes (a byte in its record, so marking needs no space either). An undo that
 // cannot finish a step stops there and leaves the journal, and the next run goes on from that
 // step.
+//
+// When records reach the disk is its own matter, for a power cut loses what was not flushed, in
+// any order: see docs/journal.md for which records are flushed before which changes, and why
+// that keeps every promise above with a few flushes a run rather than one for every file.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,6 +42,9 @@ enum class JournalKind : std::uint8_t {
     // Written by earlier versions only; still undone when their journal is found.
     ArchiveState = 'A', // Path: image file, Other: directory file; OldBytes, OldLength: both before
     TextBytes = 'T',    // Path: text file, Other: its new contents beside it; OldBytes: before
+    // Path: a directory where new files are written beside their names while their records may
+    // not be on the disk yet; the undo removes every file there whose name starts "pellix-new".
+    NewFilesIn = 'W',
 };
 
 struct JournalEntry {
@@ -56,8 +63,13 @@ public:
     TJournal(const TJournal&) = delete;
     TJournal& operator=(const TJournal&) = delete;
 
-    // On disk (and flushed) when it returns; the first entry creates the file.
-    Status Add(JournalEntry Entry);
+    // Appends the entry; the first entry creates the file. Durable: flushed with every entry
+    // before it when it returns. Otherwise it reaches the disk with the next Sync, and the
+    // change it undoes may only be made after that (a killed process loses nothing it wrote, so
+    // only a power cut can tell the difference).
+    Status Add(JournalEntry Entry, bool Durable = true);
+    // Puts every entry added so far on the disk (nothing to do when they are there already).
+    Status Sync();
     // Puts back everything in reverse order and removes the journal; returns what could not be
     // put back, or empty. When something could not be, the journal stays for the next run.
     std::string Undo();
@@ -76,7 +88,7 @@ public:
     static Recovery Recover(FileSystem& Fs, const std::string& GameDir);
 
 private:
-    Status AppendRecord(const std::string& Record);
+    Status AppendRecord(const std::string& Record, bool Durable = true);
     Status MarkUndone(std::size_t Index);
     std::string UndoEntry(const JournalEntry& Entry);
     void DropKeptFiles();
@@ -86,7 +98,8 @@ private:
     std::string FGameDir;
     std::string FPath;
     std::unique_ptr<FileHandle> FFile;
-    int FVersion = 3;
+    int FVersion = 4;
+    bool FUnflushed = false; // entries were appended since the last flush
     std::uint64_t FEnd = 0; // where the next record goes
     std::vector<JournalEntry> FEntries;
     std::vector<std::uint64_t> FOffsets; // of each entry's record

@@ -165,10 +165,7 @@ Result<std::string> Fingerprint(FileSystem& Fs, const std::string& File) {
         size += *got;
         crc = Crc32(std::span<const std::uint8_t>(block.get(), *got), crc);
     }
-    std::string print;
-    for (int k = 0; k < 12; ++k)
-        print += static_cast<char>(k < 8 ? size >> (8 * k) : crc >> (8 * (k - 8)));
-    return print;
+    return FingerprintText(size, crc);
 }
 
 bool IsLineChange(const ModChange& C) {
@@ -181,6 +178,13 @@ bool IsEntryChange(const ModChange& C) {
 }
 
 } // namespace
+
+std::string FingerprintText(std::uint64_t Size, std::uint32_t Crc) {
+    std::string print;
+    for (int k = 0; k < 12; ++k)
+        print += static_cast<char>(k < 8 ? Size >> (8 * k) : Crc >> (8 * (k - 8)));
+    return print;
+}
 
 Result<bool> SameLinesInAnyOrder(FileSystem& Fs, const std::string& A, const std::string& B) {
     // Each file's lines as a whole, whatever their order: how many, and two sums of a hash of
@@ -941,6 +945,8 @@ Status TCommandExecutor::RemoveRecord(std::size_t Index) {
 }
 
 Status TCommandExecutor::Finish(const ModRecord* Installed) {
+    if (auto s = Publish(); !s)
+        return s;
     // Images of the mods taken out lose the data no entry points to any more, down to their
     // length before the first mod.
     for (const ModChange& t : FTrims) {
@@ -997,7 +1003,10 @@ Status TCommandExecutor::Finish(const ModRecord* Installed) {
             // What each file the mod added holds, so that its removal can tell whether the
             // player changed it since.
             const std::string file = FGameDir + c.Path;
-            if (c.Kind != ModChangeKind::File || !c.Saved.empty() || !FFs.IsFile(file))
+            // A fingerprint taken as the file was written holds still: any later change to the
+            // file in this run dropped it.
+            if (c.Kind != ModChangeKind::File || !c.Saved.empty() || !c.Data.empty() ||
+                !FFs.IsFile(file))
                 continue;
             auto print = Fingerprint(FFs, file);
             if (!print)

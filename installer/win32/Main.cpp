@@ -445,21 +445,30 @@ int RunWindow() {
     return 0;
 }
 
-// A silent run of Arguments, or the operation an unelevated window handed to this elevated copy
-// (Boxes: its outcome is shown in message boxes, as the window would have).
-int RunSilent(const std::string& Dir, bool Removal, const std::string& Arguments, bool Boxes) {
-    if (const std::string gameDir = GameDirFromText(Dir);
-        IsGameDirectory(gameDir) && !MayWrite(gameDir)) {
-        if (Elevated)
-            return static_cast<int>(InstallExit::RightsNeeded);
-        const auto code = RunElevated(Arguments, nullptr);
-        return static_cast<int>(code ? *code : static_cast<DWORD>(InstallExit::RightsNeeded));
-    }
+// The command line of a silent run, for the elevated copy.
+std::string SilentLine;
+
+// The silent run's rights check: an elevated copy carries the line out when this process may
+// not change the game directory, and its exit code is this one's.
+std::optional<InstallExit> ChangeElsewhere(const std::string& Dir) {
+    if (MayWrite(Dir))
+        return std::nullopt;
+    if (Elevated)
+        return InstallExit::RightsNeeded;
+    const auto code = RunElevated(SilentLine, nullptr);
+    return static_cast<InstallExit>(code ? *code : static_cast<DWORD>(InstallExit::RightsNeeded));
+}
+
+// A silent run of Line, or the operation an unelevated window handed to this elevated copy
+// (Boxes: its outcome is shown in message boxes, as the window would have, but for the rights
+// the copy lacks too, which the window tells).
+int RunSilent(const std::string& Dir, bool Removal, const std::string& Line, bool Boxes) {
+    SilentLine = Line;
     Win32ResourceSource source(Instance);
     auto fs = InstallFileSystem();
-    const InstallOutcome outcome =
-        Removal ? RemoveFromSource(source, Dir, *fs) : InstallFromSource(source, Dir, *fs);
-    if (Boxes) {
+    const InstallOutcome outcome = Removal ? RemoveFromSource(source, Dir, *fs, ChangeElsewhere)
+                                           : InstallFromSource(source, Dir, *fs, ChangeElsewhere);
+    if (Boxes && outcome.Exit != InstallExit::RightsNeeded) {
         if (outcome.InterruptedRunUndone)
             Message(std::string(kInterruptedRunUndone), "Information", MB_OK | MB_ICONASTERISK);
         if (outcome.Exit == InstallExit::Installed)

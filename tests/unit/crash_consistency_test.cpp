@@ -24,6 +24,7 @@
 #include "installer/core/Executor.h"
 #include "installer/core/ExitAfter.h"
 #include "installer/core/Journal.h"
+#include "installer/core/ModRecord.h"
 
 namespace pellix {
 namespace {
@@ -151,16 +152,27 @@ struct States {
 };
 
 States RecordStates(const TestPackage& Package) {
-    TempDir game;
-    MakeTree(game.path(), Before());
     States s;
     auto fs = MakePosixFileSystem();
-    const ExecResult r =
-        RunCommands(Package.state, game.GameDir(), *fs, [&](std::size_t, std::size_t) {
-            s.trees.push_back(WithoutOurs(Snapshot(game.path())));
-        });
+    // Each state from a run of the script's first commands: a run renames the new files it
+    // writes in batches, so between two commands it may show an earlier command's state.
+    for (std::size_t k = 0; k < Package.state.CommandList.size(); ++k) {
+        TempDir part;
+        MakeTree(part.path(), Before());
+        PackageState first = Package.state;
+        first.CommandList.resize(k);
+        const ExecResult r = RunCommands(first, part.GameDir(), *fs);
+        EXPECT_TRUE(r.Ok) << r.LineNumber << ": " << r.Reason;
+        // The store of mods' records is made as the whole run finishes.
+        Tree tree = WithoutOurs(Snapshot(part.path()));
+        tree.erase(std::string(kModStore) + "/");
+        s.trees.push_back(std::move(tree));
+    }
+    TempDir game;
+    MakeTree(game.path(), Before());
+    const ExecResult r = RunCommands(Package.state, game.GameDir(), *fs);
     EXPECT_TRUE(r.Ok) << r.LineNumber << ": " << r.Reason;
-    // Progress came before each command and once at the end.
+    s.trees.push_back(WithoutOurs(Snapshot(game.path())));
     EXPECT_EQ(Difference(Snapshot(game.path()), Finished(s.trees.back(), game)), "")
         << "a finished run leaves nothing behind but the mod's record";
     // Installed again: the same mod takes the place of the first (the images keep the first

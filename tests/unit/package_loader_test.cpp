@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "common/Package.h"
 #include "installer/core/InstallFlow.h"
@@ -271,6 +274,45 @@ TEST_F(InstallFromSourceTest, ExitCodes) {
     EXPECT_FALSE(std::filesystem::exists(dir / "models" / "a.dff"));
     EXPECT_FALSE(std::filesystem::exists(dir / "pellix-mods"));
     EXPECT_EQ(RemoveFromSource(good, dir.string(), *fs).Exit, InstallExit::NotInstalled);
+}
+
+// The hook's calls, and what it answers.
+std::vector<std::string> HookCalls;
+std::optional<InstallExit> HookAnswer;
+std::optional<InstallExit> RecordingHook(const std::string& GameDir) {
+    HookCalls.push_back(GameDir);
+    return HookAnswer;
+}
+
+TEST_F(InstallFromSourceTest, TheHookIsAskedOnlyBeforeARealChangeAndCanEndTheRun) {
+    MapSource good = TwoFilePackage();
+    good.Seal();
+    MapSource broken = TwoFilePackage();
+    broken.rcdata.erase("DATA01");
+    const std::string gameDir = GameDirFromText(dir.string());
+    HookCalls.clear();
+    HookAnswer = InstallExit::RightsNeeded;
+    // Nothing to change: a bad package, a wrong directory, a mod that is not there.
+    EXPECT_EQ(InstallFromSource(broken, dir.string(), *fs, RecordingHook).Exit,
+              InstallExit::InvalidPackage);
+    EXPECT_EQ(InstallFromSource(good, (dir / "models").string(), *fs, RecordingHook).Exit,
+              InstallExit::WrongGameDir);
+    EXPECT_EQ(RemoveFromSource(good, dir.string(), *fs, RecordingHook).Exit,
+              InstallExit::NotInstalled);
+    EXPECT_TRUE(HookCalls.empty());
+    // Its exit ends the run before the first change.
+    EXPECT_EQ(InstallFromSource(good, dir.string(), *fs, RecordingHook).Exit,
+              InstallExit::RightsNeeded);
+    EXPECT_FALSE(std::filesystem::exists(dir / "models" / "a.dff"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "pellix-mods"));
+    HookAnswer.reset();
+    EXPECT_EQ(InstallFromSource(good, dir.string(), *fs, RecordingHook).Exit,
+              InstallExit::Installed);
+    HookAnswer = InstallExit::RightsNeeded;
+    EXPECT_EQ(RemoveFromSource(good, dir.string(), *fs, RecordingHook).Exit,
+              InstallExit::RightsNeeded);
+    EXPECT_TRUE(std::filesystem::exists(dir / "models" / "a.dff"));
+    EXPECT_EQ(HookCalls, std::vector<std::string>(3, gameDir));
 }
 
 TEST_F(InstallFromSourceTest, FailingCommandIsReportedAndUndone) {

@@ -143,7 +143,8 @@ rights)
     run_counted() {
         # A Wine process lingers a moment after it has ended for the program that waited for it.
         for i in $(seq 50); do [ "$(copies)" = 0 ] && break; sleep 0.1; done
-        (while sleep 0.1; do copies; done) > copies.txt &
+        # Often: the elevated copy may live only a moment.
+        (while :; do copies; sleep 0.02; done) > copies.txt &
         sampler=$!
         wine "$exe" $1 "/D=$dir" && rc=0 || rc=$?
         kill "$sampler"
@@ -173,6 +174,10 @@ rights)
     [ $rc = 0 ] || fail "silent removal from a protected folder gave $rc"
     [ "$most" = 2 ] || fail "a protected folder had $most installers run, not 2"
     [ "$(snapshot)" = "$fresh" ] || fail "the elevated removal did not take the mod out"
+    # Nothing to change, nothing to ask for.
+    run_counted "/S /uninstall"
+    [ $rc = 4 ] || fail "silent removal of a mod that is not there gave $rc, not 4"
+    [ "$most" = 1 ] || fail "a removal of nothing had $most installers run"
     # The window hands the operation to the elevated copy, which tells its outcome.
     start_window "$exe"
     type_dir "$dir"

@@ -14,7 +14,8 @@
 #   forms PROGRAM the Qt form tests built as the Windows program PROGRAM (in tests/gui)
 #   unicode LOCALE  in the system locale LOCALE: pellixc.exe builds a project kept in "Projets Été"
 #                 into "输出 Вывод" and installs it into "Игры 游戏 Été"; pellix.exe opens that
-#                 project given as argument, finds all its files, and compiles it
+#                 project given as argument and through File > Open project.., finds all its
+#                 files, and compiles it
 set -eu
 mode=$1 windows=$2 pellixc=$3 src=$4 work=$5 program=${6:-}
 self=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
@@ -180,7 +181,7 @@ unicode)
     fi
     # The ANSI code page follows the locale (1252, 1251): neither holds all these names.
     export LANG=$program LC_ALL=$program
-    project="$work/Projets Été" out="$work/输出 Вывод" game="$work/Игры 游戏 Été"
+    project="$work/projects/Projets Été" out="$work/输出 Вывод" game="$work/Игры 游戏 Été"
     # On drive Z: (the root), as winepath may not give it for every name.
     zpath() { printf 'Z:%s' "$1" | tr '/' '\\'; }
     example "$project"
@@ -198,14 +199,42 @@ unicode)
     python3 "$src/tests/e2e/build/manifest.py" "$game" >tree.txt
     diff -u "$src/tests/e2e/build/expected_tree.txt" tree.txt || fail "the game directory differs"
 
+    # pellix.exe: the project given as argument, then through File > Open project.. (its folder
+    # chosen in the dialog's list: xdotool cannot type the accented name into Wine's name box).
+    opened() {
+        win=$(timeout 120 xdotool search --sync --limit 1 --name '^Pellix v.*Projets Été.sunshine') ||
+            fail "the project did not open: $(cat pellix.log)"
+        sleep 3
+        # A file the program could not find is listed in an error window.
+        if xdotool search --name '^Error$' >/dev/null 2>&1; then fail "files of the project reported missing"; fi
+    }
     wine "$pellix_exe" "$(zpath "$project/sunshine.tbx")" >pellix.log 2>&1 &
     pid=$!
     trap 'kill "$pid" 2>/dev/null || true' EXIT
-    win=$(timeout 120 xdotool search --sync --limit 1 --name '^Pellix v.*sunshine') ||
-        fail "the project did not open: $(cat pellix.log)"
-    sleep 3
-    # A file the program could not find is listed in an error window.
-    if xdotool search --name '^Error$' >/dev/null 2>&1; then fail "files of the project reported missing"; fi
+    opened
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    # The next search must not find this window on its way out.
+    for i in $(seq 60); do
+        xdotool search --name '^Pellix v' >/dev/null 2>&1 || break
+        sleep 0.5
+    done
+    wine "$pellix_exe" >pellix.log 2>&1 &
+    pid=$!
+    win=$(timeout 120 xdotool search --sync --limit 1 --name '^Pellix v') || fail "no main window appeared"
+    sleep 2
+    xdotool key --delay 400 alt+f Down Return
+    timeout 30 xdotool search --sync --limit 1 --name '^Open project$' >/dev/null || fail "no open dialog"
+    sleep 2
+    # The dialog, centred on the main window, lists the only folder first and in it the project
+    # after its "files" folder.
+    xdotool type --delay 20 "$(zpath "$(dirname "$project")")"
+    xdotool key Return
+    sleep 2
+    xdotool mousemove 499 334 click --repeat 2 --delay 150 1
+    sleep 2
+    xdotool mousemove 505 352 click --repeat 2 --delay 150 1
+    opened
     xdotool windowactivate --sync "$win" 2>/dev/null || true
     # xdotool types only what the keyboard layout holds: the installer's name is plain.
     compile_in_window "$work/gui.exe" "$(zpath "$work/gui.exe")"
