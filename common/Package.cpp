@@ -320,7 +320,9 @@ bool DecodePackedLocator(std::span<const std::uint8_t> Bytes, PackedLocator& Out
     Out.Length = GetLe(Bytes, 8, 8);
     const std::uint64_t files = GetLe(Bytes, 16, 4), blocks = GetLe(Bytes, 20, 4);
     if (Bytes.size() != kPackedHeaderSize + blocks * kPackedBlockEntrySize + files * kPackedFileEntrySize) {
-        Why = "does not hold the " + std::to_string(blocks) + " blocks and " + std::to_string(files) +
+        // Both counts are 32-bit fields: std::size_t holds them on any host.
+        Why = "does not hold the " + std::to_string(static_cast<std::size_t>(blocks)) + " blocks and " +
+              std::to_string(static_cast<std::size_t>(files)) +
               " files it counts";
         return false;
     }

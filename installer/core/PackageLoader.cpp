@@ -180,6 +180,16 @@ Status LoadPackedForm(const ResourceSource& Source, PackageState& State, const L
     return Success();
 }
 
+// A packaged file whose bytes are not what the package says, named as the player knows it.
+Error DamagedFile(const PackageState& State, const TSizeRec& File, const std::string& Why) {
+    return Invalid("packaged file " + std::to_string(File.FileIndex) + " \"" +
+                   CodePageToUtf8(File.FileName, State.CodePage) + "\" is damaged: " + Why);
+}
+
+std::string Mismatch(std::uint32_t Got, std::uint32_t Expected) {
+    return "CRC-32 " + Crc32Text(Got) + ", expected " + Crc32Text(Expected);
+}
+
 // The compressed form's packaged file: every block it touches has its packed bytes checked
 // before any of them is unpacked, so a damaged block stops the copy before a byte of the file
 // is handed on. Blocks are unpacked whole, one at a time, and the last one is kept: the next
@@ -189,13 +199,7 @@ Status ReadPackedFile(const PackageState& State, const TSizeRec& File, std::span
     const auto& blocks = State.Blocks;
     UnpackedBlock& cache = State.Unpacked;
     const std::uint64_t end = File.Offset + File.FileSize;
-    auto damaged = [&](const std::string& Why) {
-        return Invalid("packaged file " + std::to_string(File.FileIndex) + " \"" + File.FileName +
-                       "\" is damaged: " + Why);
-    };
-    auto mismatch = [](std::uint32_t Got, std::uint32_t Expected) {
-        return "CRC-32 " + Crc32Text(Got) + ", expected " + Crc32Text(Expected);
-    };
+    auto damaged = [&](const std::string& Why) { return DamagedFile(State, File, Why); };
     std::size_t first = 0;
     while (first < blocks.size() && blocks[first].UnpackedOffset + blocks[first].Block.UnpackedSize <= File.Offset)
         ++first;
@@ -214,7 +218,7 @@ Status ReadPackedFile(const PackageState& State, const TSizeRec& File, std::span
             done += n;
         }
         if (crc != place.Block.Crc)
-            return damaged("a packed block has " + mismatch(crc, place.Block.Crc));
+            return damaged("a packed block has " + Mismatch(crc, place.Block.Crc));
         cache.Checked[b] = 1;
     }
 
@@ -247,13 +251,13 @@ Status ReadPackedFile(const PackageState& State, const TSizeRec& File, std::span
                                                   static_cast<std::size_t>(stop - at));
         crc = Crc32(piece, crc);
         if (stop == end && crc != File.Crc)
-            return damaged(mismatch(crc, File.Crc));
+            return damaged(Mismatch(crc, File.Crc));
         if (auto s = Sink.Put(piece); !s)
             return s;
         at = stop;
     }
     if (File.FileSize == 0 && File.Crc != 0)
-        return damaged(mismatch(0, File.Crc));
+        return damaged(Mismatch(0, File.Crc));
     return Success();
 }
 
@@ -356,10 +360,7 @@ Status ReadPackagedFile(const PackageState& State, const TSizeRec& File,
         // The last block is checked before it is handed on, so a damaged file never reaches its
         // target whole and the command fails before anything names it.
         if (File.HasCrc && done + n == File.FileSize && crc != File.Crc)
-            return Invalid("packaged file " + std::to_string(File.FileIndex) + " \"" +
-                           CodePageToUtf8(File.FileName, State.CodePage) +
-                           "\" is damaged: CRC-32 " + Crc32Text(crc) + ", expected " +
-                           Crc32Text(File.Crc));
+            return DamagedFile(State, File, Mismatch(crc, File.Crc));
         if (auto s = Sink.Put(block); !s)
             return s;
         done += n;
