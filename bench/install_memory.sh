@@ -32,7 +32,9 @@ def project(name, files):
         p = os.path.join(work, name, f"file{i:03}.bin")
         open(p, "wb").write(rng.randbytes(size))
         paths.append(p)
-    code = [f'addFile dir rep "bench\\\\", {i}' for i in range(len(paths))]
+    # The directory first: a file into a missing one fails its command.
+    code = ['createDir "bench\\\\"'] + \
+        [f'addFile dir rep "bench\\\\", {i}' for i in range(len(paths))]
     lines = ["# Pellix Project File", "# Saved by install_memory.sh", "#", "# Made with Pellix",
              "Benchmark", "Pellix", "(none)", ".files"] + paths + [".code"] + code + \
             ["", ".modinfo", "Benchmark payload.", "tamborix01"]
@@ -52,7 +54,7 @@ for p in small line; do
     "$pellixc" build "$work/$p.tbx" -o "$work/$p-pellix.exe" > /dev/null
     makensis -V1 "$work/$p.nsi"
 done
-form() { "$pellixc" inspect "$1" | grep -qi "DATA07\|second form" && echo second || echo first; }
+form() { "$pellixc" inspect "$1" | grep -q "^Form: *2" && echo second || echo first; }
 
 wineboot --init > /dev/null 2>&1 || true
 peak() { # $1 installer; prints the peak in KB

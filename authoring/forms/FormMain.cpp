@@ -771,6 +771,10 @@ void TFormMain::OpenProject() {
 void TFormMain::OpenProjectFile(const QString& Path) {
     ClearFileList();
     ShowNoProject();
+    // What was known of the previous file says nothing of this one. The window may be activated
+    // while the file is read below (another program's window closing hands activation back), and
+    // its check would compare this path with the other file's contents.
+    Disk_ = TDiskState{};
     Project.ProjectPath = Path.toStdString();
     SetStatusText(QString());
     PanelNone->setText(Q(ProjectText::ReadingFile));
@@ -786,7 +790,7 @@ void TFormMain::OpenProjectFile(const QString& Path) {
     }
     const QByteArray Raw = File.readAll();
     File.close();
-    RememberDiskState(Raw);
+    RememberDiskState(Path, Raw);
     ClearTitleImage();
     Project.TitleImagePath = kNoTitleImage;
     Project.TitleImageSize = 0;
@@ -917,12 +921,12 @@ bool TFormMain::WriteProject(const QString& Path) {
                               .arg(Path, Reason));
         return false;
     }
-    RememberDiskState(Encoded);
+    RememberDiskState(Path, Encoded);
     return true;
 }
 
-void TFormMain::RememberDiskState(const QByteArray& Written) {
-    const QFileInfo Info(QString::fromStdString(Project.ProjectPath));
+void TFormMain::RememberDiskState(const QString& Path, const QByteArray& Written) {
+    const QFileInfo Info(Path);
     Disk_.Known = true;
     Disk_.Size = Written.size();
     Disk_.Modified = Info.lastModified();
@@ -994,13 +998,10 @@ bool TFormMain::SaveProjectAs() {
     SaveDialog.DefaultName = ProjectFileStem() + QStringLiteral(".tbx");
     const QString Path = Ui_.SaveFile(this, SaveDialog);
     if (Path.isEmpty()) return false;
-    const std::string Previous = Project.ProjectPath;
-    // The state of the file on disk is taken under its new name.
+    // The project keeps its old name until the new file is written: the failure's message box
+    // hands activation back, and the check then runs on the file the project still names.
+    if (!WriteProject(Path)) return false;
     Project.ProjectPath = Path.toStdString();
-    if (!WriteProject(Path)) {
-        Project.ProjectPath = Previous;
-        return false;
-    }
     SetSaved(true);
     SetStatusText(ProjectSummaryText());
     RememberProject(Path);

@@ -226,7 +226,7 @@ private:
     void ForgetProject(const QString& Path);
     void FillFileList();
     void SetCodeLines(const LineList& Lines);
-    void RememberDiskState(const QByteArray& Written);
+    void RememberDiskState(const QString& Path, const QByteArray& Written);
     void ShowTitleImageState();
 
     IUserInterface& Ui_;

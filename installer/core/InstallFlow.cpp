@@ -42,6 +42,17 @@ std::optional<std::string> SilentDir(std::string_view Arguments, bool Removal) {
     return std::string(rest);
 }
 
+// The player meets another installation often enough (a second click on the installer) to be
+// told in their language; other reasons name files and lines and stay as they are.
+std::string Reason(const ExecResult& Result, const Texts& T) {
+    return Result.Reason == kAnotherInstallation ? std::string(T[TextId::AnotherInstallation])
+                                                 : Result.Reason;
+}
+
+std::string InvalidPackageMessage(const std::string& Why, const Texts& T) {
+    return std::string(T[TextId::InvalidFormat]) + ": " + Why;
+}
+
 } // namespace
 
 std::optional<std::string> SilentGameDir(std::string_view Arguments) {
@@ -69,32 +80,32 @@ bool CanChangeGameDir(const std::string& GameDir, FileSystem& Fs) {
     return static_cast<bool>(Fs.Unlink(probe));
 }
 
-std::string InstallFailureMessage(const ExecResult& Result) {
-    std::string text = Result.UndoProblems.empty()
-                           ? "Installation failed. Nothing was changed."
-                           : "Installation failed. Some changes could not be undone.";
+std::string InstallFailureMessage(const ExecResult& Result, const Texts& T) {
+    std::string text(
+        T[Result.UndoProblems.empty() ? TextId::InstallFailed : TextId::InstallFailedNotUndone]);
     if (Result.LineNumber == 0)
-        text += "\r\n\r\n" + Result.Reason; // before the first command: an earlier run's undo
+        text += "\r\n\r\n" + Reason(Result, T); // before the first command: an earlier run's undo
     else
-        text += "\r\n\r\nCommand " + std::to_string(Result.LineNumber) + ": " +
-                ReadableCompiledLine(Result.CompiledLine) + "\r\n" + Result.Reason;
+        text += "\r\n\r\n" +
+                FormatText(T[TextId::FailedCommand], {std::to_string(Result.LineNumber),
+                                                      ReadableCompiledLine(Result.CompiledLine)}) +
+                "\r\n" + Reason(Result, T);
     if (!Result.UndoProblems.empty())
         text += "\r\n\r\n" + Result.UndoProblems;
     return text;
 }
 
-std::string RemovalFailureMessage(const ExecResult& Result) {
-    std::string text = Result.UndoProblems.empty()
-                           ? "Removal failed. Nothing was changed."
-                           : "Removal failed. Some changes could not be undone.";
-    text += "\r\n\r\n" + Result.Reason;
+std::string RemovalFailureMessage(const ExecResult& Result, const Texts& T) {
+    std::string text(
+        T[Result.UndoProblems.empty() ? TextId::RemovalFailed : TextId::RemovalFailedNotUndone]);
+    text += "\r\n\r\n" + Reason(Result, T);
     if (!Result.UndoProblems.empty())
         text += "\r\n\r\n" + Result.UndoProblems;
     return text;
 }
 
-std::string RemovalDoneMessage(const ExecResult& Result) {
-    std::string text = "Removal done.";
+std::string RemovalDoneMessage(const ExecResult& Result, const Texts& T) {
+    std::string text(T[TextId::RemovalDone]);
     for (const std::string& note : Result.Notes)
         text += "\r\n\r\n" + note;
     return text;
@@ -111,10 +122,11 @@ bool IsModInstalled(const std::string& Name, const std::string& GameDir, FileSys
 }
 
 InstallOutcome RemoveByName(const std::string& Name, std::string_view DirText, FileSystem& Fs,
-                            int TextCodePage, BeforeChangeHook BeforeChange) {
+                            int TextCodePage, BeforeChangeHook BeforeChange,
+                            const Texts& T) {
     const std::string gameDir = GameDirFromText(DirText);
     if (!Fs.IsFile(gameDir + std::string(kGameExecutable)))
-        return {InstallExit::WrongGameDir, "Wrong GTA directory."};
+        return {InstallExit::WrongGameDir, std::string(T[TextId::WrongGameDir])};
     if (BeforeChange && IsModInstalled(Name, gameDir, Fs))
         if (const auto exit = BeforeChange(gameDir))
             return {*exit, {}};
@@ -122,33 +134,33 @@ InstallOutcome RemoveByName(const std::string& Name, std::string_view DirText, F
     if (result.NotInstalled)
         return {InstallExit::NotInstalled, result.Reason, result.InterruptedRunUndone};
     if (!result.Ok)
-        return {InstallExit::CommandFailed, RemovalFailureMessage(result),
+        return {InstallExit::CommandFailed, RemovalFailureMessage(result, T),
                 result.InterruptedRunUndone};
-    return {InstallExit::Installed, RemovalDoneMessage(result), result.InterruptedRunUndone};
+    return {InstallExit::Installed, RemovalDoneMessage(result, T), result.InterruptedRunUndone};
 }
 
 InstallOutcome RemoveFromSource(const ResourceSource& Source, std::string_view DirText,
-                                FileSystem& Fs, BeforeChangeHook BeforeChange) {
+                                FileSystem& Fs, BeforeChangeHook BeforeChange, const Texts& T) {
     auto package = LoadPackage(Source);
     if (!package)
-        return {InstallExit::InvalidPackage, "INVALID FORMAT: " + package.error().message};
-    return RemoveByName(package->ModName, DirText, Fs, package->CodePage, BeforeChange);
+        return {InstallExit::InvalidPackage, InvalidPackageMessage(package.error().message, T)};
+    return RemoveByName(package->ModName, DirText, Fs, package->CodePage, BeforeChange, T);
 }
 
 InstallOutcome InstallFromSource(const ResourceSource& Source, std::string_view DirText,
-                                 FileSystem& Fs, BeforeChangeHook BeforeChange) {
+                                 FileSystem& Fs, BeforeChangeHook BeforeChange, const Texts& T) {
     auto package = LoadPackage(Source);
     if (!package)
-        return {InstallExit::InvalidPackage, "INVALID FORMAT: " + package.error().message};
+        return {InstallExit::InvalidPackage, InvalidPackageMessage(package.error().message, T)};
     std::string gameDir = GameDirFromText(DirText);
     if (!Fs.IsFile(gameDir + std::string(kGameExecutable)))
-        return {InstallExit::WrongGameDir, "Wrong GTA directory."};
+        return {InstallExit::WrongGameDir, std::string(T[TextId::WrongGameDir])};
     if (BeforeChange)
         if (const auto exit = BeforeChange(gameDir))
             return {*exit, {}};
     ExecResult result = RunCommands(*package, gameDir, Fs);
     if (!result.Ok)
-        return {InstallExit::CommandFailed, InstallFailureMessage(result),
+        return {InstallExit::CommandFailed, InstallFailureMessage(result, T),
                 result.InterruptedRunUndone};
     return {InstallExit::Installed, {}, result.InterruptedRunUndone};
 }

@@ -7,6 +7,7 @@
 
 #include "installer/core/Executor.h"
 #include "installer/core/FileSystem.h"
+#include "installer/core/Language.h"
 #include "installer/core/ResourceSource.h"
 
 namespace pellix {
@@ -46,8 +47,9 @@ inline constexpr std::string_view kGameExecutable = "gta-vc.exe";
 bool CanChangeGameDir(const std::string& GameDir, FileSystem& Fs);
 
 // The message shown after a command failed: which command and why, and whether everything was
-// put back.
-std::string InstallFailureMessage(const ExecResult& Result);
+// put back. The messages are in T's language; the reasons, which name files and lines, stay as the
+// executor gives them.
+std::string InstallFailureMessage(const ExecResult& Result, const Texts& T = Texts());
 
 // Said to the player before the outcome when an earlier, interrupted installation was found in
 // the game directory and undone.
@@ -55,11 +57,13 @@ inline constexpr std::string_view kInterruptedRunUndone =
     "An earlier installation was interrupted; it has been undone.";
 
 // The message shown after a removal failed.
-std::string RemovalFailureMessage(const ExecResult& Result);
+std::string RemovalFailureMessage(const ExecResult& Result, const Texts& T = Texts());
 
 // The message shown after a removal: done, and what mods installed later changed again.
-std::string RemovalDoneMessage(const ExecResult& Result);
+std::string RemovalDoneMessage(const ExecResult& Result, const Texts& T = Texts());
 
+// The outcomes of the silent runs below; their messages are in T's language (pellixc's in
+// English).
 struct InstallOutcome {
     InstallExit Exit = InstallExit::Installed;
     std::string Message; // empty when installed; after a removal, RemovalDoneMessage
@@ -73,15 +77,18 @@ using BeforeChangeHook = std::optional<InstallExit> (*)(const std::string& GameD
 
 // Loads the package, checks the directory and runs the script: the whole silent install.
 InstallOutcome InstallFromSource(const ResourceSource& Source, std::string_view DirText,
-                                 FileSystem& Fs, BeforeChangeHook BeforeChange = nullptr);
+                                 FileSystem& Fs, BeforeChangeHook BeforeChange = nullptr,
+                                 const Texts& T = Texts());
 
 // Checks the directory and takes the mod of that name (in TextCodePage) out again.
 InstallOutcome RemoveByName(const std::string& Name, std::string_view DirText, FileSystem& Fs,
-                            int TextCodePage = 1252, BeforeChangeHook BeforeChange = nullptr);
+                            int TextCodePage = 1252, BeforeChangeHook BeforeChange = nullptr,
+                            const Texts& T = Texts());
 
 // The silent removal of the mod an installer installs.
 InstallOutcome RemoveFromSource(const ResourceSource& Source, std::string_view DirText,
-                                FileSystem& Fs, BeforeChangeHook BeforeChange = nullptr);
+                                FileSystem& Fs, BeforeChangeHook BeforeChange = nullptr,
+                                 const Texts& T = Texts());
 
 // Whether the mod of that name is installed in the game directory GameDir.
 bool IsModInstalled(const std::string& Name, const std::string& GameDir, FileSystem& Fs);

@@ -170,7 +170,12 @@ def write(outdir, languages):
         for n in names:
             f.write(f"    {n},\n")
         f.write(f"}};\n\ninline constexpr int kTextCount = {len(names)};\n"
-                f"inline constexpr int kLanguageCount = {len(languages)};\n\n}} // namespace pellix\n")
+                f"inline constexpr int kLanguageCount = {len(languages)};\n\n"
+                "// The names of the texts in their files, for tools and tests.\n"
+                "inline constexpr const char* kTextNames[kTextCount] = {\n")
+        for n in names:
+            f.write(f'    "{n}",\n')
+        f.write("};\n\n} // namespace pellix\n")
     blob = bytearray()
     with open(f"{outdir}/LanguageData.inc", "w", encoding="ascii", newline="\n") as f:
         f.write("// Made by installer/lang/make_texts.py from installer/lang/*.txt.\n"

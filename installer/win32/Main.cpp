@@ -70,8 +70,31 @@ std::string GetText(HWND Window) {
     return Utf8(text.c_str(), got);
 }
 
-int Message(const std::string& Text, const char* Caption, UINT Flags) {
-    return MessageBoxW(MainWindow, Wide(Text).c_str(), Wide(Caption).c_str(), Flags);
+// A text of the player's language.
+std::string Say(TextId Id) {
+    return std::string((*Ui)[Id]);
+}
+
+// A text of the player's language with Arg in place of its %1.
+std::string Say(TextId Id, std::string_view Arg) {
+    return FormatText((*Ui)[Id], {Arg});
+}
+
+int Message(const std::string& Text, TextId Caption, UINT Flags) {
+    return MessageBoxW(MainWindow, Wide(Text).c_str(), Wide(Say(Caption)).c_str(), Flags);
+}
+
+// The installer's font shows the language's letters: in the character set of the language's
+// script when the system's code page is another's (a Russian installer on a Western system).
+// English, all ASCII, keeps the system's, in which the mod's own texts read right.
+BYTE FontCharset() {
+    const unsigned codePage = LanguageCodePage(Ui->Language());
+    CHARSETINFO info;
+    if (Ui->Language() == kEnglish || codePage == GetACP() ||
+        !TranslateCharsetInfo(reinterpret_cast<DWORD*>(static_cast<DWORD_PTR>(codePage)), &info,
+                              TCI_SRCCODEPAGE))
+        return DEFAULT_CHARSET;
+    return static_cast<BYTE>(info.ciCharset);
 }
 
 // The file system an installation runs on; the crash tests can have it end the process after
@@ -100,7 +123,7 @@ public:
             const auto percent = static_cast<unsigned>((Done < total_ ? Done : total_) * 100 / total_);
             if (percent != percent_) {
                 percent_ = percent;
-                SetText(EditInfo, "Installing mod.. " + std::to_string(percent) + "%");
+                SetText(EditInfo, Say(TextId::InstallingProgress, std::to_string(percent)));
             }
         }
         MSG msg;
@@ -138,11 +161,11 @@ std::string ModInfoText() {
 }
 
 void ShowWrongDirectory() {
-    Message("Wrong GTA directory.", "Error", MB_OK | MB_ICONHAND);
+    Message(Say(TextId::WrongGameDir), TextId::ErrorCaption, MB_OK | MB_ICONHAND);
 }
 
 void ShowInvalidFormat() {
-    SetText(EditInfo, "INVALID FORMAT");
+    SetText(EditInfo, Say(TextId::InvalidFormat));
     SetText(LabelModName, "");
     SetText(LabelAuthor, "");
     EnableWindow(LabelGameDir, FALSE);
@@ -166,7 +189,7 @@ void PaintTitle() {
 }
 
 void LoadPackage() {
-    SetText(EditInfo, "Initializing...");
+    SetText(EditInfo, Say(TextId::Initializing));
     Source = new Win32ResourceSource(Instance);
     auto loaded = pellix::LoadPackage(*Source);
     if (!loaded) {
@@ -174,7 +197,7 @@ void LoadPackage() {
         return;
     }
     Package = std::move(*loaded);
-    SetText(LabelAuthor, "By " + PackageText(Package.AuthorName));
+    SetText(LabelAuthor, Say(TextId::ByAuthor, PackageText(Package.AuthorName)));
     SetText(LabelModName, PackageText(Package.ModName));
     SetText(EditInfo, ModInfoText());
 
@@ -201,9 +224,10 @@ void SetBusy(bool Busy) {
     EnableWindow(ButtonQuit, !Busy);
 }
 
-void ShowInterruptedRun(const ExecResult& Result) {
-    if (Result.InterruptedRunUndone)
-        Message(std::string(kInterruptedRunUndone), "Information", MB_OK | MB_ICONASTERISK);
+void ShowInterruptedRun(bool Undone) {
+    if (Undone)
+        Message(Say(TextId::InterruptedRunUndone), TextId::InformationCaption,
+                MB_OK | MB_ICONASTERISK);
 }
 
 // Whether this process may change the game directory Dir: what the check finds, unless a test
@@ -213,8 +237,7 @@ bool MayWrite(const std::string& Dir) {
 }
 
 void ShowRightsNeeded() {
-    Message(FormatText<char>((*Ui)[TextId::RightsNeeded], {GameDir}),
-            std::string((*Ui)[TextId::ErrorCaption]).c_str(), MB_OK | MB_ICONHAND);
+    Message(Say(TextId::RightsNeeded, GameDir), TextId::ErrorCaption, MB_OK | MB_ICONHAND);
 }
 
 // Before anything is changed: true when this process may change the game directory itself.
@@ -232,7 +255,7 @@ bool MayChangeGameDir(bool Removal) {
                              std::string(LanguageTag(Ui->Language())) +
                              (Removal ? " /uninstall /D=" : " /D=") + GameDir;
     SetBusy(true);
-    SetText(EditInfo, Removal ? "Removing mod.." : "Installing mod..");
+    SetText(EditInfo, Say(Removal ? TextId::RemovingMod : TextId::InstallingMod));
     const auto code = RunElevated(line, MainWindow);
     SetBusy(false);
     SetText(EditInfo, ModInfoText());
@@ -249,16 +272,17 @@ void RemoveClick() {
     if (!MayChangeGameDir(true))
         return;
     SetBusy(true);
-    SetText(EditInfo, "Removing mod..");
+    SetText(EditInfo, Say(TextId::RemovingMod));
     auto fs = InstallFileSystem();
     const ExecResult result = RemoveMod(Package.ModName, GameDir, *fs, Package.CodePage);
     SetBusy(false);
     SetText(EditInfo, ModInfoText());
-    ShowInterruptedRun(result);
+    ShowInterruptedRun(result.InterruptedRunUndone);
     if (result.Ok)
-        Message(RemovalDoneMessage(result), "Information", MB_OK | MB_ICONASTERISK);
+        Message(RemovalDoneMessage(result, *Ui), TextId::InformationCaption,
+                MB_OK | MB_ICONASTERISK);
     else
-        Message(RemovalFailureMessage(result), "Error", MB_OK | MB_ICONHAND);
+        Message(RemovalFailureMessage(result, *Ui), TextId::ErrorCaption, MB_OK | MB_ICONHAND);
 }
 
 void InstallClick() {
@@ -271,10 +295,9 @@ void InstallClick() {
         auto fs = MakeWin32FileSystem();
         if (IsModInstalled(Package.ModName, GameDir, *fs)) {
             const std::string question =
-                "\"" + PackageText(Package.ModName) +
-                "\" is already installed in this game directory.\r\n\r\nYes: install it "
-                "again.\r\nNo: remove it.\r\nCancel: leave it as it is.";
-            const int answer = Message(question, "Question", MB_YESNOCANCEL | MB_ICONQUESTION);
+                Say(TextId::AlreadyInstalled, PackageText(Package.ModName));
+            const int answer =
+                Message(question, TextId::QuestionCaption, MB_YESNOCANCEL | MB_ICONQUESTION);
             if (answer == IDNO)
                 RemoveClick();
             if (answer != IDYES)
@@ -284,21 +307,21 @@ void InstallClick() {
     if (!MayChangeGameDir(false))
         return;
     SetBusy(true);
-    SetText(EditInfo, "Installing mod..");
+    SetText(EditInfo, Say(TextId::InstallingMod));
     ExecResult result = RunPackage();
     SetBusy(false);
     SetText(EditInfo, ModInfoText());
-    ShowInterruptedRun(result);
+    ShowInterruptedRun(result.InterruptedRunUndone);
     if (result.Ok) {
         // A mod is installed once per run of the installer.
         EnableWindow(EditGameDir, FALSE);
         EnableWindow(ButtonInstall, FALSE);
-        Message("Installation done.", "Information", MB_OK | MB_ICONASTERISK);
+        Message(Say(TextId::InstallationDone), TextId::InformationCaption, MB_OK | MB_ICONASTERISK);
         return;
     }
     // Nothing was installed, so the player may fix the cause (close the game, free disk space)
     // and press Install again.
-    Message(InstallFailureMessage(result), "Error", MB_OK | MB_ICONHAND);
+    Message(InstallFailureMessage(result, *Ui), TextId::ErrorCaption, MB_OK | MB_ICONHAND);
 }
 
 std::string BrowseForFolder(const wchar_t* Prompt) {
@@ -325,7 +348,7 @@ std::string BrowseForFolder(const wchar_t* Prompt) {
 
 void BrowseClick() {
     for (;;) {
-        std::string path = BrowseForFolder(L"Select your GTA directory:");
+        std::string path = BrowseForFolder(Wide(Say(TextId::BrowsePrompt)).c_str());
         if (path.empty())
             return;
         path = GameDirFromText(path);
@@ -373,9 +396,9 @@ LRESULT CALLBACK MainWndProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LP
     return result;
 }
 
-HWND MakeControl(DWORD ExStyle, const wchar_t* Class, const wchar_t* Text, DWORD Style, int X,
+HWND MakeControl(DWORD ExStyle, const wchar_t* Class, std::string_view Text, DWORD Style, int X,
                  int Y, int Width, int Height) {
-    return CreateWindowExW(ExStyle, Class, Text, WS_CHILD | WS_VISIBLE | Style, Scaled(X),
+    return CreateWindowExW(ExStyle, Class, Wide(Text).c_str(), WS_CHILD | WS_VISIBLE | Style, Scaled(X),
                            Scaled(Y), Scaled(Width), Scaled(Height), MainWindow, nullptr, Instance,
                            nullptr);
 }
@@ -386,7 +409,7 @@ int RunWindow() {
     InitCommonControlsEx(&controls);
     HDC screen = GetDC(nullptr);
     Dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    InstallerFont = CreateFontW(-Scaled(12), 0, 0, 0, 0, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+    InstallerFont = CreateFontW(-Scaled(12), 0, 0, 0, 0, FALSE, FALSE, FALSE, FontCharset(),
                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                 DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
     // A label 13 pixels high fits the font's 12 at 96 DPI; scaled, the font's line (its leading
@@ -414,22 +437,25 @@ int RunWindow() {
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = kClassName;
     RegisterClassW(&wc);
-    MainWindow = CreateWindowExW(0, kClassName, L"Pellix Installer",
+    MainWindow = CreateWindowExW(0, kClassName, Wide(Say(TextId::WindowTitle)).c_str(),
                                  WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, x, y,
                                  width, height, nullptr, nullptr, Instance, nullptr);
 
-    ButtonInstall = MakeControl(0, L"Button", L"&Install", BS_PUSHLIKE, 165, 370, 75, 23);
-    ButtonBrowse = MakeControl(0, L"Button", L"...", BS_PUSHLIKE, 288, 330, 35, 21);
-    ButtonQuit = MakeControl(0, L"Button", L"&Quit", BS_PUSHLIKE, 247, 370, 75, 23);
-    EditInfo = MakeControl(WS_EX_CLIENTEDGE, L"Edit", L"",
+    ButtonInstall =
+        MakeControl(0, L"Button", Say(TextId::InstallButton), BS_PUSHLIKE, 165, 370, 75, 23);
+    ButtonBrowse = MakeControl(0, L"Button", "...", BS_PUSHLIKE, 288, 330, 35, 21);
+    ButtonQuit = MakeControl(0, L"Button", Say(TextId::QuitButton), BS_PUSHLIKE, 247, 370, 75, 23);
+    EditInfo = MakeControl(WS_EX_CLIENTEDGE, L"Edit", "",
                            WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY |
                                ES_WANTRETURN,
                            8, 120, 314, 177);
-    EditGameDir = MakeControl(WS_EX_CLIENTEDGE, L"Edit", L"", ES_AUTOHSCROLL, 8, 330, 273, 21);
-    LabelModName = MakeControl(0, L"Static", L"Mod name", 0, 8, 85, 330, labelHeight);
-    LabelAuthor = MakeControl(0, L"Static", L"By author", 0, 8, 100, 330, labelHeight);
+    EditGameDir = MakeControl(WS_EX_CLIENTEDGE, L"Edit", "", ES_AUTOHSCROLL, 8, 330, 273, 21);
+    LabelModName =
+        MakeControl(0, L"Static", Say(TextId::ModNamePlaceholder), 0, 8, 85, 330, labelHeight);
+    LabelAuthor =
+        MakeControl(0, L"Static", Say(TextId::AuthorPlaceholder), 0, 8, 100, 330, labelHeight);
     LabelGameDir =
-        MakeControl(0, L"Static", L"Where is GTA VC installed?", 0, 8, 313, 330, labelHeight);
+        MakeControl(0, L"Static", Say(TextId::GameDirLabel), 0, 8, 313, 330, labelHeight);
     for (HWND control : {ButtonInstall, ButtonBrowse, ButtonQuit, EditInfo, EditGameDir,
                          LabelModName, LabelAuthor, LabelGameDir})
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(InstallerFont), FALSE);
@@ -466,16 +492,16 @@ int RunSilent(const std::string& Dir, bool Removal, const std::string& Line, boo
     SilentLine = Line;
     Win32ResourceSource source(Instance);
     auto fs = InstallFileSystem();
-    const InstallOutcome outcome = Removal ? RemoveFromSource(source, Dir, *fs, ChangeElsewhere)
-                                           : InstallFromSource(source, Dir, *fs, ChangeElsewhere);
+    const InstallOutcome outcome =
+        Removal ? RemoveFromSource(source, Dir, *fs, ChangeElsewhere, *Ui)
+                : InstallFromSource(source, Dir, *fs, ChangeElsewhere, *Ui);
     if (Boxes && outcome.Exit != InstallExit::RightsNeeded) {
-        if (outcome.InterruptedRunUndone)
-            Message(std::string(kInterruptedRunUndone), "Information", MB_OK | MB_ICONASTERISK);
+        ShowInterruptedRun(outcome.InterruptedRunUndone);
         if (outcome.Exit == InstallExit::Installed)
-            Message(Removal ? outcome.Message : "Installation done.", "Information",
-                    MB_OK | MB_ICONASTERISK);
+            Message(Removal ? outcome.Message : Say(TextId::InstallationDone),
+                    TextId::InformationCaption, MB_OK | MB_ICONASTERISK);
         else
-            Message(outcome.Message, "Error", MB_OK | MB_ICONHAND);
+            Message(outcome.Message, TextId::ErrorCaption, MB_OK | MB_ICONHAND);
     }
     return static_cast<int>(outcome.Exit);
 }
@@ -532,6 +558,10 @@ extern "C" [[noreturn]] void RuntimeEntry() {
     const std::string line = pellix::Utf8(ArgumentsOf(GetCommandLineW()));
     const pellix::LanguageSwitch language = pellix::TakeLanguageSwitch(line);
     const char* arguments = language.Arguments.c_str();
+    // The window's language; an elevated copy shows its outcome in the one it was handed.
+    pellix::Ui = new pellix::Texts(language.Tag.empty()
+                                       ? pellix::LanguageForWindows(GetUserDefaultUILanguage())
+                                       : pellix::LanguageForTag(language.Tag));
     // The elevated copy: a silent line follows the marker, after "/window" when the window of
     // the copy that asked for rights chose the operation.
     bool boxes = false;
@@ -549,8 +579,5 @@ extern "C" [[noreturn]] void RuntimeEntry() {
         ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir, true, line, boxes)));
     if (auto dir = pellix::SilentGameDir(arguments))
         ExitProcess(static_cast<UINT>(pellix::RunSilent(*dir, false, line, boxes)));
-    pellix::Ui = new pellix::Texts(language.Tag.empty()
-                                       ? pellix::LanguageForWindows(GetUserDefaultUILanguage())
-                                       : pellix::LanguageForTag(language.Tag));
     ExitProcess(static_cast<UINT>(pellix::RunWindow()));
 }

@@ -188,7 +188,8 @@ class TestForms : public QObject {
         Main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Main));
     }
-    void ExpectNoSurprises() { QCOMPARE(Ui->Unexpected, QStringList()); }
+    // Names what came up: a list comparison would only give its size.
+    void ExpectNoSurprises() { QVERIFY2(Ui->Unexpected.isEmpty(), qPrintable(Ui->Unexpected.join(QStringLiteral(" | ")))); }
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -884,10 +885,6 @@ private slots:
 
     // pellixc reads what pellix saves, and pellix opens what pellixc packs.
     void projectFilesShareTheCommandLineFormat() {
-#ifdef Q_OS_WIN
-        QSKIP("Under Wine a message box this test does not expect comes up since the changed-on-disk "
-              "and save checks; to be found before it runs there again");
-#endif
         StartNewProject(QStringLiteral("Bridge"), QStringLiteral("Ana"), QStringLiteral("Info line"));
         const QString Car = ModFile("car.dff", 10);
         AddFiles({Car});

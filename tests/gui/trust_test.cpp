@@ -311,6 +311,16 @@ private slots:
         Main->ItmSaveProjectClick();
         QCOMPARE(Ui->Questions.size(), std::size_t{4});
         QVERIFY(Main->Project.Saved);
+
+        // Opening another project while the window is activated (as under Wine, when a program
+        // that ran meanwhile gives activation back during the read): the new file is not held
+        // against what was known of the old one.
+        const QString Second = Path(QStringLiteral("q.tbx"));
+        WriteProjectText(Second, Other);
+        QCoreApplication::postEvent(Main, new QEvent(QEvent::ActivationChange));
+        Main->OpenProjectFile(Second);
+        QCOMPARE(Ui->Questions.size(), std::size_t{4});
+        QCOMPARE(Main->EditModName->text(), QStringLiteral("Packed elsewhere"));
     }
 
     // Another code page reinterprets the texts only when the author says so, and the mouse wheel

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "installer/core/InstallFlow.h"
+#include "tests/fuzz/MemoryFileSystem.h"
 
 namespace pellix {
 namespace {
@@ -148,6 +149,39 @@ TEST(Language, EveryLanguageHasEveryText) {
             EXPECT_NE(t[TextId::InstallationDone], en[TextId::InstallationDone]);
         }
     }
+}
+
+// The outcome of a failed run in the player's language: the command's number and line, and the
+// executor's reason as it is, except a second installation's, which is the language's own.
+TEST(Language, FailureMessagesInTheLanguage) {
+    const Texts ru(LanguageForTag("ru")), fr(LanguageForTag("fr"));
+    ExecResult r;
+    r.Ok = false;
+    r.LineNumber = 3;
+    r.CompiledLine = "4\bmods\\x\\";
+    r.Reason = "cannot create \"mods\\x\": Access denied";
+    EXPECT_EQ(InstallFailureMessage(r, ru),
+              "Установка не удалась. Ничего не изменено.\r\n\r\nКоманда 3: 4 | mods\\x\\\r\n"
+              "cannot create \"mods\\x\": Access denied");
+    r.LineNumber = 0;
+    r.Reason = kAnotherInstallation;
+    r.UndoProblems = "cannot rename \"a\"";
+    EXPECT_EQ(RemovalFailureMessage(r, fr),
+              "La désinstallation a échoué. Certaines modifications n'ont pas pu être "
+              "annulées.\r\n\r\nUne autre installation est déjà en cours dans ce dossier du "
+              "jeu.\r\n\r\ncannot rename \"a\"");
+    r.Notes = {"The line \"x\" of \"y\" was no longer there."};
+    EXPECT_EQ(RemovalDoneMessage(r, Texts(LanguageForTag("de"))),
+              "Mod entfernt.\r\n\r\nThe line \"x\" of \"y\" was no longer there.");
+}
+
+// The silent outcomes an elevated copy shows in its window's language; pellixc's stay English.
+TEST(Language, SilentOutcomesInTheLanguage) {
+    fuzz::MemoryFileSystem fs;
+    const Texts pl(LanguageForTag("pl"));
+    EXPECT_EQ(RemoveByName("Mod", "C:\\nothing", fs, 1252, nullptr, pl).Message,
+              "Nieprawidłowy folder GTA.");
+    EXPECT_EQ(RemoveByName("Mod", "C:\\nothing", fs).Message, "Wrong GTA directory.");
 }
 
 TEST(Language, FormatText) {

@@ -41,12 +41,17 @@ export LANG=$locale LC_ALL=$locale
 wine setup.exe >/dev/null 2>&1 &
 pid=$!
 wine "$probe" wait 60 || fail "the installer window did not appear"
-win=$(xdotool search --sync --limit 1 --name '^Pellix Installer$')
+# On a Russian system the installer speaks Russian; the mod's texts stay as the author wrote them.
+case $locale in
+ru*) title='Установщик Pellix' by="Автор: $author" ;;
+*) title='Pellix Installer' by="By $author" ;;
+esac
+win=$(xdotool search --sync --limit 1 --name "^$title\$")
 sleep 1
 [ -n "$shot" ] && import -window "$win" "$shot"
 state=$(wine "$probe" shown | tr -d '\r')
 printf '%s\n' "$state"
-for want in "Static|$name|1" "Static|By $author|1" "Edit|$info1~~$info2~~|1"; do
+for want in "Static|$name|1" "Static|$by|1" "Edit|$info1~~$info2~~|1"; do
     printf '%s\n' "$state" | grep -qxF "$want" || fail "the window does not show '$want'"
 done
 xdotool mousemove --window "$win" 284 381 click 1

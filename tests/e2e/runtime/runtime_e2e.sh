@@ -189,6 +189,21 @@ rights)
     quit_window
     check_installed
     [ "$(copies)" = 0 ] || fail "an installer is left running"
+    # The elevated copy speaks the window's language: the mod removed from a Russian window, then
+    # installed again silently for the next step.
+    start_window "$exe" /LANG=ru
+    type_dir "$dir"
+    press_install
+    box=$(wine "$probe" msgbox 60 no | tr -d '\r')
+    case $box in "Вопрос|Мод «Sunshine Autos» уже установлен"*) ;;
+    *) fail "the Russian window asked '$box'" ;; esac
+    box=$(wine "$probe" msgbox 60 | tr -d '\r')
+    [ "$box" = "Информация|Удаление завершено." ] || fail "the elevated removal said '$box'"
+    quit_window
+    [ "$(snapshot)" = "$fresh" ] || fail "the elevated removal from the window left the mod"
+    run_counted /S
+    [ $rc = 0 ] || fail "the silent install into a protected folder gave $rc"
+    check_installed
 
     # A folder nobody may change: one elevated copy, which cannot change it either.
     export PELLIX_ASSUME_UNELEVATED=1

@@ -4,12 +4,20 @@
 
 . "$here/../wine.sh"
 
-# Starts the installer's window and waits until it is there; sets $pid and $win.
+# Starts the installer's window (the program and its switches) and waits until it is there;
+# sets $pid and $win. The scripts read the window's English texts, so the window is asked for
+# English whatever the system's language, unless the switches name a language or the caller set
+# system_language=1. The title is in the window's language, so it is read from the window.
 start_window() {
-    wine "$1" >/dev/null 2>&1 &
+    case " $* " in
+    *" /LANG="* | *" /lang="*) ;;
+    *) [ -n "${system_language:-}" ] || set -- "$@" /LANG=en ;;
+    esac
+    wine "$@" >/dev/null 2>&1 &
     pid=$!
     wine "$probe" wait 60 || fail "the installer window did not appear"
-    win=$(xdotool search --sync --limit 1 --name '^Pellix Installer$')
+    title=$(wine "$probe" state | tr -d '\r' | sed -n '1s/^window|\(.*\)|[0-9]*x[0-9]*$/\1/p')
+    win=$(xdotool search --sync --limit 1 --name "^$title\$")
     sleep 1
 }
 # Clicks at client coordinates of the installer window.

@@ -38,28 +38,46 @@ reference() {
     "$pellixc" build "$work/project/sunshine.tbx" -o "$work/linux.exe" >/dev/null
 }
 
+# The first window whose name matches, within SECONDS. A search walks every window and fails on
+# one that closes meanwhile (as the file dialogs' windows do): it is tried again.
+find_window() { # NAME SECONDS
+    deadline=$(($(date +%s) + $2))
+    while [ "$(date +%s)" -lt "$deadline" ]; do
+        xdotool search --limit 1 --name "$1" 2>/dev/null && return 0
+        sleep 0.5
+    done
+    return 1
+}
+
+# Types PATH into the file dialog's name box and confirms. The save dialog proposes a name there;
+# Wine's name box neither selects it nor knows ctrl+a, so the whole line is selected from its
+# end. Sent slowly: Wine drops the Shift of a Shift+Home that follows another key at once.
+answer_file_dialog() { # PATH
+    xdotool key --delay 400 End shift+Home
+    sleep 0.5
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+}
+
 # File > Compile project.. in pellix.exe's main window, the installer saved as WINDOWS_PATH
 # (typed into the save dialog) and compared with the reference.
 compile_in_window() { # OUTPUT WINDOWS_PATH
     # Up from "New project" wraps to "Exit"; above it is "Compile project..".
     xdotool key --delay 400 alt+f Up Up Return
-    timeout 60 xdotool search --sync --limit 1 --name '^Compile project$' >/dev/null ||
+    find_window '^Compile project$' 60 >/dev/null ||
         fail "the compile dialog did not open"
     sleep 2
     xdotool key Return
-    # The save dialog, Windows' own, asks for the installer's name. Wine's name box knows no
-    # ctrl+a: the proposed name is selected from its end instead.
+    # The save dialog, Windows' own, asks for the installer's name.
     sleep 3
-    xdotool key End shift+Home
-    xdotool type --delay 20 "$2"
-    xdotool key Return
+    answer_file_dialog "$2"
     for i in $(seq 120); do
         [ -s "$1" ] && break
         sleep 0.5
     done
     [ -s "$1" ] || fail "pellix.exe wrote no installer"
     # The message box that reports the build comes after the file is in place.
-    timeout 60 xdotool search --sync --limit 1 --name '^Pellix$' >/dev/null ||
+    find_window '^Pellix$' 60 >/dev/null ||
         fail "no 'Compiled to' message after the build"
     cmp "$work/linux.exe" "$1" || fail "pellix.exe builds other bytes than pellixc"
 }
@@ -131,7 +149,7 @@ window | build)
     pid=$!
     # A window left open would keep the shared Wine prefix busy for every later test.
     trap 'kill "$pid" 2>/dev/null || true' EXIT
-    win=$(timeout 120 xdotool search --sync --limit 1 --name '^Pellix v') ||
+    win=$(find_window '^Pellix v' 120) ||
         fail "no main window appeared: $(cat pellix.log)"
     sleep 2
     if [ "$mode" = build ]; then
@@ -139,11 +157,9 @@ window | build)
         # The File menu opens on its first entry, "New project"; the next is "Open project..".
         xdotool key --delay 400 alt+f Down Return
         sleep 3
-        xdotool key ctrl+a
-        xdotool type --delay 20 "$(winpath "$work/project/sunshine.tbx")"
-        xdotool key Return
+        answer_file_dialog "$(winpath "$work/project/sunshine.tbx")"
     fi
-    timeout 60 xdotool search --sync --limit 1 --name 'sunshine' >/dev/null ||
+    find_window sunshine 60 >/dev/null ||
         fail "the project did not open (window: $(xdotool getwindowname "$win"))"
     if [ "$mode" = window ]; then
         # The README's picture: PELLIX_SCREENSHOT=docs/screenshots/windows-wine.png
