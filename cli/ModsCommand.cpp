@@ -76,11 +76,11 @@ int RunMods(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < records->size(); ++i) {
         const ModRecord& r = (*records)[i];
         if (json)
-            out += std::string(i ? "," : "") + "\n  {\"name\": " + Json(r.Name) +
-                   ", \"author\": " + Json(r.Author) + ", \"installed\": \"" +
+            out += std::string(i ? "," : "") + "\n  {\"name\": " + Json(r.Name, r.CodePage) +
+                   ", \"author\": " + Json(r.Author, r.CodePage) + ", \"installed\": \"" +
                    IsoTime(r.InstalledAt) + "\"}";
         else
-            out += Windows1252ToUtf8(r.Name) + "\t" + Windows1252ToUtf8(r.Author) + "\t" +
+            out += ModNameText(r) + "\t" + CodePageToUtf8(r.Author, r.CodePage) + "\t" +
                    IsoTime(r.InstalledAt) + "\n";
     }
     if (json)
@@ -113,17 +113,15 @@ int RunUninstall(const std::vector<std::string>& args) {
     auto fs = MakeHostFileSystem();
     if (const char* n = std::getenv(std::string(kExitAfterVariable).c_str()))
         fs = WrapExitAfter(std::move(fs), ParseExitAfter(n), [](int Code) { std::_Exit(Code); });
-    // Names are kept as the installer has them, in the mod's own code page; typed in UTF-8, a
-    // Windows-1252 name matches.
-    auto name = Utf8ToWindows1252(positionals.back());
-    const InstallOutcome outcome = RemoveByName(name ? *name : positionals.back(), gameDir, *fs);
+    // Typed in UTF-8; each record's name is read in its own mod's code page.
+    const InstallOutcome outcome = RemoveByName(positionals.back(), gameDir, *fs);
     if (outcome.InterruptedRunUndone)
         Printf(stderr, "%s\n", std::string(kInterruptedRunUndone).c_str());
     if (outcome.Exit == InstallExit::Installed) {
-        Printf(stdout, "%s\n", Windows1252ToUtf8(OneLineBreaks(outcome.Message)).c_str());
+        Printf(stdout, "%s\n", OneLineBreaks(outcome.Message).c_str());
         return kExitOk;
     }
-    std::string message = Windows1252ToUtf8(OneLineBreaks(outcome.Message));
+    std::string message = OneLineBreaks(outcome.Message);
     if (outcome.Exit == InstallExit::WrongGameDir)
         message += " (no gta-vc.exe in " + gameDir + ")";
     PrintError(message);

@@ -174,13 +174,13 @@ using TextEdit = FunctionRef<Status(LineSource& In, LineSink& Out)>;
 class TCommandExecutor {
 public:
     TCommandExecutor(const PackageState* Package, const std::string& GameDir, FileSystem& Fs)
-        : FTextPage(Package ? Package->CodePage : 1252), FPackage(Package), FGameDir(GameDir),
+        : FPackage(Package), FGameDir(GameDir),
           FFs(Fs), FJournal(Fs, GameDir) {}
 
     // The records of the installed mods; fails when one cannot be read.
     Status LoadRecords();
-    // The installed mod of that name (ignoring case), or -1.
-    int FindRecord(const std::string& Name) const;
+    // The installed mod of that name (in UTF-8, ignoring case), or -1.
+    int FindRecord(const std::string& NameUtf8) const;
 
     Status RunLine(const std::string& Field1, const std::string& Rest);
     // A file name of the package, in its code page, as the file system names it (UTF-8).
@@ -206,8 +206,6 @@ public:
     bool FRecording = false;
     // Said to the player: later mods' changes that stay.
     std::vector<std::string> FNotes;
-    // The code page of the mod names, lines and entry names the messages quote.
-    int FTextPage;
 
 private:
     Status InstallFile(const std::string& Path, int FileIndex, bool Replace, bool ToArchive);

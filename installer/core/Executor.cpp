@@ -778,7 +778,9 @@ ExecResult RunCommands(const PackageState& Package, const std::string& GameDir, 
     // Installed again: the version there goes first, in the same run, so that a failure leaves
     // it as it was.
     // Mods without a name are told apart by nothing: each is kept as one of its own.
-    if (const int old = Package.ModName.empty() ? -1 : executor.FindRecord(Package.ModName);
+    if (const int old = Package.ModName.empty()
+                            ? -1
+                            : executor.FindRecord(CodePageToUtf8(Package.ModName, Package.CodePage));
         old >= 0) {
         if (Status s = executor.RemoveRecord(static_cast<std::size_t>(old)); !s) {
             Fail(result, executor,
@@ -809,6 +811,7 @@ ExecResult RunCommands(const PackageState& Package, const std::string& GameDir, 
     ModRecord installed;
     installed.Name = Package.ModName;
     installed.Author = Package.AuthorName;
+    installed.CodePage = Package.CodePage;
     installed.InstalledAt = Fs.Now();
     installed.Changes = std::move(executor.FChanges);
     if (Status s = executor.Finish(&installed); !s) {
@@ -823,20 +826,17 @@ ExecResult RunCommands(const PackageState& Package, const std::string& GameDir, 
     return result;
 }
 
-ExecResult RemoveMod(const std::string& Name, const std::string& GameDir, FileSystem& Fs,
-                     int TextCodePage) {
+ExecResult RemoveMod(const std::string& NameUtf8, const std::string& GameDir, FileSystem& Fs) {
     ExecResult result;
     std::unique_ptr<DirectoryLock> lock;
     TCommandExecutor executor(nullptr, GameDir, Fs);
-    executor.FTextPage = TextCodePage;
     if (!BeginRun(result, executor, GameDir, Fs, lock))
         return result;
-    const int index = executor.FindRecord(Name);
+    const int index = executor.FindRecord(NameUtf8);
     if (index < 0) {
         result.Ok = false;
         result.NotInstalled = true;
-        result.Reason = "\"" + CodePageToUtf8(Name, TextCodePage) +
-                        "\" is not installed in this game directory.";
+        result.Reason = "\"" + NameUtf8 + "\" is not installed in this game directory.";
         return result;
     }
     Status s = executor.RemoveRecord(static_cast<std::size_t>(index));

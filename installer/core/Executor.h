@@ -49,10 +49,9 @@ ExecResult RunCommands(const PackageState& Package, const std::string& GameDir, 
 
 // Takes the installed mod of that name (ignoring case) out of GameDir again: what it added goes,
 // what it replaced or deleted comes back. Journalled like an installation, and undone whole when
-// a step fails.
-// Name and the messages' texts are in TextCodePage, the removing installer's.
-ExecResult RemoveMod(const std::string& Name, const std::string& GameDir, FileSystem& Fs,
-                     int TextCodePage = 1252);
+// a step fails. The name is in UTF-8: each record's name is read in its own mod's code page, so a
+// mod in another code page whose name has the same bytes is another mod.
+ExecResult RemoveMod(const std::string& NameUtf8, const std::string& GameDir, FileSystem& Fs);
 
 // A compiled path as it is joined to GameDir: leading backslashes say nothing on Windows (GameDir
 // already ends in one, and doubled separators are one), so "\data\x.dat" and "data\x.dat"

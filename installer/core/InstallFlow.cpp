@@ -1,5 +1,6 @@
 #include "installer/core/InstallFlow.h"
 
+#include "common/Encoding.h"
 #include "common/Package.h"
 #include "common/Text.h"
 #include "installer/core/ModRecord.h"
@@ -111,26 +112,25 @@ std::string RemovalDoneMessage(const ExecResult& Result, const Texts& T) {
     return text;
 }
 
-bool IsModInstalled(const std::string& Name, const std::string& GameDir, FileSystem& Fs) {
+bool IsModInstalled(const std::string& NameUtf8, const std::string& GameDir, FileSystem& Fs) {
     auto records = ReadModRecords(Fs, GameDir);
     if (!records)
         return false;
     for (const ModRecord& r : *records)
-        if (SameTextAnsi(r.Name, Name))
+        if (IsModNamed(r, NameUtf8))
             return true;
     return false;
 }
 
-InstallOutcome RemoveByName(const std::string& Name, std::string_view DirText, FileSystem& Fs,
-                            int TextCodePage, BeforeChangeHook BeforeChange,
-                            const Texts& T) {
+InstallOutcome RemoveByName(const std::string& NameUtf8, std::string_view DirText, FileSystem& Fs,
+                            BeforeChangeHook BeforeChange, const Texts& T) {
     const std::string gameDir = GameDirFromText(DirText);
     if (!Fs.IsFile(gameDir + std::string(kGameExecutable)))
         return {InstallExit::WrongGameDir, std::string(T[TextId::WrongGameDir])};
-    if (BeforeChange && IsModInstalled(Name, gameDir, Fs))
+    if (BeforeChange && IsModInstalled(NameUtf8, gameDir, Fs))
         if (const auto exit = BeforeChange(gameDir))
             return {*exit, {}};
-    const ExecResult result = RemoveMod(Name, gameDir, Fs, TextCodePage);
+    const ExecResult result = RemoveMod(NameUtf8, gameDir, Fs);
     if (result.NotInstalled)
         return {InstallExit::NotInstalled, result.Reason, result.InterruptedRunUndone};
     if (!result.Ok)
@@ -144,7 +144,7 @@ InstallOutcome RemoveFromSource(const ResourceSource& Source, std::string_view D
     auto package = LoadPackage(Source);
     if (!package)
         return {InstallExit::InvalidPackage, InvalidPackageMessage(package.error().message, T)};
-    return RemoveByName(package->ModName, DirText, Fs, package->CodePage, BeforeChange, T);
+    return RemoveByName(CodePageToUtf8(package->ModName, package->CodePage), DirText, Fs, BeforeChange, T);
 }
 
 InstallOutcome InstallFromSource(const ResourceSource& Source, std::string_view DirText,

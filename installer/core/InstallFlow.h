@@ -80,17 +80,16 @@ InstallOutcome InstallFromSource(const ResourceSource& Source, std::string_view 
                                  FileSystem& Fs, BeforeChangeHook BeforeChange = nullptr,
                                  const Texts& T = Texts());
 
-// Checks the directory and takes the mod of that name (in TextCodePage) out again.
-InstallOutcome RemoveByName(const std::string& Name, std::string_view DirText, FileSystem& Fs,
-                            int TextCodePage = 1252, BeforeChangeHook BeforeChange = nullptr,
-                            const Texts& T = Texts());
+// Checks the directory and takes the mod of that name (in UTF-8) out again.
+InstallOutcome RemoveByName(const std::string& NameUtf8, std::string_view DirText, FileSystem& Fs,
+                            BeforeChangeHook BeforeChange = nullptr, const Texts& T = Texts());
 
 // The silent removal of the mod an installer installs.
 InstallOutcome RemoveFromSource(const ResourceSource& Source, std::string_view DirText,
                                 FileSystem& Fs, BeforeChangeHook BeforeChange = nullptr,
                                  const Texts& T = Texts());
 
-// Whether the mod of that name is installed in the game directory GameDir.
-bool IsModInstalled(const std::string& Name, const std::string& GameDir, FileSystem& Fs);
+// Whether the mod of that name (in UTF-8) is installed in the game directory GameDir.
+bool IsModInstalled(const std::string& NameUtf8, const std::string& GameDir, FileSystem& Fs);
 
 } // namespace pellix

@@ -233,9 +233,9 @@ Status TCommandExecutor::LoadRecords() {
     return Success();
 }
 
-int TCommandExecutor::FindRecord(const std::string& Name) const {
+int TCommandExecutor::FindRecord(const std::string& NameUtf8) const {
     for (std::size_t i = 0; i < FRecords.size(); ++i)
-        if (SameTextAnsi(FRecords[i].Name, Name))
+        if (IsModNamed(FRecords[i], NameUtf8))
             return static_cast<int>(i);
     return -1;
 }
@@ -503,7 +503,7 @@ std::size_t TCommandExecutor::EntryPlace(const std::string& Image, const TGTA3Ar
 
 void TCommandExecutor::NoteLater(ModRecord& Later, const std::string& What) {
     Later.Changed = true;
-    FNotes.push_back(QuotedText(Later.Name, FTextPage) + " changed " + What +
+    FNotes.push_back(QuotedText(Later.Name, Later.CodePage) + " changed " + What +
                      " after this mod; that change stays.");
 }
 
@@ -730,9 +730,9 @@ Status TCommandExecutor::UndoLine(ModRecord& Rec, const ModChange& C) {
             // Taken out by a later mod: taking that mod out must not bring the line back.
             later.first->Changes.erase(later.first->Changes.begin() +
                                        static_cast<std::ptrdiff_t>(later.second));
-            NoteLater(*later.first, "the line " + QuotedText(C.Data, FTextPage) + " of " + Quoted(C.Path));
+            NoteLater(*later.first, "the line " + QuotedText(C.Data, Rec.CodePage) + " of " + Quoted(C.Path));
         } else {
-            FNotes.push_back("The line " + QuotedText(C.Data, FTextPage) + " of " + Quoted(C.Path) +
+            FNotes.push_back("The line " + QuotedText(C.Data, Rec.CodePage) + " of " + Quoted(C.Path) +
                              " was no longer there.");
         }
         return Success();
@@ -772,12 +772,12 @@ Status TCommandExecutor::UndoEntry(ModRecord& Rec, const ModChange& C) {
         return archive.error();
     const std::string name = EntryName(C.Kind == ModChangeKind::EntryDeleted ? C.Old : C.Data);
     if (!*archive) {
-        FNotes.push_back(Quoted(C.Path) + " is gone; the entry " + QuotedText(name, FTextPage) +
+        FNotes.push_back(Quoted(C.Path) + " is gone; the entry " + QuotedText(name, Rec.CodePage) +
                          " was left as it is.");
         return Success();
     }
     if ((C.Kind != ModChangeKind::EntryAdded && C.Old.size() != kDirEntrySize))
-        return Failed("the record of " + QuotedText(Rec.Name, FTextPage) + " is damaged");
+        return Failed("the record of " + QuotedText(Rec.Name, Rec.CodePage) + " is damaged");
     const auto findOurs = [&](const TGTA3Archive& A) {
         const auto& e = A.Entries();
         for (std::size_t i = e.size(); i-- > 0;)
@@ -793,12 +793,12 @@ Status TCommandExecutor::UndoEntry(ModRecord& Rec, const ModChange& C) {
                    L.Old == C.Data && PathKey(L.Path) == key;
         });
         if (!later.first) {
-            FNotes.push_back("The entry " + QuotedText(name, FTextPage) + " of " + Quoted(C.Path) +
+            FNotes.push_back("The entry " + QuotedText(name, Rec.CodePage) + " of " + Quoted(C.Path) +
                              " was changed since; it was left as it is.");
             return Success();
         }
         ModChange& l = later.first->Changes[later.second];
-        NoteLater(*later.first, "the entry " + QuotedText(name, FTextPage) + " of " + Quoted(C.Path));
+        NoteLater(*later.first, "the entry " + QuotedText(name, Rec.CodePage) + " of " + Quoted(C.Path));
         if (C.Kind == ModChangeKind::EntryReplaced) {
             l.Old = C.Old;
             l.Number = C.Number;
@@ -934,7 +934,7 @@ Status TCommandExecutor::RemoveRecord(std::size_t Index) {
     // is still to be given back.
     while (!rec.Changes.empty()) {
         if (auto s = UndoChange(rec, rec.Changes.back()); !s)
-            return MakeError(s.error().kind, StepOf(rec.Changes.back(), FTextPage) + ": " + s.error().message);
+            return MakeError(s.error().kind, StepOf(rec.Changes.back(), rec.CodePage) + ": " + s.error().message);
         FUndone.push_back(std::move(rec.Changes.back()));
         rec.Changes.pop_back();
     }

@@ -1,6 +1,7 @@
 #include "installer/core/ModRecord.h"
 
 #include "common/Bytes.h"
+#include "common/Encoding.h"
 #include "common/Package.h"
 #include "common/Text.h"
 #include "installer/core/Executor.h"
@@ -9,9 +10,12 @@
 namespace pellix {
 namespace {
 
-// Version 2 keeps its paths in UTF-8; version 1 kept them in the system's code page.
+// Version 2 keeps its paths in UTF-8; version 1 kept them in the system's code page. Both hold
+// texts in Windows-1252. Version 3 is version 2 with the code page of its texts after the header;
+// a Windows-1252 mod's record stays version 2, byte for byte.
 constexpr std::string_view kHeader1 = "PELLIX MOD 1\r\n";
 constexpr std::string_view kHeader = "PELLIX MOD 2\r\n";
+constexpr std::string_view kHeader3 = "PELLIX MOD 3\r\n";
 constexpr std::string_view kRecordPrefix = "pellix-mod-";
 constexpr std::string_view kRecordSuffix = ".record";
 
@@ -80,8 +84,19 @@ std::string ModRecordName(std::uint64_t Sequence) {
     return std::string(kRecordPrefix) + std::to_string(Sequence) + std::string(kRecordSuffix);
 }
 
+std::string ModNameText(const ModRecord& Record) {
+    return CodePageToUtf8(Record.Name, Record.CodePage);
+}
+
+bool IsModNamed(const ModRecord& Record, const std::string& NameUtf8) {
+    return UpperName(ModNameText(Record)) == UpperName(NameUtf8);
+}
+
 std::string EncodeModRecord(const ModRecord& Record) {
-    std::string r(kHeader);
+    const bool western = Record.CodePage == kDefaultCodePage;
+    std::string r(western ? kHeader : kHeader3);
+    if (!western)
+        PutNumber(r, static_cast<std::uint64_t>(Record.CodePage), 2);
     PutNumber(r, Record.Sequence, 8);
     PutNumber(r, Record.InstalledAt, 8);
     PutText(r, Record.Name);
@@ -101,16 +116,22 @@ std::string EncodeModRecord(const ModRecord& Record) {
 
 Result<ModRecord> DecodeModRecord(std::string_view Raw) {
     const auto damaged = [] { return MakeError(ErrorKind::Format, "the record is damaged"); };
-    static_assert(kHeader1.size() == kHeader.size());
-    if (Raw.size() < kHeader.size() + 4 ||
-        (Raw.substr(0, kHeader.size()) != kHeader && Raw.substr(0, kHeader1.size()) != kHeader1))
+    static_assert(kHeader1.size() == kHeader.size() && kHeader3.size() == kHeader.size());
+    const std::string_view header = Raw.substr(0, kHeader.size());
+    if (Raw.size() < kHeader.size() + 4 || (header != kHeader && header != kHeader1 && header != kHeader3))
         return damaged();
     RecordReader crc(Raw.substr(Raw.size() - 4));
     if (crc.Number(4) != Crc32(Raw.substr(0, Raw.size() - 4)))
         return damaged();
     RecordReader r(Raw.substr(kHeader.size(), Raw.size() - 4 - kHeader.size()));
     ModRecord rec;
-    rec.SystemCodePagePaths = Raw.substr(0, kHeader1.size()) == kHeader1;
+    rec.SystemCodePagePaths = header == kHeader1;
+    if (header == kHeader3) {
+        auto page = r.Number(2);
+        if (!page || !IsSupportedCodePage(static_cast<int>(*page)))
+            return damaged();
+        rec.CodePage = static_cast<int>(*page);
+    }
     auto seq = r.Number(8);
     auto at = r.Number(8);
     auto name = r.Text();

@@ -57,6 +57,9 @@ struct ModRecord {
     std::uint64_t InstalledAt = 0; // seconds since 1970-01-01 UTC
     std::string Name;
     std::string Author;
+    // The code page of the name, the author and the texts of the changes (lines, entry names):
+    // the package's. Two mods are the same mod when their names are, letter for letter.
+    int CodePage = 1252;
     std::vector<ModChange> Changes; // in the order they were made
     bool Changed = false;           // rewritten when the run ends
     // Written by an earlier version: the paths are in the system's code page, not UTF-8.
@@ -67,6 +70,10 @@ struct ModRecord {
 std::string EncodeModRecord(const ModRecord& Record);
 // Refuses a record that is damaged or names a path outside the game directory.
 Result<ModRecord> DecodeModRecord(std::string_view Raw);
+
+// The record's name in UTF-8, and whether it names the mod NameUtf8 (case as Windows ignores it).
+std::string ModNameText(const ModRecord& Record);
+bool IsModNamed(const ModRecord& Record, const std::string& NameUtf8);
 
 // "pellix-mod-N.record"
 std::string ModRecordName(std::uint64_t Sequence);

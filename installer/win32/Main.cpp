@@ -274,7 +274,7 @@ void RemoveClick() {
     SetBusy(true);
     SetText(EditInfo, Say(TextId::RemovingMod));
     auto fs = InstallFileSystem();
-    const ExecResult result = RemoveMod(Package.ModName, GameDir, *fs, Package.CodePage);
+    const ExecResult result = RemoveMod(PackageText(Package.ModName), GameDir, *fs);
     SetBusy(false);
     SetText(EditInfo, ModInfoText());
     ShowInterruptedRun(result.InterruptedRunUndone);
@@ -293,7 +293,7 @@ void InstallClick() {
     }
     {
         auto fs = MakeWin32FileSystem();
-        if (IsModInstalled(Package.ModName, GameDir, *fs)) {
+        if (IsModInstalled(PackageText(Package.ModName), GameDir, *fs)) {
             const std::string question =
                 Say(TextId::AlreadyInstalled, PackageText(Package.ModName));
             const int answer =

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     fs.Put("G:\\pellix-mods\\pellix-saved.default.ide", "objs\r\n");
     fs.Put("G:\\pellix-mods\\" + ModRecordName(1), record);
     fuzz::PutOutside(fs);
-    (void)RemoveMod(decoded->Name, "G:\\", fs);
+    (void)RemoveMod(ModNameText(*decoded), "G:\\", fs);
     fuzz::AbortIfOutsideChanged(fs);
     return 0;
 }

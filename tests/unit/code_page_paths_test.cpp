@@ -99,7 +99,7 @@ TEST(CodePagePaths, NamesAreConvertedAndTheGamesBytesKept) {
     auto records = ReadModRecords(*fs, game.GameDir());
     ASSERT_TRUE(records && records->size() == 1);
     EXPECT_EQ((*records)[0].Changes[0].Path, "data\\" + kTruck);
-    const ExecResult out = RemoveMod(kTruck1251, game.GameDir(), *fs, 1251);
+    const ExecResult out = RemoveMod(kTruck, game.GameDir(), *fs);
     ASSERT_TRUE(out.Ok) << out.Reason;
     EXPECT_EQ(testing::Difference(WithoutStore(Snapshot(game.path())), WithoutStore(before)), "");
 }
@@ -148,7 +148,7 @@ TEST(CodePagePaths, RecordsOfTheEarlierVersionAreReadInTheSystemsCodePage) {
     auto records = ReadModRecords(fs, game.GameDir());
     ASSERT_TRUE(records && records->size() == 1);
     EXPECT_EQ((*records)[0].Changes[0].Path, "data\\Café");
-    const ExecResult out = RemoveMod("Caf\xE9", game.GameDir(), fs);
+    const ExecResult out = RemoveMod("Café", game.GameDir(), fs);
     ASSERT_TRUE(out.Ok) << out.Reason;
     EXPECT_EQ(testing::Difference(WithoutStore(Snapshot(game.path())), WithoutStore(before)), "");
 }
@@ -173,6 +173,75 @@ TEST(CodePagePaths, JournalsOfTheEarlierVersionAreUndone) {
     EXPECT_TRUE(r.Found && r.Undone) << r.Problems;
     EXPECT_EQ(r.Problems, "");
     EXPECT_EQ(testing::Difference(Snapshot(game.path()), before), "");
+}
+
+// A mod's name is read in its own package's code page: the same byte is another letter in another
+// code page, and letters that Windows-1252 would upper-case alike stay apart.
+TEST(CodePagePaths, ModNamesAreMatchedInTheirOwnCodePage) {
+    struct Case {
+        std::string Bytes;
+        int Page;
+        std::string Typed;
+        bool Same;
+    };
+    const Case cases[] = {
+        {"\xFF", 1251, "я", true},      {"\xFF", 1251, "Я", true},   {"\xFF", 1251, "џ", false},
+        {"\x9F", 1251, "Џ", true},      {"\xFF", 1252, "Ÿ", true},   {"\xFF", 1252, "я", false},
+        {"Caf\xE9", 1252, "CAFÉ", true}, {"\xE1", 1253, "Ά", false}, {"\xE1", 1253, "Α", true},
+    };
+    for (const Case& c : cases) {
+        ModRecord record;
+        record.Name = c.Bytes;
+        record.CodePage = c.Page;
+        EXPECT_EQ(IsModNamed(record, c.Typed), c.Same) << c.Typed << " in " << c.Page;
+    }
+
+    // Installed one after the other, "я" and "џ" (FF and 9F in Windows-1251) are two mods; the
+    // first one's record says its code page, and it is taken out by its name typed in UTF-8.
+    TempDir game;
+    MakeTree(game.path(), Game());
+    auto fs = MakePosixFileSystem();
+    for (const auto& [name, dir] : {std::pair{"\xFF", "data\\ya"}, std::pair{"\x9F", "data\\dzhe"}}) {
+        TestPackage package{{}, {Line("4", {dir})}};
+        package.state.CodePage = 1251;
+        package.state.ModName = name;
+        const ExecResult r = RunCommands(package.state, game.GameDir(), *fs);
+        ASSERT_TRUE(r.Ok) << r.Reason;
+    }
+    auto records = ReadModRecords(*fs, game.GameDir());
+    ASSERT_TRUE(records && records->size() == 2);
+    EXPECT_EQ(ModNameText((*records)[0]), "я");
+    EXPECT_EQ(ModNameText((*records)[1]), "џ");
+    EXPECT_EQ((*records)[1].CodePage, 1251);
+    EXPECT_EQ(ReadFileText(game.path() / "pellix-mods" / "pellix-mod-1.record").substr(0, 14), "PELLIX MOD 3\r\n");
+
+    const ExecResult out = RemoveMod("Я", game.GameDir(), *fs);
+    ASSERT_TRUE(out.Ok) << out.Reason;
+    EXPECT_FALSE(std::filesystem::exists(game.path() / "data" / "ya"));
+    EXPECT_TRUE(std::filesystem::is_directory(game.path() / "data" / "dzhe"));
+    EXPECT_EQ(RemoveMod("я", game.GameDir(), *fs).Reason, "\"я\" is not installed in this game directory.");
+}
+
+// A Windows-1252 mod's record is written as before; one that names a code page the installer
+// does not know is damaged.
+TEST(CodePagePaths, RecordsSayTheirCodePageOnlyWhenItIsNotWindows1252) {
+    ModRecord record;
+    record.Sequence = 1;
+    record.Name = "Caf\xE9";
+    const std::string western = EncodeModRecord(record);
+    EXPECT_EQ(western.substr(0, 14), "PELLIX MOD 2\r\n");
+    EXPECT_EQ(western.substr(14, 8), std::string("\x01\0\0\0\0\0\0\0", 8)); // the sequence, as before
+    record.CodePage = 1251;
+    std::string cyrillic = EncodeModRecord(record);
+    auto back = DecodeModRecord(cyrillic);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->CodePage, 1251);
+    EXPECT_EQ(back->Name, "Caf\xE9");
+
+    cyrillic = cyrillic.substr(0, cyrillic.size() - 4);
+    cyrillic[14] = '\x01'; // code page 1025
+    PutNumber(cyrillic, Crc32(cyrillic), 4);
+    EXPECT_FALSE(DecodeModRecord(cyrillic));
 }
 
 TEST(CodePagePaths, UpperNameComparesNamesAsWindowsDoes) {

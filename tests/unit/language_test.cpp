@@ -179,7 +179,7 @@ TEST(Language, FailureMessagesInTheLanguage) {
 TEST(Language, SilentOutcomesInTheLanguage) {
     fuzz::MemoryFileSystem fs;
     const Texts pl(LanguageForTag("pl"));
-    EXPECT_EQ(RemoveByName("Mod", "C:\\nothing", fs, 1252, nullptr, pl).Message,
+    EXPECT_EQ(RemoveByName("Mod", "C:\\nothing", fs, nullptr, pl).Message,
               "Nieprawidłowy folder GTA.");
     EXPECT_EQ(RemoveByName("Mod", "C:\\nothing", fs).Message, "Wrong GTA directory.");
 }
