@@ -53,13 +53,18 @@ int RunBuild(const std::vector<std::string>& args) {
                 "Builds the installer of a project file. The project's files are measured as\n"
                 "opening the project does; the installer holds exactly that many bytes of each.\n"
                 "Without --icon the installer gets the project's icon, or the default one.\n"
-                "A script with lines that every installation would refuse is not built.");
+                "A script with lines that every installation would refuse is not built.\n"
+                "The installer is compressed when the project says so (\"Compress the\n"
+                "installer\"), or with --compress.");
     p.Option("output", "SETUP.exe", "the installer to write", 'o');
     p.Option("icon", "ICON.ico", "the installer's icon");
+    p.Flag("compress", "compress the installer, whatever the project says");
+    p.Flag("no-compress", "do not compress the installer, whatever the project says");
     if (!p.Parse(args)) return kExitUsage;
     if (p.helpShown()) return kExitOk;
     if (p.Positionals().size() != 1) return p.UsageError("expected one PROJECT.tbx file");
     if (!p.Has("output")) return p.UsageError("missing -o SETUP.exe");
+    if (p.Has("compress") && p.Has("no-compress")) return p.UsageError("--compress and --no-compress exclude each other");
     const std::string& projectPath = p.Positionals()[0];
 
     Result<ParsedProject> project = LoadProjectFile(projectPath);
@@ -78,6 +83,7 @@ int RunBuild(const std::vector<std::string>& args) {
     in.AuthorName = project->AuthorName;
     in.OutputFileName = HostPath(*p.Get("output"));
     in.CodePage = project->CodePage;
+    in.Compress = p.Has("compress") || (project->Compress && !p.Has("no-compress"));
 
     std::string missing;
     for (const auto& path : project->FilePaths) {

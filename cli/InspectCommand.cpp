@@ -77,13 +77,17 @@ int RunInspect(const std::vector<std::string>& args) {
     const pe::Image& image = (*source)->Image();
 
     // Integrity on its own, so a damaged package still says why it does not load.
-    const bool overlay = (*source)->Find(kRtRcData, kResLocator).has_value();
-    const char* form = overlay ? "2 (contents after the image)" : "1 (contents in DATA03)";
+    const bool packed = (*source)->Find(kRtRcData, kResPacked).has_value();
+    const bool overlay = packed || (*source)->Find(kRtRcData, kResLocator).has_value();
+    const int formNumber = packed ? 3 : overlay ? 2 : 1;
+    const char* form = packed    ? "3 (compressed contents after the image)"
+                       : overlay ? "2 (contents after the image)"
+                                 : "1 (contents in DATA03)";
     std::string integrity = "absent";
     if (auto stored = (*source)->Find(kRtRcData, kResChecksum)) {
         std::uint32_t crc = 0;
         bool complete = true;
-        const auto parts = overlay ? std::vector<std::string_view>{kResScript, kResModInfo, kResNames, kResLocator}
+        const auto parts = overlay ? std::vector<std::string_view>{kResScript, kResModInfo, kResNames, packed ? kResPacked : kResLocator}
                                    : std::vector<std::string_view>{kResScript, kResSizes, kResContents, kResModInfo, kResNames};
         std::vector<std::string_view> checked = parts;
         if ((*source)->Find(kRtRcData, kResCodePage)) checked.push_back(kResCodePage);
@@ -106,8 +110,8 @@ int RunInspect(const std::vector<std::string>& args) {
     IconInfo icon = ReadIcon(image);
     Result<PackageState> package = LoadPackage(**source);
     const bool json = p.Has("json");
-    // The second form's files carry their own sums: read every one, in blocks, as the installer
-    // will.
+    // The second and compressed forms' files carry their own sums: read (and unpack) every one, in
+    // blocks, as the installer will.
     if (package && overlay && integrity == "ok") {
         struct Discard final : BlockSink {
             Status Put(std::span<const std::uint8_t>) override { return Success(); }
@@ -125,7 +129,7 @@ int RunInspect(const std::vector<std::string>& args) {
     if (!package) {
         if (json) {
             Printf(stdout, "{\"valid\": false, \"error\": %s, \"form\": %d, \"integrity\": \"%s\"}\n",
-                        Json(package.error().message).c_str(), overlay ? 2 : 1, integrity.c_str());
+                        Json(package.error().message).c_str(), formNumber, integrity.c_str());
         } else {
             Printf(stdout, "Package: INVALID FORMAT (%s)\nForm: %s\nIntegrity: %s\n",
                         package.error().message.c_str(), form, integrity.c_str());
@@ -177,7 +181,8 @@ int RunInspect(const std::vector<std::string>& args) {
             }
             out += "]}";
         }
-        out += ",\n  \"form\": " + std::string(overlay ? "2" : "1");
+        out += ",\n  \"form\": " + std::to_string(formNumber);
+        if (packed) out += ",\n  \"packedBytes\": " + std::to_string(s.ContentsSize) + ", \"blocks\": " + std::to_string(s.Blocks.size());
         out += ",\n  \"signed\": " + std::string(signature ? "true" : "false");
         out += ",\n  \"integrity\": \"" + integrity + "\"\n}\n";
         Print(stdout, out);
@@ -205,6 +210,13 @@ int RunInspect(const std::vector<std::string>& args) {
                             im.found ? "" : " (image missing)");
         }
         Printf(stdout, "Form: %s\n", form);
+        if (packed) {
+            std::uint64_t unpacked = 0;
+            for (const auto& f : s.FileTable) unpacked += f.FileSize;
+            Printf(stdout, "Packed: %llu bytes into %llu (%.1f %%), %zu blocks\n", static_cast<unsigned long long>(unpacked),
+                   static_cast<unsigned long long>(s.ContentsSize),
+                   unpacked ? 100.0 * double(s.ContentsSize) / double(unpacked) : 100.0, s.Blocks.size());
+        }
         Printf(stdout, "Signed: %s\n", signedText.c_str());
         Printf(stdout, "Integrity: %s\n", integrity.c_str());
     }

@@ -245,16 +245,25 @@ std::string EncodeLocator(const ContentsLocator& Locator) {
     return out;
 }
 
-bool DecodeLocator(std::span<const std::uint8_t> Bytes, ContentsLocator& Out, std::string& Why) {
-    if (Bytes.size() < kLocatorHeaderSize ||
-        std::string_view(reinterpret_cast<const char*>(Bytes.data()), 4) != kLocatorMagic) {
-        Why = "is not a contents locator";
+namespace {
+// A locator's magic and version, which both locators keep in their first 8 bytes.
+bool LocatorHeader(std::span<const std::uint8_t> Bytes, std::size_t HeaderSize, std::string_view Magic,
+                   std::uint32_t Version, const char* What, std::string& Why) {
+    if (Bytes.size() < HeaderSize || std::string_view(reinterpret_cast<const char*>(Bytes.data()), 4) != Magic) {
+        Why = std::string("is not a ") + What;
         return false;
     }
-    if (GetLe(Bytes, 4, 4) != kLocatorVersion) {
+    if (GetLe(Bytes, 4, 4) != Version) {
         Why = "has an unknown version";
         return false;
     }
+    return true;
+}
+} // namespace
+
+bool DecodeLocator(std::span<const std::uint8_t> Bytes, ContentsLocator& Out, std::string& Why) {
+    if (!LocatorHeader(Bytes, kLocatorHeaderSize, kLocatorMagic, kLocatorVersion, "contents locator", Why))
+        return false;
     Out.Length = GetLe(Bytes, 8, 8);
     const auto count = static_cast<std::uint32_t>(GetLe(Bytes, 16, 4));
     if ((Bytes.size() - kLocatorHeaderSize) / kLocatorEntrySize != count ||
@@ -277,6 +286,87 @@ bool DecodeLocator(std::span<const std::uint8_t> Bytes, ContentsLocator& Out, st
     }
     if (next != Out.Length) {
         Why = "counts more contents than its files hold";
+        return false;
+    }
+    return true;
+}
+
+std::string EncodePackedLocator(const PackedLocator& Locator) {
+    std::string out(kPackedMagic);
+    PutLe(out, kPackedVersion, 4);
+    PutLe(out, Locator.Length, 8);
+    PutLe(out, Locator.Files.size(), 4);
+    PutLe(out, Locator.Blocks.size(), 4);
+    PutLe(out, 0, 8);
+    for (const auto& b : Locator.Blocks) {
+        PutLe(out, b.PackedSize, 4);
+        PutLe(out, b.UnpackedSize, 4);
+        PutLe(out, b.Crc, 4);
+        PutLe(out, static_cast<std::uint8_t>(b.Method), 1);
+        for (std::uint8_t p : b.Props) PutLe(out, p, 1);
+        PutLe(out, 0, 2);
+    }
+    for (const auto& f : Locator.Files) {
+        PutLe(out, f.Size, 8);
+        PutLe(out, f.Crc, 4);
+        PutLe(out, 0, 4);
+    }
+    return out;
+}
+
+bool DecodePackedLocator(std::span<const std::uint8_t> Bytes, PackedLocator& Out, std::string& Why) {
+    if (!LocatorHeader(Bytes, kPackedHeaderSize, kPackedMagic, kPackedVersion, "packed-contents locator", Why))
+        return false;
+    Out.Length = GetLe(Bytes, 8, 8);
+    const std::uint64_t files = GetLe(Bytes, 16, 4), blocks = GetLe(Bytes, 20, 4);
+    if (Bytes.size() != kPackedHeaderSize + blocks * kPackedBlockEntrySize + files * kPackedFileEntrySize) {
+        // Both counts are 32-bit fields: std::size_t holds them on any host.
+        Why = "does not hold the " + std::to_string(static_cast<std::size_t>(blocks)) + " blocks and " +
+              std::to_string(static_cast<std::size_t>(files)) +
+              " files it counts";
+        return false;
+    }
+    Out.Blocks.clear();
+    Out.Files.clear();
+    std::uint64_t packed = 0, unpacked = 0;
+    for (std::size_t i = 0; i < blocks; ++i) {
+        const std::size_t at = kPackedHeaderSize + i * kPackedBlockEntrySize;
+        PackedBlock b;
+        b.PackedSize = static_cast<std::uint32_t>(GetLe(Bytes, at, 4));
+        b.UnpackedSize = static_cast<std::uint32_t>(GetLe(Bytes, at + 4, 4));
+        b.Crc = static_cast<std::uint32_t>(GetLe(Bytes, at + 8, 4));
+        const auto method = GetLe(Bytes, at + 12, 1);
+        for (std::size_t k = 0; k < kLzmaPropsSize; ++k)
+            b.Props[k] = static_cast<std::uint8_t>(GetLe(Bytes, at + 13 + k, 1));
+        const std::uint64_t dictionary = GetLe(Bytes, at + 14, 4);
+        const bool known = method == 0 ? b.PackedSize == b.UnpackedSize
+                                       : method == 1 && b.Props[0] < 9 * 5 * 5 && dictionary <= kMaxPackedBlock;
+        if (!known || b.UnpackedSize == 0 || b.UnpackedSize > kMaxPackedBlock || b.PackedSize == 0) {
+            Why = "describes block " + std::to_string(i) + " in a way no installer can unpack";
+            return false;
+        }
+        b.Method = static_cast<BlockMethod>(method);
+        packed += b.PackedSize;
+        unpacked += b.UnpackedSize;
+        Out.Blocks.push_back(b);
+    }
+    if (packed != Out.Length) {
+        Why = "places its blocks outside the contents";
+        return false;
+    }
+    std::uint64_t sizes = 0;
+    for (std::size_t i = 0; i < files; ++i) {
+        const std::size_t at = kPackedHeaderSize + blocks * kPackedBlockEntrySize + i * kPackedFileEntrySize;
+        PackedFile f{GetLe(Bytes, at, 8), static_cast<std::uint32_t>(GetLe(Bytes, at + 8, 4))};
+        if (f.Size > kMaxBigFileSize) {
+            Why = "gives file " + std::to_string(i) + " a size above 4 GiB";
+            return false;
+        }
+        sizes += f.Size;
+        Out.Files.push_back(f);
+    }
+    if (sizes != unpacked) {
+        Why = "has blocks that do not unpack to its files";
         return false;
     }
     return true;

@@ -98,6 +98,66 @@ std::string EncodeLocator(const ContentsLocator& Locator);
 // The locator, or a message saying what is wrong with it.
 bool DecodeLocator(std::span<const std::uint8_t> Bytes, ContentsLocator& Out, std::string& Why);
 
+// The compressed form, for projects that ask for it (any size).
+//
+//   DATA01, DATA04, DATA05  as in the first form.
+//   DATA02, DATA03, DATA07  absent (a reader that knows only the other forms refuses it).
+//   DATA09                  the packed-contents locator, below.
+//   DATA06                  CRC-32 of DATA01, DATA04, DATA05 and DATA09 in that order, as
+//                           8 hexadecimal digits.
+//   contents                the packed blocks in order, as the installer file's last bytes
+//                           (an overlay after the image, found as in the second form).
+//
+// The packaged files, concatenated in package order, make one unpacked stream; the blocks cut it
+// into consecutive runs, each packed on its own, so that one block's bytes decode without any
+// other's and the installer holds at most one unpacked block (kMaxPackedBlock) at a time.
+//
+// DATA09, little-endian, 32 + 20 * B + 16 * N bytes:
+//   0   4  "PXLZ"
+//   4   4  version, 1
+//   8   8  L, the length of the packed contents: the installer file's last L bytes
+//   16  4  N, the number of packaged files
+//   20  4  B, the number of blocks
+//   24  8  zero
+//   32  20 per block, in order: packed size (4), unpacked size (4), CRC-32 of the packed bytes
+//          (4), method (1: 0 stored, 1 LZMA), LZMA properties (5: lc/lp/pb byte, dictionary
+//          size; zero when stored), zero (2)
+//   ..  16 per file, in package order: size (8, below 4 GiB), CRC-32 of the file's bytes (4),
+//          zero (4)
+// Blocks lie in order, the first at the contents' start and the last ending at L; the unpacked
+// sizes add up to the files' sizes. A reader refuses anything else, and checks a block's packed
+// CRC-32 before anything it decodes from it is written.
+inline constexpr std::string_view kResPacked = "DATA09";
+inline constexpr std::string_view kPackedMagic = "PXLZ";
+inline constexpr std::uint32_t kPackedVersion = 1;
+inline constexpr std::size_t kPackedHeaderSize = 32;
+inline constexpr std::size_t kPackedBlockEntrySize = 20;
+inline constexpr std::size_t kPackedFileEntrySize = 16;
+inline constexpr std::size_t kLzmaPropsSize = 5;
+// The installer's memory bound: one unpacked block and the LZMA dictionary inside it.
+inline constexpr std::uint32_t kMaxPackedBlock = std::uint32_t(32) << 20;
+
+enum class BlockMethod : std::uint8_t { Stored = 0, Lzma = 1 };
+
+struct PackedBlock {
+    std::uint32_t PackedSize = 0;
+    std::uint32_t UnpackedSize = 0;
+    std::uint32_t Crc = 0; // of the packed bytes
+    BlockMethod Method = BlockMethod::Stored;
+    std::uint8_t Props[kLzmaPropsSize] = {};
+};
+struct PackedFile {
+    std::uint64_t Size = 0;
+    std::uint32_t Crc = 0; // of the file's own bytes
+};
+struct PackedLocator {
+    std::uint64_t Length = 0;
+    std::vector<PackedBlock> Blocks;
+    std::vector<PackedFile> Files;
+};
+std::string EncodePackedLocator(const PackedLocator& Locator);
+// The locator, or a message saying what is wrong with it.
+bool DecodePackedLocator(std::span<const std::uint8_t> Bytes, PackedLocator& Out, std::string& Why);
 // A signing tool appends a certificate table to the installer file and names it in the PE's
 // security directory (a file offset, not an address). The first HeadBytes of the file are
 // enough to find it.

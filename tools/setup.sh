@@ -10,6 +10,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     wine wine32 xvfb xauth xdotool
     python3 python3-pefile icoutils imagemagick bc time
+    # The LZMA encoder and decoder of compressed installers are built from its source files.
+    lzma-dev
     nsis clang libclang-rt-14-dev
     # The installer runtime: clang with lld and LLVM's archiver, on the MinGW headers and libraries.
     lld llvm

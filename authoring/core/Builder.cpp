@@ -1,6 +1,7 @@
 #include "authoring/core/Builder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "authoring/core/DefaultIcon.h"
 #include "authoring/core/EmbeddedRuntime.h"
 #include "authoring/core/IconFile.h"
+#include "authoring/core/Packer.h"
 #include "authoring/core/ProjectFile.h"
 #include "authoring/core/ScriptCompiler.h"
 #include "common/Encoding.h"
@@ -350,6 +352,18 @@ std::string SizeGroup(std::uint32_t Size) {
     return digits;
 }
 
+std::string PackedStatus(const BuildOutput& Output) {
+    auto grouped = [](std::uint64_t V) {
+        std::string digits = std::to_string(V);
+        for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+        return digits;
+    };
+    char tail[64];
+    const double percent = Output.ContentsBytes ? 100.0 * double(Output.PackedBytes) / double(Output.ContentsBytes) : 100.0;
+    std::snprintf(tail, sizeof tail, " (%.1f %%) in %.1f s.", percent, Output.PackSeconds);
+    return "Packed " + grouped(Output.ContentsBytes) + " bytes into " + grouped(Output.PackedBytes) + tail;
+}
+
 std::string ModInfoPackageText(std::string_view ModInfo, std::string_view ModName,
                                std::string_view AuthorName) {
     const bool endsWithBreak = !ModInfo.empty() && (ModInfo.back() == '\n' || ModInfo.back() == '\r');
@@ -402,7 +416,9 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
         sizes[n] = size;
         total += size;
     }
-    const bool firstForm = UsesFirstForm(sizes);
+    // A project that does not compress keeps the forms it always had.
+    const bool packedForm = Input.Compress;
+    const bool firstForm = !packedForm && UsesFirstForm(sizes);
     const std::string codeText = LinesToText(Input.CodeLines);
     // The gauge moves by bytes: the files are read once to sum them and once to copy them.
     gauge.SetMaximum(static_cast<std::int64_t>(codeText.size() + Input.ModInfo.size() + 2 * total));
@@ -431,6 +447,17 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
 
     // Step 3: every file read once in blocks and summed; the bytes are copied into the installer
     // only when it is written, never held. A file that changes between the two reads is refused.
+    // A compressed package is packed on this one read, into a spool beside the output, so its
+    // files are read only once.
+    std::unique_ptr<ContentsPacker> packer;
+    const auto packStart = std::chrono::steady_clock::now();
+    if (packedForm) {
+        std::filesystem::path spool = Input.OutputFileName;
+        spool += ".pellix-packing";
+        auto made = ContentsPacker::Create(spool);
+        if (!made) return made.error();
+        packer = std::move(*made);
+    }
     {
         std::vector<std::uint8_t> block(kBlockSize);
         for (std::size_t n = 0; n < Input.Files.size(); ++n) {
@@ -450,6 +477,13 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
                 const std::span<const std::uint8_t> bytes(block.data(), *read);
                 if (firstForm) crc = Crc32(bytes, crc);
                 else own = Crc32(bytes, own);
+                if (packer) {
+                    if (got == 0) {
+                        if (auto s = packer->BeginFile(PackKindOf(bytes.first(std::min(bytes.size(), kPackSampleSize)))); !s)
+                            return s.error();
+                    }
+                    if (auto s = packer->Add(bytes); !s) return s.error();
+                }
                 got += *read;
                 gauge.Raise(static_cast<std::int64_t>(*read));
             }
@@ -459,6 +493,17 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
             file.Stamp = *stamp;
             file.Crc = own;
         }
+    }
+    if (packer) {
+        if (auto s = packer->Finish(); !s) return s.error();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - packStart).count();
+        output.Compressed = true;
+        output.ContentsBytes = total;
+        output.PackedBytes = packer->Size();
+        output.PackSeconds = seconds;
+        Reporter.AddStatus(PackedStatus(output));
+        // The copy into the installer is the spool's, smaller than the files.
+        gauge.Raise(static_cast<std::int64_t>(total));
     }
     // Windows cannot hold an empty resource (an update with no data deletes it), and the
     // installer needs DATA03 to exist; a byte past the last file is never read.
@@ -543,15 +588,24 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
 
     // Step 11.
     Reporter.AddStatus(BuildText::BuildingFiles);
-    std::string data07;
+    std::string locatorBytes;
     std::vector<pe::Piece> overlay;
-    if (!firstForm) {
+    if (packer) {
+        PackedLocator locator;
+        locator.Length = packer->Size();
+        locator.Blocks = packer->Blocks();
+        for (std::size_t n = 0; n < measured.size(); ++n) locator.Files.push_back({sizes[n], measured[n].Crc});
+        locatorBytes = EncodePackedLocator(locator);
+        if (auto s = session.Add(kRtRcData, kResPacked, kLangNeutral, SharedBytes(locatorBytes)); !s)
+            return s.error();
+        overlay.push_back({{}, packer.get()});
+    } else if (!firstForm) {
         ContentsLocator locator;
         locator.Length = total;
         for (std::size_t n = 0, at = 0; n < measured.size(); at += sizes[n], ++n)
             locator.Files.push_back({at, sizes[n], measured[n].Crc});
-        data07 = EncodeLocator(locator);
-        if (auto s = session.Add(kRtRcData, kResLocator, kLangNeutral, SharedBytes(data07)); !s)
+        locatorBytes = EncodeLocator(locator);
+        if (auto s = session.Add(kRtRcData, kResLocator, kLangNeutral, SharedBytes(locatorBytes)); !s)
             return s.error();
         overlay.push_back({{}, contents.get()});
     } else if (total == 0) {
@@ -596,7 +650,7 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
         if (firstForm) {
             for (const std::string* part : {&data04, &data05}) crc = Crc32(*part, crc);
         } else {
-            for (std::string_view part : {std::string_view(data01), std::string_view(data04), std::string_view(data05), std::string_view(data07)}) crc = Crc32(part, crc);
+            for (std::string_view part : {std::string_view(data01), std::string_view(data04), std::string_view(data05), std::string_view(locatorBytes)}) crc = Crc32(part, crc);
         }
         if (!data08.empty()) crc = Crc32(data08, crc);
         if (auto s = session.Add(kRtRcData, kResChecksum, kLangNeutral, SharedBytes(Crc32Text(crc))); !s)

@@ -53,6 +53,7 @@ struct BuildInput {
     std::int32_t TitleImageSize = 0;
     Bytes IconFile;            // the icon chosen, the .ico file's bytes as loaded
     CodePageNumber CodePage = kDefaultCodePage; // the project's, for every text resource
+    bool Compress = false; // the compressed form; otherwise the forms of old, byte for byte
     std::filesystem::path OutputFileName;
     // The runtime image to build on; nothing means the one carried inside the program.
     std::optional<std::span<const std::uint8_t>> RuntimeImage;
@@ -79,7 +80,16 @@ struct BuildOutput {
     std::string AuthorName;
     std::string ModInfo;
     std::vector<std::string> Warnings; // also shown as status lines
+    // A compressed build: the files' bytes, what they were packed into, and how long that took.
+    bool Compressed = false;
+    std::uint64_t ContentsBytes = 0;
+    std::uint64_t PackedBytes = 0;
+    double PackSeconds = 0;
 };
+
+// "Packed 46,080,000 bytes into 19,500,000 (42.3 %) in 31.4 s.": the status line of a compressed
+// build.
+std::string PackedStatus(const BuildOutput& Output);
 
 // Builds the installer at Input.OutputFileName. The file appears only when the build is
 // complete, written beside it and renamed over it; on any failure an older file of that name is

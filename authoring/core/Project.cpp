@@ -109,6 +109,7 @@ Result<Bytes> EncodeProjectFile(const TProject& Project, const LineList& CodeLin
     };
     ProjectTextInput In;
     In.CodePage = Page;
+    In.Compress = Project.Compress;
     In.ModName = Ansi(Project.ModName, "Mod name");
     In.AuthorName = Ansi(Project.AuthorName, "Author name");
     In.TitleImagePath = Ansi(Project.TitleImagePath, "Title image path");

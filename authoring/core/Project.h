@@ -60,6 +60,8 @@ struct TProject {
     std::int32_t TitleImageSize = 0;
     // The code page the project's texts are written in, in its file and in the installer.
     CodePageNumber CodePage = kDefaultCodePage;
+    // "Compress the installer": on for a new project; an opened one has what its file says.
+    bool Compress = true;
     // The .ico file the installer gets; empty for the default icon.
     std::string IconPath;
 };

@@ -21,6 +21,8 @@ constexpr std::string_view kHeaderTitle = "# Pellix Project File";
 constexpr std::string_view kHeaderSaved = "# Saved ";
 constexpr std::string_view kHeaderCredit = "# Made with Pellix, the Vice City mod installer maker";
 constexpr std::string_view kHeaderCodePage = "# Code page: Windows-";
+// Said at the end of the saved line, which every reader skips as a comment.
+constexpr std::string_view kHeaderCompress = "; compress the installer";
 constexpr std::string_view kHeaderIcon = "# Icon: ";
 constexpr std::string_view kMarkerFiles = ".files";
 constexpr std::string_view kMarkerCode = ".code";
@@ -62,7 +64,7 @@ std::string_view StripTrailingBreaksAndSpaces(std::string_view s) {
 std::string BuildProjectText(const ProjectTextInput& In) {
     LineList entries;
     entries.emplace_back(kHeaderTitle);
-    entries.push_back(std::string(kHeaderSaved) + In.SavedStamp);
+    entries.push_back(std::string(kHeaderSaved) + In.SavedStamp + (In.Compress ? std::string(kHeaderCompress) : std::string()));
     entries.push_back(std::string(kHeaderCodePage) + std::to_string(In.CodePage));
     if (In.IconPath.empty()) entries.emplace_back(kHeaderCredit);
     else entries.push_back(std::string(kHeaderIcon) + In.IconPath);
@@ -106,6 +108,7 @@ Result<ParsedProject> ParseProjectText(std::string_view Text) {
     ParsedProject out;
     for (std::size_t i = 0; i < 4; ++i) {
         const std::string_view line = lines[i];
+        if (line.starts_with(kHeaderSaved) && line.ends_with(kHeaderCompress)) out.Compress = true;
         if (line.starts_with(kHeaderIcon)) out.IconPath = std::string(line.substr(kHeaderIcon.size()));
         if (!line.starts_with(kHeaderCodePage)) continue;
         const std::string_view digits = line.substr(kHeaderCodePage.size());

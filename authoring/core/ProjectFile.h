@@ -25,6 +25,7 @@ struct ProjectTextInput {
     LineList CodeLines;         // the code editor's lines
     std::string SavedStamp;     // short date ", " long time, in the user's formats
     CodePageNumber CodePage = kDefaultCodePage; // the code page the texts are written in
+    bool Compress = false; // "Compress the installer"
     std::string IconPath;       // the installer's icon; empty for the default one
 };
 
@@ -45,6 +46,9 @@ struct ParsedProject {
     LineList ModInfoLines;
     // From the header; Windows-1252 when the file names none or one this program does not know.
     CodePageNumber CodePage = kDefaultCodePage;
+    // "Compress the installer", said at the end of the header's saved line; off when the file
+    // does not say.
+    bool Compress = false;
     // From the header; empty when the file names no icon (the installer gets the default one).
     std::string IconPath;
 };

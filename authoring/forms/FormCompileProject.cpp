@@ -1,5 +1,6 @@
 #include "authoring/forms/FormCompileProject.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFile>
 #include <QFrame>
@@ -60,7 +61,9 @@ TFormCompileProject::TFormCompileProject(TFormMain& Main, IUserInterface& Ui)
     ImageIcon = Place(new QLabel(PanelIcon), 8, 8, 32, 32);
     ImageIcon->setObjectName(QStringLiteral("ImageIcon"));
     ImageIcon->setAlignment(Qt::AlignCenter);
-    ButtonLoad = Place(new QPushButton(QStringLiteral("Load icon.."), this), 68, 80, 89, 25);
+    ButtonLoad = Place(new QPushButton(QStringLiteral("Load icon.."), this), 68, 72, 89, 25);
+    CheckCompress = Place(new QCheckBox(QStringLiteral("Compress the installer"), this), 68, 101, 213, 18);
+    CheckCompress->setObjectName(QStringLiteral("CheckCompress"));
     Label3 = Place(new QLabel(QStringLiteral("Status:"), this), 8, 126, 273, 16);
     MemoStatus = Place(new QPlainTextEdit(this), 8, 142, 273, 136);
     MemoStatus->setReadOnly(true);
@@ -97,6 +100,8 @@ TFormCompileProject::TFormCompileProject(TFormMain& Main, IUserInterface& Ui)
     connect(ButtonCompile, &QPushButton::clicked, this, &TFormCompileProject::ButtonCompileClick);
     connect(ButtonLoad, &QPushButton::clicked, this, &TFormCompileProject::ButtonLoadClick);
     connect(ButtonCancel, &QPushButton::clicked, this, &TFormCompileProject::ButtonCancelClick);
+    // The project's own setting, the same as the Information page's box.
+    connect(CheckCompress, &QCheckBox::clicked, this, [this](bool Checked) { Main_.SetCompress(Checked); });
 }
 
 TFormCompileProject::~TFormCompileProject() {
@@ -114,6 +119,7 @@ void TFormCompileProject::FormShow() {
     SetMaximum(0);
     SetProgress(0);
     MemoStatus->clear();
+    CheckCompress->setChecked(Main_.Project.Compress);
     LoadProjectIcon();
     ButtonCompile->setFocus();
 }
@@ -255,6 +261,7 @@ void TFormCompileProject::BuildInstaller() {
     ButtonCompile->setEnabled(false);
     ButtonCancel->setEnabled(false);
     ButtonLoad->setEnabled(false);
+    CheckCompress->setEnabled(false);
     MemoStatus->clear();
 
     // Everything the build reads from the main window is taken now, on this thread.
@@ -269,6 +276,7 @@ void TFormCompileProject::BuildInstaller() {
     In.TitleImageSize = Main_.Project.TitleImageSize;
     In.IconFile = IconData;
     In.CodePage = Main_.Project.CodePage;
+    In.Compress = Main_.Project.Compress;
     In.OutputFileName = HostPath(OutputFileName.toStdString());
 
     connect(&Run->Reporter, &TBuildSignals::Status, this, &TFormCompileProject::AddStatus, Qt::QueuedConnection);
@@ -297,6 +305,7 @@ void TFormCompileProject::BuildEnded() {
     std::shared_ptr<TBuildRun> Run = std::move(Run_);
     ButtonCancel->setEnabled(true);
     ButtonLoad->setEnabled(true);
+    CheckCompress->setEnabled(true);
 
     const bool Succeeded = Run->Outcome && Run->Outcome->ok();
     if (Succeeded) {

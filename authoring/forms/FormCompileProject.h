@@ -10,6 +10,7 @@
 #include "authoring/forms/UserInterface.h"
 #include "common/Bytes.h"
 
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -52,6 +53,7 @@ public:
     QFrame* PanelIcon = nullptr;
     QLabel* ImageIcon = nullptr;
     QPushButton* ButtonLoad = nullptr;
+    QCheckBox* CheckCompress = nullptr; // "Compress the installer"
     QLabel* Label3 = nullptr;
     QPlainTextEdit* MemoStatus = nullptr;
     QLabel* Label4 = nullptr;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
 #include <QCryptographicHash>
 #include <QPushButton>
 #include <QWheelEvent>
@@ -270,6 +271,9 @@ void TFormMain::CreateControls() {
     LabelCodePageHint = new QLabel(CodePageHint(), PageInfo);
     LabelCodePageHint->setWordWrap(true);
     InfoLayout->addWidget(LabelCodePageHint, InfoRow++, 0, 1, 2);
+    CheckCompress = new QCheckBox(QStringLiteral("Compress the installer"), PageInfo);
+    CheckCompress->setObjectName(QStringLiteral("CheckCompress"));
+    InfoLayout->addWidget(CheckCompress, InfoRow++, 0, 1, 2);
     PageControl->addTab(PageInfo, QStringLiteral("   Information   "));
     PageControl->setCurrentIndex(0);
 
@@ -286,6 +290,7 @@ void TFormMain::CreateControls() {
     connect(ImageTitleImg, &TImage::DoubleClicked, this, &TFormMain::ImageTitleImgDblClick);
     connect(ButtonRemoveTitleImg, &QPushButton::clicked, this, &TFormMain::ButtonRemoveTitleImgClick);
     connect(ComboCodePage, &QComboBox::activated, this, &TFormMain::ComboCodePageChange);
+    connect(CheckCompress, &QCheckBox::clicked, this, &TFormMain::CheckCompressClick);
     // The editor's own history decides: refilling it (New, Open) leaves nothing to undo.
     connect(RichCode, &QPlainTextEdit::undoAvailable, this, [this](bool Available) { ItmUndo->setEnabled(Available); });
     connect(RichCode, &QPlainTextEdit::redoAvailable, this, [this](bool Available) { ItmRedo->setEnabled(Available); });
@@ -721,6 +726,7 @@ void TFormMain::NewProject() {
     if (Ui_.ShowModal(*FormNewProject_) != QDialog::Accepted) return;
 
     Project.CodePage = FormNewProject_->CodePage();
+    Project.Compress = true;
     ShowCodePage();
     Project.Active = true;
     ShowPages();
@@ -814,6 +820,7 @@ void TFormMain::OpenProjectFile(const QString& Path) {
     Project.TitleImagePath = Parsed.TitleImagePath;
     Project.TitleImageSize = 0;
     Project.CodePage = Parsed.CodePage;
+    Project.Compress = Parsed.Compress;
     ShowCodePage();
     EditModName->setText(QString::fromStdString(Project.ModName));
     EditAuthorName->setText(QString::fromStdString(Project.AuthorName));
@@ -1249,7 +1256,19 @@ void TFormMain::ImageTitleImgDblClick() {
     if (FormNewProject_->LoadTitleImage(true)) SetSaved(false);
 }
 
-void TFormMain::ShowCodePage() { ComboCodePage->setCurrentIndex(ComboCodePage->findData(Project.CodePage)); }
+void TFormMain::ShowCodePage() {
+    ComboCodePage->setCurrentIndex(ComboCodePage->findData(Project.CodePage));
+    CheckCompress->setChecked(Project.Compress);
+}
+
+void TFormMain::SetCompress(bool Compress) {
+    CheckCompress->setChecked(Compress);
+    if (Compress == Project.Compress) return;
+    Project.Compress = Compress;
+    SetSaved(false);
+}
+
+void TFormMain::CheckCompressClick() { SetCompress(CheckCompress->isChecked()); }
 
 void TFormMain::ComboCodePageChange() {
     const CodePageNumber Chosen = ComboCodePage->currentData().toInt();

@@ -13,6 +13,7 @@
 #include "authoring/forms/UserInterface.h"
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLineEdit;
@@ -86,6 +87,7 @@ public:
     QPlainTextEdit* MemoModInfo = nullptr;
     QLabel* LabelCodePage = nullptr;
     QComboBox* ComboCodePage = nullptr;
+    QCheckBox* CheckCompress = nullptr; // "Compress the installer", the project's setting
     QLabel* LabelCodePageHint = nullptr;
 
     QMenu* ItmFile = nullptr;
@@ -137,6 +139,8 @@ public:
     bool AskToSave();
     // Saved and the caption's unsaved mark change together.
     void SetSaved(bool Saved);
+    // "Compress the installer", from either check box: a change the next save writes.
+    void SetCompress(bool Compress);
     // Adds files as the add-files dialog's "Add.." and OK would: the same checks and messages.
     void AddDroppedFiles(const QStringList& Paths);
     // The projects last opened or saved, newest first.
@@ -193,6 +197,7 @@ public:
     void MemoModInfoChange();
     void ImageTitleImgDblClick();
     void ComboCodePageChange();
+    void CheckCompressClick();
 
 protected:
     void closeEvent(QCloseEvent* Event) override;

@@ -1,11 +1,13 @@
 #include "installer/core/PackageLoader.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 #include <string_view>
 
 #include "common/Encoding.h"
 #include "common/Package.h"
+#include "installer/core/Unpack.h"
 
 namespace pellix {
 namespace {
@@ -101,6 +103,55 @@ Status LoadResourceForm(PackageState& State, const LineList& Names,
     return Success();
 }
 
+// The installer file whose contents of Length bytes end it, or end where a signing tool's
+// certificate table, appended after them, begins.
+struct Overlay {
+    const ContentReader* File = nullptr;
+    std::uint64_t End = 0;
+};
+Result<Overlay> OverlayFile(const ResourceSource& Source, std::uint64_t Length) {
+    const ContentReader* file = Source.File();
+    if (!file)
+        return Invalid("the package's contents lie outside its resources, and there is no file to read them from");
+    std::uint8_t head[kPeHeadBytes] = {};
+    const std::size_t headSize = static_cast<std::size_t>(std::min<std::uint64_t>(file->Size(), sizeof head));
+    if (!file->ReadAt(0, std::span<std::uint8_t>(head, headSize)))
+        return Invalid("the installer file cannot be read");
+    const std::uint64_t end = ContentsEnd(std::span<const std::uint8_t>(head, headSize), file->Size(), Length);
+    if (Length > end)
+        return Invalid("the installer file is shorter than the contents it should hold; it was cut off");
+    return Overlay{file, end};
+}
+
+// The files of a form whose contents end the installer file (the second and the compressed):
+// each file starts in the contents, unpacked, where the one before it ends.
+template <class Locator>
+Status PlaceAfterImage(const ResourceSource& Source, PackageState& State, const LineList& Names,
+                       const Locator& Loc, std::string_view Resource, PackageForm Form) {
+    if (Loc.Files.size() > Names.size())
+        return Invalid(std::string(kResNames) + " names fewer files than " + std::string(Resource) + " locates");
+    auto file = OverlayFile(Source, Loc.Length);
+    if (!file)
+        return file.error();
+    std::uint64_t at = 0;
+    for (std::size_t n = 0; n < Loc.Files.size(); ++n) {
+        TSizeRec rec;
+        rec.FileSize = static_cast<std::uint32_t>(Loc.Files[n].Size);
+        rec.FileIndex = static_cast<std::int32_t>(n);
+        rec.FileName = Names[n];
+        rec.Offset = at;
+        rec.Crc = Loc.Files[n].Crc;
+        rec.HasCrc = true;
+        at += rec.FileSize;
+        State.FileTable.push_back(std::move(rec));
+    }
+    State.Form = Form;
+    State.ContentsFile = file->File;
+    State.ContentsBase = file->End - Loc.Length;
+    State.ContentsSize = Loc.Length;
+    return Success();
+}
+
 // The second form: DATA07 locates the contents at the end of the installer file.
 Status LoadOverlayForm(const ResourceSource& Source, PackageState& State, const LineList& Names,
                        std::span<const std::uint8_t> Locator) {
@@ -108,34 +159,105 @@ Status LoadOverlayForm(const ResourceSource& Source, PackageState& State, const 
     std::string why;
     if (!DecodeLocator(Locator, loc, why))
         return Invalid(std::string(kResLocator) + " " + why);
-    if (loc.Files.size() > Names.size())
-        return Invalid(std::string(kResNames) + " names fewer files than " +
-                       std::string(kResLocator) + " locates");
-    const ContentReader* file = Source.File();
-    if (!file)
-        return Invalid("the package's contents lie outside its resources, and there is no file to read them from");
-    // A signed installer ends with its certificate table, after the contents.
-    std::uint8_t head[kPeHeadBytes] = {};
-    const std::size_t headSize = static_cast<std::size_t>(std::min<std::uint64_t>(file->Size(), sizeof head));
-    if (!file->ReadAt(0, std::span<std::uint8_t>(head, headSize)))
-        return Invalid("the installer file cannot be read");
-    const std::uint64_t end = ContentsEnd(std::span<const std::uint8_t>(head, headSize), file->Size(), loc.Length);
-    if (loc.Length > end)
-        return Invalid("the installer file is shorter than the contents it should hold; it was cut off");
-    for (std::size_t n = 0; n < loc.Files.size(); ++n) {
-        TSizeRec rec;
-        rec.FileSize = static_cast<std::uint32_t>(loc.Files[n].Size);
-        rec.FileIndex = static_cast<std::int32_t>(n);
-        rec.FileName = Names[n];
-        rec.Offset = loc.Files[n].Offset;
-        rec.Crc = loc.Files[n].Crc;
-        rec.HasCrc = true;
-        State.FileTable.push_back(std::move(rec));
+    return PlaceAfterImage(Source, State, Names, loc, kResLocator, PackageForm::Overlay);
+}
+
+// The compressed form: DATA09 locates the packed blocks at the end of the installer file.
+Status LoadPackedForm(const ResourceSource& Source, PackageState& State, const LineList& Names,
+                      std::span<const std::uint8_t> Locator) {
+    PackedLocator loc;
+    std::string why;
+    if (!DecodePackedLocator(Locator, loc, why))
+        return Invalid(std::string(kResPacked) + " " + why);
+    if (auto s = PlaceAfterImage(Source, State, Names, loc, kResPacked, PackageForm::Compressed); !s)
+        return s;
+    std::uint64_t packed = 0, unpacked = 0;
+    for (const auto& block : loc.Blocks) {
+        State.Blocks.push_back({block, packed, unpacked});
+        packed += block.PackedSize;
+        unpacked += block.UnpackedSize;
     }
-    State.Form = PackageForm::Overlay;
-    State.ContentsFile = file;
-    State.ContentsBase = end - loc.Length;
-    State.ContentsSize = loc.Length;
+    return Success();
+}
+
+// A packaged file whose bytes are not what the package says, named as the player knows it.
+Error DamagedFile(const PackageState& State, const TSizeRec& File, const std::string& Why) {
+    return Invalid("packaged file " + std::to_string(File.FileIndex) + " \"" +
+                   CodePageToUtf8(File.FileName, State.CodePage) + "\" is damaged: " + Why);
+}
+
+std::string Mismatch(std::uint32_t Got, std::uint32_t Expected) {
+    return "CRC-32 " + Crc32Text(Got) + ", expected " + Crc32Text(Expected);
+}
+
+// The compressed form's packaged file: every block it touches has its packed bytes checked
+// before any of them is unpacked, so a damaged block stops the copy before a byte of the file
+// is handed on. Blocks are unpacked whole, one at a time, and the last one is kept: the next
+// file usually lies in it.
+Status ReadPackedFile(const PackageState& State, const TSizeRec& File, std::span<std::uint8_t> Block,
+                      BlockSink& Sink) {
+    const auto& blocks = State.Blocks;
+    UnpackedBlock& cache = State.Unpacked;
+    const std::uint64_t end = File.Offset + File.FileSize;
+    auto damaged = [&](const std::string& Why) { return DamagedFile(State, File, Why); };
+    std::size_t first = 0;
+    while (first < blocks.size() && blocks[first].UnpackedOffset + blocks[first].Block.UnpackedSize <= File.Offset)
+        ++first;
+    cache.Checked.resize(blocks.size());
+    for (std::size_t b = first; b < blocks.size() && blocks[b].UnpackedOffset < end; ++b) {
+        if (cache.Checked[b])
+            continue;
+        const PackedBlockPlace& place = blocks[b];
+        std::uint32_t crc = 0;
+        for (std::uint64_t done = 0; done < place.Block.PackedSize;) {
+            const auto n = static_cast<std::size_t>(
+                std::min<std::uint64_t>(Block.size(), place.Block.PackedSize - done));
+            if (auto s = State.ContentsFile->ReadAt(State.ContentsBase + place.PackedOffset + done, Block.first(n)); !s)
+                return s;
+            crc = Crc32(std::span<const std::uint8_t>(Block.data(), n), crc);
+            done += n;
+        }
+        if (crc != place.Block.Crc)
+            return damaged("a packed block has " + Mismatch(crc, place.Block.Crc));
+        cache.Checked[b] = 1;
+    }
+
+    std::uint32_t crc = 0;
+    std::uint64_t at = File.Offset;
+    for (std::size_t b = first; at < end; ++b) {
+        if (b >= blocks.size())
+            return damaged("it lies outside the package's contents");
+        const PackedBlockPlace& place = blocks[b];
+        const std::size_t size = place.Block.UnpackedSize;
+        if (cache.Index != b) {
+            if (cache.Capacity < size) {
+                cache.Bytes.reset();
+                cache.Bytes.reset(new (std::nothrow) std::uint8_t[size]);
+                cache.Capacity = cache.Bytes ? size : 0;
+                if (!cache.Bytes)
+                    return MakeError(ErrorKind::Io, "out of memory");
+            }
+            cache.Index = static_cast<std::size_t>(-1);
+            const std::span<std::uint8_t> into(cache.Bytes.get(), size);
+            const std::uint64_t from = State.ContentsBase + place.PackedOffset;
+            if (auto s = place.Block.Method == BlockMethod::Stored ? State.ContentsFile->ReadAt(from, into)
+                                                                  : UnpackLzmaBlock(*State.ContentsFile, from, place.Block, into, Block);
+                !s)
+                return damaged(s.error().message);
+            cache.Index = b;
+        }
+        const std::uint64_t stop = std::min<std::uint64_t>(end, place.UnpackedOffset + size);
+        const std::span<const std::uint8_t> piece(cache.Bytes.get() + (at - place.UnpackedOffset),
+                                                  static_cast<std::size_t>(stop - at));
+        crc = Crc32(piece, crc);
+        if (stop == end && crc != File.Crc)
+            return damaged(Mismatch(crc, File.Crc));
+        if (auto s = Sink.Put(piece); !s)
+            return s;
+        at = stop;
+    }
+    if (File.FileSize == 0 && File.Crc != 0)
+        return damaged(Mismatch(0, File.Crc));
     return Success();
 }
 
@@ -148,8 +270,10 @@ Result<PackageState> LoadPackage(const ResourceSource& Source) {
             return Invalid(std::string(Name) + " is missing");
         return *found;
     };
-    // DATA07 marks the second form; without it the package is read as it always was.
-    const auto locator = Source.Find(kRtRcData, kResLocator);
+    // DATA07 marks the second form, DATA09 the compressed one; without either the package is read
+    // as it always was.
+    const auto packed = Source.Find(kRtRcData, kResPacked);
+    const auto locator = packed ? packed : Source.Find(kRtRcData, kResLocator);
     const bool overlay = locator.has_value();
     std::span<const std::uint8_t> part[5];
     static constexpr std::string_view kParts[] = {kResScript, kResSizes, kResContents, kResModInfo,
@@ -187,8 +311,9 @@ Result<PackageState> LoadPackage(const ResourceSource& Source) {
     }
     state.CommandList = UnscrambleText(AsText(part[0]), PackageKey);
     LineList names = UnscrambleText(AsText(part[4]), PackageKey);
-    if (auto s = overlay ? LoadOverlayForm(Source, state, names, *locator)
-                         : LoadResourceForm(state, names, part[1], part[2]);
+    if (auto s = packed  ? LoadPackedForm(Source, state, names, *packed)
+                 : overlay ? LoadOverlayForm(Source, state, names, *locator)
+                           : LoadResourceForm(state, names, part[1], part[2]);
         !s)
         return s.error();
 
@@ -208,6 +333,8 @@ Result<PackageState> LoadPackage(const ResourceSource& Source) {
 
 Status ReadPackagedFile(const PackageState& State, const TSizeRec& File,
                         std::span<std::uint8_t> Block, BlockSink& Sink) {
+    if (State.Form == PackageForm::Compressed)
+        return ReadPackedFile(State, File, Block, Sink);
     std::uint32_t crc = 0;
     for (std::uint64_t done = 0; done < File.FileSize;) {
         const auto n = static_cast<std::size_t>(
@@ -233,10 +360,7 @@ Status ReadPackagedFile(const PackageState& State, const TSizeRec& File,
         // The last block is checked before it is handed on, so a damaged file never reaches its
         // target whole and the command fails before anything names it.
         if (File.HasCrc && done + n == File.FileSize && crc != File.Crc)
-            return Invalid("packaged file " + std::to_string(File.FileIndex) + " \"" +
-                           CodePageToUtf8(File.FileName, State.CodePage) +
-                           "\" is damaged: CRC-32 " + Crc32Text(crc) + ", expected " +
-                           Crc32Text(File.Crc));
+            return DamagedFile(State, File, Mismatch(crc, File.Crc));
         if (auto s = Sink.Put(block); !s)
             return s;
         done += n;

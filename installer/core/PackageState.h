@@ -1,10 +1,12 @@
 #pragma once
 // The installer's in-memory package, decoded once at start-up and read by the executor.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "common/Package.h"
 #include "common/Text.h"
 #include "installer/core/ResourceSource.h"
 
@@ -21,7 +23,29 @@ struct TSizeRec {
     bool HasCrc = false;
 };
 
-enum class PackageForm { Resources = 1, Overlay = 2 };
+enum class PackageForm { Resources = 1, Overlay = 2, Compressed = 3 };
+
+// A block of the compressed form, placed in the packed contents and in the unpacked stream.
+struct PackedBlockPlace {
+    PackedBlock Block;
+    std::uint64_t PackedOffset = 0;
+    std::uint64_t UnpackedOffset = 0;
+};
+
+// The one unpacked block the installer holds, and which blocks' packed bytes were checked. A
+// copy of the package state starts without any.
+struct UnpackedBlock {
+    UnpackedBlock() = default;
+    UnpackedBlock(const UnpackedBlock&) {}
+    UnpackedBlock& operator=(const UnpackedBlock&) { return *this; }
+    UnpackedBlock(UnpackedBlock&&) = default;
+    UnpackedBlock& operator=(UnpackedBlock&&) = default;
+
+    std::unique_ptr<std::uint8_t[]> Bytes;
+    std::size_t Capacity = 0;
+    std::size_t Index = static_cast<std::size_t>(-1); // the block Bytes holds
+    std::vector<std::uint8_t> Checked; // 1: its packed bytes matched their CRC-32
+};
 
 struct PackageState {
     LineList CommandList;            // compiled lines of DATA01, in script order
@@ -38,6 +62,9 @@ struct PackageState {
     const ContentReader* ContentsFile = nullptr;
     std::uint64_t ContentsBase = 0;
     std::uint64_t ContentsSize = 0;
+    // The compressed form's blocks (its contents found as the second form's are).
+    std::vector<PackedBlockPlace> Blocks;
+    mutable UnpackedBlock Unpacked;
     // The code page of every text above (DATA08; Windows-1252 without it). The executor names
     // files in UTF-8 converted from it; text lines and archive entry names stay its bytes.
     int CodePage = 1252;

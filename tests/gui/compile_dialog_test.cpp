@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QCheckBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -154,6 +156,27 @@ private slots:
         delete Forms.FormMain;
         Forms = {};
         Ui.reset();
+    }
+
+    void CompressesWhenEitherBoxSaysSo() {
+        OpenProject(); // a file that does not say: not compressed
+        TFormCompileProject* D = Forms.FormCompileProject;
+        D->hide();
+        D->show();
+        QVERIFY(!D->CheckCompress->isChecked());
+        D->CheckCompress->click();
+        QVERIFY(Forms.FormMain->Project.Compress);
+        QVERIFY(Forms.FormMain->CheckCompress->isChecked());
+        QVERIFY(!Forms.FormMain->Project.Saved);
+        const QString Gui = At(QStringLiteral("packed.exe"));
+        QVERIFY(Compile(Gui));
+        const ResourceMap Package = ReadResources(Gui);
+        QVERIFY(Package.count({"RT_RCDATA", "DATA09", 0}));
+        QVERIFY(!Package.count({"RT_RCDATA", "DATA03", 0}));
+        QCOMPARE(StatusMessages(D->MemoStatus).filter(QRegularExpression("^Packed [0-9,]+ bytes into [0-9,]+ \\([0-9.]+ %\\) in [0-9.]+ s\\.$")).size(), 1);
+        // The Information page's box is the same setting.
+        Forms.FormMain->CheckCompress->click();
+        QVERIFY(!Forms.FormMain->Project.Compress);
     }
 
     void LooksAsDesigned() {

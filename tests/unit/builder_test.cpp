@@ -498,22 +498,27 @@ TEST_F(BuilderTest, AccentedTextRoundTripsThroughTheInstaller) {
 }
 
 // A Cyrillic project's package names its code page, and its installer loads the text in it; a
-// Western one says nothing, as before.
+// Western one says nothing, as before. Compressed or not: both locators share the checksum with it.
 TEST_F(BuilderTest, ThePackageNamesACodePageOtherThanWindows1252) {
-    for (const CodePageNumber page : {1251, 1252}) {
-        BuildInput in = Input();
-        in.CodePage = page;
-        in.ModName = page == 1251 ? "\xD0\x93\xD1\x80\xD1\x83\xD0\xB7" : "Caf\xC3\xA9";
-        Recorder rec;
-        auto built = BuildInstaller(in, rec);
-        ASSERT_TRUE(built.ok()) << built.error().message;
-        PackageState pkg = Load(Output());
-        EXPECT_EQ(pkg.CodePage, page);
-        EXPECT_EQ(CodePageToUtf8(pkg.ModName, page), in.ModName);
-        const auto record = source->Find(kRtRcData, kResCodePage);
-        EXPECT_EQ(record.has_value(), page != 1252);
-        if (record) {
-            EXPECT_EQ(Text(*record), "1251");
+    for (const bool compress : {false, true}) {
+        for (const CodePageNumber page : {1251, 1252}) {
+            SCOPED_TRACE(compress ? "compressed" : "not compressed");
+            BuildInput in = Input();
+            in.CodePage = page;
+            in.Compress = compress;
+            in.ModName = page == 1251 ? "\xD0\x93\xD1\x80\xD1\x83\xD0\xB7" : "Caf\xC3\xA9";
+            Recorder rec;
+            auto built = BuildInstaller(in, rec);
+            ASSERT_TRUE(built.ok()) << built.error().message;
+            PackageState pkg = Load(Output());
+            EXPECT_EQ(pkg.CodePage, page);
+            EXPECT_EQ(pkg.Form == PackageForm::Compressed, compress);
+            EXPECT_EQ(CodePageToUtf8(pkg.ModName, page), in.ModName);
+            const auto record = source->Find(kRtRcData, kResCodePage);
+            EXPECT_EQ(record.has_value(), page != 1252);
+            if (record) {
+                EXPECT_EQ(Text(*record), "1251");
+            }
         }
     }
 }

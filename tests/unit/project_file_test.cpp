@@ -238,6 +238,21 @@ TEST(ProjectText, SaveAndReopenThroughTheCodec) {
     EXPECT_EQ(p->ModInfoLines, (LineList{"A new car.", "Enjoy."}));
 }
 
+TEST(ProjectText, CompressionIsSaidOnTheSavedLineAndOffWhenNotSaid) {
+    ProjectTextInput in = SampleInput();
+    in.Compress = true;
+    const std::string text = BuildProjectText(in);
+    EXPECT_NE(text.find("# Saved 13.12.2026, 00:20:00; compress the installer\r\n# Code page"), std::string::npos);
+    Result<ParsedProject> on = ParseProjectText(text);
+    ASSERT_TRUE(on.ok());
+    EXPECT_TRUE(on->Compress);
+    EXPECT_EQ(on->ModName, in.ModName); // the header keeps its four lines
+    // A file written before the setting, or with it off, does not compress.
+    Result<ParsedProject> off = ParseProjectText(BuildProjectText(SampleInput()));
+    ASSERT_TRUE(off.ok());
+    EXPECT_FALSE(off->Compress);
+}
+
 TEST(ProjectText, EmptyProject) {
     ProjectTextInput in;
     in.TitleImagePath = std::string(kNoTitleImage);

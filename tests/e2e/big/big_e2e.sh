@@ -3,15 +3,18 @@
 # pellixc inspect, installed by pellixc install and by the installer under Wine into directories
 # and (the 12 MB file) into an archive, each within 64 MB of memory; then a damaged copy of the
 # installer, whose fault is found only while the big file is copied, must leave the game as it was.
-#   big_e2e.sh PELLIXC WORKDIR
+# With --compress the same in the compressed form, whose builder may take up to 256 MB.
+#   big_e2e.sh PELLIXC WORKDIR [--compress]
 set -eu
-pellixc=$1 work=$2
+pellixc=$1 work=$2 compress=${3:-}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 rm -rf "$work"
 mkdir -p "$work"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 limit_kb=65536
+build_limit_kb=$limit_kb form=2
+[ -z "$compress" ] || build_limit_kb=262144 form=3
 big_size=2400000000
 mid_size=12345678
 
@@ -53,11 +56,11 @@ peak() { # command...: runs it, prints its peak memory in KB
     /usr/bin/time -f %M -o peak.txt "$@" > out.txt 2>&1 || { cat out.txt >&2; fail "$* exited $?"; }
     cat peak.txt
 }
-kb=$(peak "$pellixc" build project.tbx -o setup.exe)
-[ "$kb" -le $limit_kb ] || fail "pellixc build peaked at $kb KB"
+kb=$(peak "$pellixc" build project.tbx -o setup.exe $compress)
+[ "$kb" -le $build_limit_kb ] || fail "pellixc build peaked at $kb KB"
 echo "pellixc build: peak $kb KB, installer $(stat -c %s setup.exe) bytes"
 "$pellixc" inspect setup.exe > inspect.txt || { cat inspect.txt; fail "inspect"; }
-grep -q "^Form: 2" inspect.txt || fail "inspect does not show the second form: $(cat inspect.txt)"
+grep -q "^Form: $form" inspect.txt || fail "inspect does not show form $form: $(cat inspect.txt)"
 grep -qx "Integrity: ok" inspect.txt || fail "inspect: $(cat inspect.txt)"
 
 new_game() {

@@ -4,6 +4,8 @@
 # MODE: native (pellixc install), silent (the installer under Wine with /S /D=), window (the
 # installer's window driven with xdotool), inspect (pellixc inspect shows the exact package),
 # pefile (an independent PE reader sees the resources with the right types, names, languages).
+# packed-native and packed-silent: the same project built compressed, installed natively or under
+# Wine, taken out again, and a damaged copy refused with the game left as it was.
 # Every install must leave the game directory equal to expected_tree.txt.
 set -eu
 mode=$1 pellixc=$2 src=$3 work=$4
@@ -15,7 +17,9 @@ rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
 python3 "$src/examples/make_example.py" "$work/project" "$pellixc" >/dev/null
-"$pellixc" build "$work/project/sunshine.tbx" -o "$work/setup.exe" > build.log ||
+compress=
+case $mode in packed-*) compress=--compress ;; esac
+"$pellixc" build "$work/project/sunshine.tbx" -o "$work/setup.exe" $compress > build.log ||
     { cat build.log; fail "pellixc build failed"; }
 tail -2 build.log | head -1 | grep -qx "Compilation done." || fail "no 'Compilation done.' in: $(cat build.log)"
 game="$work/game dir"   # a space, so /D= has to take the rest of the line
@@ -28,6 +32,38 @@ check_tree() {
 . "$(dirname "$self")/../wine.sh"
 
 case $mode in
+packed-*)
+    grep -q "^Packed 15,031 bytes into " build.log || fail "no ratio in: $(cat build.log)"
+    "$pellixc" inspect "$work/setup.exe" > inspect.txt || { cat inspect.txt; fail "pellixc inspect failed"; }
+    grep -q "^Form: 3 (compressed" inspect.txt && grep -qx "Integrity: ok" inspect.txt ||
+        fail "inspect: $(cat inspect.txt)"
+    python3 "$here/manifest.py" "$game" > before.txt
+    install() { # installer; exit code in rc
+        if [ $mode = packed-native ]; then
+            "$pellixc" install "$1" "$game" > install.log 2>&1 && rc=0 || rc=$?
+        else
+            timeout 120 wine "$1" /S "/D=$(winpath "$game")" && rc=0 || rc=$?
+        fi
+    }
+    untouched() {
+        python3 "$here/manifest.py" "$game" | diff -u before.txt - || fail "$1: the game changed"
+    }
+    # The last bytes are the last packed block's: the run fails there and is undone.
+    cp "$work/setup.exe" damaged.exe
+    printf 'X' | dd of=damaged.exe bs=1 seek=$(($(stat -c %s damaged.exe) - 3)) conv=notrunc status=none
+    install damaged.exe
+    [ $rc = 3 ] || fail "a damaged installer exited with $rc"
+    untouched "damaged"
+    install "$work/setup.exe"
+    [ $rc = 0 ] || fail "install exited with $rc: $(cat install.log 2>/dev/null)"
+    check_tree
+    if [ $mode = packed-native ]; then
+        "$pellixc" uninstall "$game" "Sunshine Autos" > uninstall.log || fail "uninstall: $(cat uninstall.log)"
+    else
+        timeout 120 wine "$work/setup.exe" /S /uninstall "/D=$(winpath "$game")" || fail "uninstall exited with $?"
+    fi
+    untouched "taken out again"
+    ;;
 native)
     "$pellixc" install "$work/setup.exe" "$game" || fail "pellixc install exited with $?"
     check_tree

@@ -1,11 +1,11 @@
 #!/bin/sh
 # A project's texts shown by its installer under Wine on a system of another code page: the
 # name, author and description reach the window, read back in UTF-16, as the author wrote them.
-#   codepage_e2e.sh PELLIXC probe.exe WORKDIR PAGE LOCALE [SCREENSHOT.png]
+#   codepage_e2e.sh PELLIXC probe.exe WORKDIR PAGE LOCALE FORM [SCREENSHOT.png]
 # PAGE: the project's code page (1251: a Cyrillic mod; 1252: a Western one). LOCALE: the
-# system's. WINEPREFIX and DISPLAY come from the caller.
+# system's. FORM: --compress or --no-compress, the installer's package. WINEPREFIX and DISPLAY come from the caller.
 set -eu
-pellixc=$1 probe=$2 work=$3 page=$4 locale=$5 shot=${6:-}
+pellixc=$1 probe=$2 work=$3 page=$4 locale=$5 form=$6 shot=${7:-}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 case $locale in C.UTF-8) ;; *)
@@ -35,7 +35,7 @@ convert -size 314x71 xc:'#1c4e8c' -fill white -font DejaVu-Sans-Bold -pointsize 
     printf '.modinfo\r\n%s\r\n%s\r\ntamborix01\r\n' "$info1" "$info2"
 } | iconv -f UTF-8 -t "CP$page" > project.txt
 "$pellixc" project pack project.txt -o mod.tbx
-"$pellixc" build mod.tbx -o setup.exe >/dev/null
+"$pellixc" build mod.tbx -o setup.exe "$form" >/dev/null
 
 export LANG=$locale LC_ALL=$locale
 wine setup.exe >/dev/null 2>&1 &

@@ -1,6 +1,6 @@
 #!/bin/sh
-# A second-form installer (a 10 MB file, contents after the image) signed afterwards: a
-# certificate table appended at the end, as signing tools do. pellixc inspect says it is signed
+# A second-form installer (a 10 MB file, contents after the image) and a compressed one, each
+# signed afterwards: a certificate table appended at the end, as signing tools do. pellixc inspect says it is signed
 # and finds every file whole; pellixc install and the installer under Wine install it.
 #   signed_e2e.sh PELLIXC append_certificate.py WORKDIR [wine]
 set -eu
@@ -21,26 +21,32 @@ printf 'small\r\n' > small.txt
     printf '.modinfo\r\nSigned.\r\ntamborix01\r\n'
 } > project.txt
 "$pellixc" project pack project.txt -o project.tbx
-"$pellixc" build project.tbx -o setup.exe >/dev/null
-"$pellixc" inspect setup.exe | grep -qx 'Signed: no' || fail "an unsigned installer shown as signed"
-python3 "$sign" setup.exe 1501
-"$pellixc" inspect setup.exe > inspect.txt || { cat inspect.txt; fail "inspect refused the signed installer"; }
-grep -q '^Form: 2' inspect.txt || fail "not the second form: $(cat inspect.txt)"
-grep -qx 'Signed: yes (a certificate table of 1512 bytes)' inspect.txt || fail "not shown as signed: $(cat inspect.txt)"
-grep -qx 'Integrity: ok' inspect.txt || fail "integrity: $(cat inspect.txt)"
-"$pellixc" inspect --json setup.exe | grep -q '"signed": true' || fail "JSON does not say signed"
-
 check() { # GAME: the files arrived whole
     cmp -s "$1/models/big.dff" big.dff || fail "big.dff differs in $1"
     cmp -s "$1/models/small.txt" small.txt || fail "small.txt differs in $1"
 }
-cp -r game native
-"$pellixc" install setup.exe native > out.txt 2>&1 || { cat out.txt; fail "pellixc install"; }
-check native
-if [ -n "$wine" ]; then
-    . "$(dirname "$0")/../wine.sh"
-    cp -r game wine
-    wine setup.exe /S "/D=$(winpath "$work/wine")" || fail "the signed installer under Wine exited $?"
-    check wine
-fi
+. "$(dirname "$0")/../wine.sh"
+# The second form, and the compressed one whose packed contents end before the table as well.
+for form in 2 3; do
+    flag=--no-compress
+    [ "$form" = 3 ] && flag=--compress
+    "$pellixc" build project.tbx -o setup.exe "$flag" >/dev/null
+    "$pellixc" inspect setup.exe | grep -qx 'Signed: no' || fail "an unsigned installer shown as signed"
+    python3 "$sign" setup.exe 1501
+    "$pellixc" inspect setup.exe > inspect.txt || { cat inspect.txt; fail "inspect refused the signed installer"; }
+    grep -q "^Form: $form" inspect.txt || fail "not form $form: $(cat inspect.txt)"
+    grep -qx 'Signed: yes (a certificate table of 1512 bytes)' inspect.txt || fail "not shown as signed: $(cat inspect.txt)"
+    grep -qx 'Integrity: ok' inspect.txt || fail "integrity: $(cat inspect.txt)"
+    "$pellixc" inspect --json setup.exe | grep -q '"signed": true' || fail "JSON does not say signed"
+
+    rm -rf native wine
+    cp -r game native
+    "$pellixc" install setup.exe native > out.txt 2>&1 || { cat out.txt; fail "pellixc install (form $form)"; }
+    check native
+    if [ -n "$wine" ]; then
+        cp -r game wine
+        wine setup.exe /S "/D=$(winpath "$work/wine")" || fail "the signed installer (form $form) under Wine exited $?"
+        check wine
+    fi
+done
 echo "signed installer: inspected, installed natively${wine:+ and under Wine}"
