@@ -39,7 +39,7 @@ expect "img inspect install" i
 expect "--help --version" --
 expect "add delete extract list" img ""
 expect "set-icon" res s
-expect "--help --icon --output" build mod.tbx --
+expect "--compress --help --icon --no-compress --output" build mod.tbx --
 expect "--help --output" img extract a.img --
 expect "--files --help --project" lint script.txt --
 expect "mod.tbx other.tbx out" build ""
