@@ -138,18 +138,23 @@ rights)
     dir=$(winpath "$game")
     pattern=$(printf '%s' "$exe" | sed 's/[.]/\\./g')
     copies() { pgrep -fc -- "$pattern" || true; }
-    # Runs the installer with LINE and the game folder; sets $rc and $most, the most copies of
-    # it seen running at once.
+    # None running once the window has quit; a copy that has ended may linger a moment.
+    none_left() {
+        for i in $(seq 100); do [ "$(copies)" = 0 ] && return 0; sleep 0.1; done
+        return 1
+    }
+    # Runs the installer with LINE and the game folder; sets $rc and $runs, how many copies of it
+    # ran. Wine's process trace names every copy started, however briefly it lives: sampling the
+    # process list missed an elevated copy that failed at once on a loaded machine.
     run_counted() {
-        # A Wine process lingers a moment after it has ended for the program that waited for it.
-        for i in $(seq 50); do [ "$(copies)" = 0 ] && break; sleep 0.1; done
-        # Often: the elevated copy may live only a moment.
-        (while :; do copies; sleep 0.02; done) > copies.txt &
-        sampler=$!
-        wine "$exe" $1 "/D=$dir" && rc=0 || rc=$?
-        kill "$sampler"
-        most=$(sort -n copies.txt | tail -n 1)
-        most=${most:-0}
+        none_left || fail "an installer of the last step is still running"
+        quiet=${WINEDEBUG:-}
+        export WINEDEBUG=-all,+process
+        wine "$exe" $1 "/D=$dir" 2> process.log && rc=0 || rc=$?
+        export WINEDEBUG="$quiet"
+        grep -v ':trace:process:' process.log >&2 || true
+        started=$(grep -c "NtCreateUserProcess .*$pattern\" pid " process.log || true)
+        runs=$((1 + started))
     }
     # Root ignores the folder's permissions; without these capabilities it keeps to them, and so
     # do the Wine server and every program started under it.
@@ -164,7 +169,7 @@ rights)
     export PELLIX_ASSUME_UNELEVATED=1
     run_counted /S
     [ $rc = 0 ] || fail "silent install into a writable folder gave $rc"
-    [ "$most" = 1 ] || fail "a writable folder had $most installers run"
+    [ "$runs" = 1 ] || fail "a writable folder had $runs installers run"
     check_installed
 
     # A protected folder: the elevated copy takes the same line (the folder with its space, the
@@ -172,12 +177,12 @@ rights)
     export PELLIX_ASSUME_UNELEVATED=protected
     run_counted "/S /uninstall"
     [ $rc = 0 ] || fail "silent removal from a protected folder gave $rc"
-    [ "$most" = 2 ] || fail "a protected folder had $most installers run, not 2"
+    [ "$runs" = 2 ] || fail "a protected folder had $runs installers run, not 2"
     [ "$(snapshot)" = "$fresh" ] || fail "the elevated removal did not take the mod out"
     # Nothing to change, nothing to ask for.
     run_counted "/S /uninstall"
     [ $rc = 4 ] || fail "silent removal of a mod that is not there gave $rc, not 4"
-    [ "$most" = 1 ] || fail "a removal of nothing had $most installers run"
+    [ "$runs" = 1 ] || fail "a removal of nothing had $runs installers run"
     # The window hands the operation to the elevated copy, which tells its outcome.
     start_window "$exe"
     type_dir "$dir"
@@ -188,7 +193,7 @@ rights)
     control 'Button|&Install|0' | grep -q . || fail "Install still enabled after the elevated install"
     quit_window
     check_installed
-    [ "$(copies)" = 0 ] || fail "an installer is left running"
+    none_left || fail "an installer is left running"
     # The elevated copy speaks the window's language: the mod removed from a Russian window, then
     # installed again silently for the next step.
     start_window "$exe" /LANG=ru
@@ -212,7 +217,7 @@ rights)
     for line in "/S" "/S /uninstall"; do
         run_counted "$line"
         [ $rc = 6 ] || fail "'$line' into a folder that cannot be changed gave $rc, not 6"
-        [ "$most" = 2 ] || fail "'$line': $most installers ran, not 2"
+        [ "$runs" = 2 ] || fail "'$line': $runs installers ran, not 2"
     done
     [ "$(snapshot)" = "$before" ] || fail "the silent runs changed the game directory"
     # The mod is installed: asked whether to remove it, the player says yes.
@@ -228,7 +233,7 @@ rights)
     control 'Button|&Install|1' | grep -q . || fail "Install not enabled again after the refusal"
     quit_window
     [ "$(snapshot)" = "$before" ] || fail "the window changed the game directory"
-    [ "$(copies)" = 0 ] || fail "an installer is left running"
+    none_left || fail "an installer is left running"
     ;;
 dpi)
     # At 96 DPI the window is as it always was; at 144 and 192 everything is scaled, and at each
