@@ -2,11 +2,14 @@
 
 #include <array>
 
-// Carry-less multiplication folds sixteen bytes at a time, several times faster than the tables;
-// only the native 64-bit tools use it. The 32-bit installer runtime keeps the tables: it must stay
-// small and run on processors that lack the instruction.
-#if defined(__x86_64__) && !defined(_WIN32) && (defined(__GNUC__) || defined(__clang__))
+// Carry-less multiplication folds sixteen bytes at a time, several times faster than the tables.
+// The native 64-bit tools and the 32-bit installer runtime use it where the processor has it (the
+// installer checks every byte it copies, so the tables' speed was most of its time per byte) and
+// fall back to the tables elsewhere. The 64-bit Windows build keeps the tables.
+#if (defined(__x86_64__) && !defined(_WIN32) || defined(__i386__)) && \
+    (defined(__GNUC__) || defined(__clang__))
 #define PELLIX_CRC32_CLMUL 1
+#include <cpuid.h>
 #include <immintrin.h>
 #endif
 
@@ -186,8 +189,14 @@ __attribute__((target("pclmul,sse4.1"))) std::uint32_t Crc32Clmul(const std::uin
     return static_cast<std::uint32_t>(_mm_extract_epi32(_mm_xor_si128(x0, t), 1));
 }
 
+// CPUID leaf 1, ECX: bit 1 carry-less multiplication, bit 19 SSE4.1. Asked directly, because the
+// installer runtime links no library that would answer __builtin_cpu_supports.
 bool HaveClmul() {
-    static const bool have = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    static int have = -1;
+    if (have < 0) {
+        unsigned a = 0, b = 0, c = 0, d = 0;
+        have = __get_cpuid(1, &a, &b, &c, &d) && (c & (1u << 1)) && (c & (1u << 19));
+    }
     return have;
 }
 #endif

@@ -339,24 +339,25 @@ Status ReadPackagedFile(const PackageState& State, const TSizeRec& File,
     for (std::uint64_t done = 0; done < File.FileSize;) {
         const auto n = static_cast<std::size_t>(
             std::min<std::uint64_t>(Block.size(), File.FileSize - done));
-        const std::span<std::uint8_t> block = Block.first(n);
         const std::uint64_t at = File.Offset + done;
+        std::span<const std::uint8_t> block;
         if (State.Form == PackageForm::Overlay) {
             if (!State.ContentsFile || at + n > State.ContentsSize)
                 return Invalid("packaged file " + std::to_string(File.FileIndex) +
                                " lies outside the package's contents");
-            if (auto s = State.ContentsFile->ReadAt(State.ContentsBase + at, block); !s)
+            if (auto s = State.ContentsFile->ReadAt(State.ContentsBase + at, Block.first(n)); !s)
                 return s;
+            block = Block.first(n);
         } else {
             if (at + n > State.FileDataStream.size())
                 return Invalid("packaged file " + std::to_string(File.FileIndex) +
                                " lies outside the package's contents");
-            const auto* from = State.FileDataStream.data() + at;
-            for (std::size_t i = 0; i < n; ++i)
-                block[i] = from[i];
+            // Written from where they lie, uncopied: the loaded package is this process's own
+            // memory, so nothing changes the bytes between the check and the write.
+            block = State.FileDataStream.subspan(static_cast<std::size_t>(at), n);
         }
         if (File.HasCrc)
-            crc = Crc32(std::span<const std::uint8_t>(block.data(), n), crc);
+            crc = Crc32(block, crc);
         // The last block is checked before it is handed on, so a damaged file never reaches its
         // target whole and the command fails before anything names it.
         if (File.HasCrc && done + n == File.FileSize && crc != File.Crc)
