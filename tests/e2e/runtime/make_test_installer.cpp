@@ -4,7 +4,8 @@
 //   make_test_installer RUNTIME.exe OUT.exe [--no-title] [--payload DIR] [--files DIR]
 //
 // --payload writes the packaged files' bytes to DIR so the test can compare what was installed.
-// --files packages every file of DIR instead, copied into "bench\" of the game (benchmarks).
+// --files packages every file of DIR instead, copied into "bench\" of the game; only as much as
+// the first package form holds (files below 10,000,000 bytes, 32 MiB in all).
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -109,6 +110,17 @@ int main(int argc, char** argv) {
     std::string sizes, contents;
     LineList names;
     for (const auto& f : files) {
+        // Only the first package form is written here: its size list has seven digits a file,
+        // and its contents are a resource. pellixc builds the second form beyond either line.
+        if (f.bytes.size() > kMaxPackagedFileSize ||
+            contents.size() + f.bytes.size() > kMaxResourceContents) {
+            std::fprintf(stderr,
+                         "make_test_installer: %s goes beyond the first package form (files up to "
+                         "%u bytes, %llu bytes in all); build it with pellixc\n",
+                         f.name.c_str(), static_cast<unsigned>(kMaxPackagedFileSize),
+                         static_cast<unsigned long long>(kMaxResourceContents));
+            return 1;
+        }
         std::string digits = std::to_string(f.bytes.size());
         sizes += std::string(kSizeDigits - digits.size(), '0') + digits;
         contents += f.bytes;
