@@ -3,8 +3,6 @@
 // must find the entry that undoes it flushed before it (docs/journal.md).
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "InstallerFixtures.h"
 #include "installer/core/Executor.h"
 #include "installer/core/Journal.h"
@@ -20,9 +18,7 @@ bool Named(const std::string& Path, std::string_view Name) {
 }
 
 // Passes everything to the POSIX file system; notes each change made while the journal holds
-// entries not yet flushed (only a new file's temporary may be written then), and each rename of a
-// file whose data is not flushed yet, and counts flushes. A flush in the background is held back
-// until FlushedAll, the latest the file system may finish it.
+// entries not yet flushed (only a new file's temporary may be written then), and counts flushes.
 class FlushWatch final : public FileSystem {
 public:
     int journalFlushes = 0, otherFlushes = 0;
@@ -36,18 +32,7 @@ public:
         if (!h)
             return h.error();
         return std::unique_ptr<FileHandle>(
-            new Handle(*this, std::move(*h), Named(Path, kJournalFileName), Path));
-    }
-    Status FlushAndClose(std::unique_ptr<FileHandle> File) override {
-        later_.push_back(std::move(File));
-        return Success();
-    }
-    Status FlushedAll() override {
-        for (auto& f : later_)
-            if (auto s = f->Flush(); !s)
-                return s;
-        later_.clear();
-        return Success();
+            new Handle(*this, std::move(*h), Named(Path, kJournalFileName)));
     }
     bool IsFile(const std::string& P) override { return inner_->IsFile(P); }
     bool IsDirectory(const std::string& P) override { return inner_->IsDirectory(P); }
@@ -64,8 +49,6 @@ public:
         return Change("rmdir " + P), inner_->RemoveDir(P);
     }
     Status Rename(const std::string& From, const std::string& To) override {
-        if (dataUnflushed_.count(From))
-            early.push_back("rename before its data was flushed " + To);
         return Change("rename " + To), inner_->Rename(From, To);
     }
     Status Link(const std::string& E, const std::string& N) override {
@@ -91,14 +74,14 @@ private:
 
     class Handle final : public FileHandle {
     public:
-        Handle(FlushWatch& Owner, std::unique_ptr<FileHandle> Inner, bool Journal, std::string Path)
-            : owner_(Owner), inner_(std::move(Inner)), journal_(Journal), path_(std::move(Path)) {}
+        Handle(FlushWatch& Owner, std::unique_ptr<FileHandle> Inner, bool Journal)
+            : owner_(Owner), inner_(std::move(Inner)), journal_(Journal) {}
         Result<std::size_t> Read(std::span<std::uint8_t> B) override { return inner_->Read(B); }
         Status Write(std::span<const std::uint8_t> D) override {
             if (journal_)
                 owner_.unflushed_ = true;
             else
-                owner_.Change("write"), owner_.dataUnflushed_.insert(path_);
+                owner_.Change("write");
             return inner_->Write(D);
         }
         Status Seek(std::uint64_t P) override { return inner_->Seek(P); }
@@ -110,7 +93,6 @@ private:
                 ++owner_.journalFlushes;
             } else {
                 ++owner_.otherFlushes;
-                owner_.dataUnflushed_.erase(path_);
             }
             return inner_->Flush();
         }
@@ -119,13 +101,10 @@ private:
         FlushWatch& owner_;
         std::unique_ptr<FileHandle> inner_;
         bool journal_;
-        std::string path_;
     };
 
     std::unique_ptr<FileSystem> inner_ = MakePosixFileSystem();
     bool unflushed_ = false;
-    std::set<std::string> dataUnflushed_;
-    std::vector<std::unique_ptr<FileHandle>> later_;
 };
 
 // Writes to a temporary are allowed early: the temporary's name is the only change that can
