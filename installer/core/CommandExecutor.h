@@ -194,8 +194,6 @@ public:
     // Puts back everything in reverse order; returns what could not be put back.
     std::string Undo() {
         FPending.clear();
-        // The undo deletes the batch's files: their flushes end first, whatever became of them.
-        static_cast<void>(FFs.FlushedAll());
         return FJournal.Undo();
     }
 
@@ -238,9 +236,8 @@ private:
     // file is copied.
     Status KeepArchive(std::unique_ptr<TGTA3Archive>& Archive);
     Status MoveAside(const std::string& Target);
-    // Writes Data to a new file Temp beside its target and flushes it; Later, in the background
-    // (FileSystem::FlushAndClose): for files that wait for the batch.
-    Status WriteNew(const std::string& Temp, const TEntrySource& Data, bool Later = false);
+    // Writes Data to a new file Temp beside its target and flushes it.
+    Status WriteNew(const std::string& Temp, const TEntrySource& Data);
     // Renames the new files written so far to their names, once their entries are on the disk
     // (see docs/journal.md). Every change of another kind waits for this.
     Status Publish();

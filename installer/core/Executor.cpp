@@ -272,14 +272,12 @@ Status TCommandExecutor::MoveAside(const std::string& Target) {
     return FFs.Rename(Target, aside);
 }
 
-Status TCommandExecutor::WriteNew(const std::string& Temp, const TEntrySource& Data, bool Later) {
+Status TCommandExecutor::WriteNew(const std::string& Temp, const TEntrySource& Data) {
     auto file = FFs.Open(Temp, OpenMode::CreateNew);
     if (!file)
         return file.error();
     if (auto s = Data.WriteTo(**file); !s)
         return s;
-    if (Later)
-        return FFs.FlushAndClose(std::move(*file));
     return (*file)->Flush();
 }
 
@@ -454,8 +452,7 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
             return s;
         FKept.push_back(*target);
     }
-    // A new file's flush runs while the next file is written; the batch waits for it.
-    if (auto s = WriteNew(temp, data, !exists); !s)
+    if (auto s = WriteNew(temp, data); !s)
         return s;
     if (FRecording) {
         if (ModChange* c = NotedChange(key, ModChangeKind::File); c && c->Saved.empty())
@@ -473,8 +470,6 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
 Status TCommandExecutor::Publish() {
     if (FPending.empty())
         return Success();
-    if (auto s = FFs.FlushedAll(); !s)
-        return s;
     if (auto s = FJournal.Sync(); !s)
         return s;
     for (const auto& file : FPending) {

@@ -56,10 +56,6 @@ public:
     std::string FromSystemCodePage(const std::string& Path) override {
         return FInner->FromSystemCodePage(Path);
     }
-    Status FlushAndClose(std::unique_ptr<FileHandle> File) override {
-        return Counted(FInner->FlushAndClose(static_cast<Handle&>(*File).Release()));
-    }
-    Status FlushedAll() override { return Counted(FInner->FlushedAll()); }
 
 private:
     class Handle final : public FileHandle {
@@ -80,7 +76,6 @@ private:
             return FOwner.Counted(FInner->Truncate(Length));
         }
         Status Flush() override { return FOwner.Counted(FInner->Flush()); }
-        std::unique_ptr<FileHandle> Release() { return std::move(FInner); }
 
     private:
         ExitAfterFileSystem& FOwner;

@@ -99,12 +99,6 @@ public:
     // A path that an earlier version kept in a journal or record in the system's 8-bit code
     // page, as the paths are named now. On POSIX the bytes were the names on disk already.
     virtual std::string FromSystemCodePage(const std::string& Path) { return Path; }
-    // Flushes File (see FileHandle::Flush) and closes it, perhaps in the background while the
-    // caller writes the next file: the file is flushed and closed only once FlushedAll returns,
-    // and nothing may rename, delete or open it before that.
-    virtual Status FlushAndClose(std::unique_ptr<FileHandle> File) { return File->Flush(); }
-    // Waits for every FlushAndClose before it; the first failure among them, if any.
-    virtual Status FlushedAll() { return Success(); }
 
     // Helpers built from the operations above, so a wrapping file system sees every step.
     Result<std::string> ReadWholeFile(const std::string& Path);

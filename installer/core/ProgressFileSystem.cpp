@@ -41,10 +41,6 @@ public:
     std::string FromSystemCodePage(const std::string& Path) override {
         return FInner->FromSystemCodePage(Path);
     }
-    Status FlushAndClose(std::unique_ptr<FileHandle> File) override {
-        return FInner->FlushAndClose(static_cast<Handle&>(*File).Release());
-    }
-    Status FlushedAll() override { return FInner->FlushedAll(); }
 
 private:
     class Handle final : public FileHandle {
@@ -64,7 +60,6 @@ private:
         Result<std::uint64_t> Size() override { return FInner->Size(); }
         Status Truncate(std::uint64_t Length) override { return FInner->Truncate(Length); }
         Status Flush() override { return FInner->Flush(); }
-        std::unique_ptr<FileHandle> Release() { return std::move(FInner); }
 
     private:
         ProgressFileSystem& FOwner;

@@ -32,12 +32,6 @@ class Win32File final : public FileHandle {
 public:
     Win32File(HANDLE H, std::string Path) : h_(H), path_(std::move(Path)) {}
     ~Win32File() override { CloseHandle(h_); }
-    HANDLE Handle() const { return h_; }
-    // What Flush says when FlushFileBuffers failed with Code.
-    Error FlushFailed(DWORD Code) const {
-        SetLastError(Code);
-        return SystemError("cannot flush", path_);
-    }
 
     Result<std::size_t> Read(std::span<std::uint8_t> Buffer) override {
         std::size_t done = 0;
@@ -143,36 +137,8 @@ bool NamesFile(const std::string& Path, const BY_HANDLE_FILE_INFORMATION& Info) 
     return same;
 }
 
-// A new file's flush waits for the disk, which can take longer than writing the next file: it
-// runs on a thread of its own meanwhile, a few at a time. The thread's exit code is the error.
-constexpr std::size_t kFlushThreads = 8;
-
-DWORD WINAPI FlushThread(void* File) {
-    return FlushFileBuffers(File) ? 0 : GetLastError();
-}
-
 class Win32FileSystem final : public FileSystem {
 public:
-    ~Win32FileSystem() override { static_cast<void>(FlushedAll()); }
-    Status FlushAndClose(std::unique_ptr<FileHandle> File) override {
-        if (FCount == kFlushThreads)
-            WaitOldest();
-        const HANDLE thread =
-            CreateThread(nullptr, 64 * 1024, FlushThread, static_cast<Win32File&>(*File).Handle(),
-                         STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
-        if (!thread)
-            return File->Flush();
-        FThreads[FCount] = thread;
-        FFiles[FCount++] = std::move(File);
-        return Success();
-    }
-    Status FlushedAll() override {
-        while (FCount)
-            WaitOldest();
-        Status s = FFailure;
-        FFailure = Success();
-        return s;
-    }
     Result<std::unique_ptr<FileHandle>> Open(const std::string& Path, OpenMode Mode) override {
         DWORD access = GENERIC_READ, share = FILE_SHARE_READ, disposition = OPEN_EXISTING;
         DWORD flags = FILE_ATTRIBUTE_NORMAL;
@@ -341,29 +307,6 @@ public:
         const std::uint64_t ticks = (std::uint64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime;
         return ticks / 10000000 - 11644473600ull; // 100 ns steps since 1601
     }
-
-private:
-    // Ends the oldest flush and closes its file; the first failure is kept for FlushedAll.
-    void WaitOldest() {
-        WaitForSingleObject(FThreads[0], INFINITE);
-        DWORD code = 0;
-        if (!GetExitCodeThread(FThreads[0], &code))
-            code = GetLastError();
-        CloseHandle(FThreads[0]);
-        if (code && FFailure)
-            FFailure = static_cast<Win32File&>(*FFiles[0]).FlushFailed(code);
-        --FCount;
-        for (std::size_t i = 0; i < FCount; ++i) {
-            FThreads[i] = FThreads[i + 1];
-            FFiles[i] = std::move(FFiles[i + 1]);
-        }
-        FFiles[FCount].reset();
-    }
-
-    HANDLE FThreads[kFlushThreads];
-    std::unique_ptr<FileHandle> FFiles[kFlushThreads];
-    std::size_t FCount = 0;
-    Status FFailure = Success();
 };
 
 } // namespace
