@@ -47,13 +47,17 @@ form=$("$pellixc" inspect "$work/pellix-setup.exe" | sed -n 's/^Form: *//p')
 ls -l "$work/pellix-setup.exe" "$work/nsis-setup.exe" | awk '{print "  " $5 " bytes  " $9}'
 
 wineboot --init > /dev/null 2>&1 || true
+# The files just made go to the disk now, as a downloaded installer's would have long before it
+# runs: their write-back would otherwise queue before the flushes of the first rounds.
+sync
 now() { date +%s.%N; }
 run() { # $1 installer, $2 target directory, $3 files it must leave; prints seconds
     rm -rf "$2"
     mkdir -p "$2"
     printf 'MZ' > "$2/gta-vc.exe"
+    dir=$(winepath -w "$2") # a Wine process of its own: not timed
     t0=$(now)
-    wine "$1" /S "/D=$(winepath -w "$2")" > /dev/null 2>&1 || [ "$3" = 0 ] ||
+    wine "$1" /S "/D=$dir" > /dev/null 2>&1 || [ "$3" = 0 ] ||
         { echo "install with $1 failed" >&2; exit 1; }
     t1=$(now)
     [ "$(ls "$2/bench" 2> /dev/null | wc -l)" = "$3" ] || { echo "$1 did not install $3 files" >&2; exit 1; }
