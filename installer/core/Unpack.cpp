@@ -9,13 +9,16 @@ namespace {
 
 void* Allocate(void*, size_t Size) { return new (std::nothrow) std::uint8_t[Size]; }
 void Release(void*, void* Address) { delete[] static_cast<std::uint8_t*>(Address); }
-ISzAlloc kAlloc = {Allocate, Release};
+// Constant, so that it adds no initialised data to the program; the decoder only calls through
+// it, its header just lacks the const.
+const ISzAlloc kAlloc = {Allocate, Release};
+ISzAlloc* Alloc() { return const_cast<ISzAlloc*>(&kAlloc); }
 
 // Owns the probability tables for one block.
 struct Decoder {
     CLzmaDec State;
     Decoder() { LzmaDec_Construct(&State); }
-    ~Decoder() { LzmaDec_FreeProbs(&State, &kAlloc); }
+    ~Decoder() { LzmaDec_FreeProbs(&State, Alloc()); }
 };
 
 Error Damaged(const char* Why) { return MakeError(ErrorKind::Format, std::string("a packed block ") + Why); }
@@ -26,7 +29,7 @@ Status UnpackLzmaBlock(const ContentReader& File, std::uint64_t Offset, const Pa
                        std::span<std::uint8_t> Out, std::span<std::uint8_t> Scratch) {
     Decoder decoder;
     CLzmaDec& dec = decoder.State;
-    const SRes allocated = LzmaDec_AllocateProbs(&dec, Block.Props, kLzmaPropsSize, &kAlloc);
+    const SRes allocated = LzmaDec_AllocateProbs(&dec, Block.Props, kLzmaPropsSize, Alloc());
     if (allocated == SZ_ERROR_MEM)
         return MakeError(ErrorKind::Io, "out of memory while unpacking");
     if (allocated != SZ_OK)
