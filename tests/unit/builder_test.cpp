@@ -463,8 +463,8 @@ TEST_F(BuilderTest, AFileThatChangesWhileItIsCopiedIsRefused) {
         fs::resize_file(in.Files[0].FileName, size);
         Grower g;
         g.path = in.Files[0].FileName;
-        // The copy into the installer comes after the sum of every byte and the texts.
-        g.from = static_cast<std::int64_t>(size + 100);
+        // Half-way through the one read that sums and copies it.
+        g.from = static_cast<std::int64_t>(size / 2);
         auto built = BuildInstaller(in, g);
         ASSERT_TRUE(g.grown) << size;
         ASSERT_FALSE(built.ok()) << size;
