@@ -627,6 +627,13 @@ Status WriteFileReplacing(const std::filesystem::path& path, std::span<const Pie
     tmp += ".pellix-tmp";
     std::FILE* f = OpenHostFile(tmp, "w+b");
     if (!f) return Io(tmp, "cannot create the file");
+#if defined(__linux__)
+    // The whole size at once: the writes then skip reserving space block by block. Where the
+    // file system cannot, or the space is short, the writes themselves tell.
+    std::uint64_t total = 0;
+    for (const Piece& piece : pieces) total += piece.Size();
+    if (total > 0) (void)::fallocate(fileno(f), 0, 0, static_cast<off_t>(total));
+#endif
     bool ok = true;
     Status failed = Success();
     // Streamed pieces first, each at its place, then the bytes around them: a streamed piece may
