@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installer build time, side by side in one run: pellixc build of a project of 100 files of
 # 1 MB, makensis packing the same files with compression off, and a plain cat of the files
-# (the floor: reading them once and writing them once). Each is run ROUNDS times in turn; the
-# best time of each counts. Targets: pellixc <= 0.5 x makensis and <= 3 x cat.
+# (the floor: reading them once and writing them once), all into the same directory. Each is run
+# ROUNDS times in turn. Targets: pellixc <= 0.5 x makensis and <= 1.5 x cat.
 #   bench/build_vs_nsis.sh [PELLIXC] [ROUNDS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -45,34 +45,43 @@ PY
 "$pellixc" project pack "$work/bench.txt" -o "$work/bench.tbx"
 
 now() { date +%s.%N; }
-best_pellixc=999 best_nsis=999 best_cat=999
-min() { python3 -c "import sys; print(min(float(sys.argv[1]), float(sys.argv[2])))" "$1" "$2"; }
+# Each measure's times, one a line, in $work/NAME.times.
+timed() {
+    local name=$1 t0 t1
+    shift
+    t0=$(now); "$@" > /dev/null; t1=$(now)
+    python3 -c "print($t1 - $t0)" >> "$work/$name.times"
+}
 cat "$work"/files/* > /dev/null # warm the page cache for everyone
+# Each round, in turn: every tool into a fresh output (the old one removed beforehand, untimed),
+# then cat and pellixc again over the output they just wrote, as an author's rebuild does (cat
+# truncates and rewrites it, pellixc writes beside it and puts the new file in its place).
 for r in $(seq "$rounds"); do
-    t0=$(now); cat "$work"/files/* > "$work/out/cat.bin"; t1=$(now)
-    best_cat=$(min "$best_cat" "$(python3 -c "print($t1 - $t0)")")
-    rm -f "$work/out/cat.bin"
-
-    t0=$(now); "$pellixc" build "$work/bench.tbx" -o "$work/out/pellix.exe" > /dev/null; t1=$(now)
-    best_pellixc=$(min "$best_pellixc" "$(python3 -c "print($t1 - $t0)")")
-    size_pellixc=$(stat -c %s "$work/out/pellix.exe")
-    rm -f "$work/out/pellix.exe"
-
-    (cd "$work" && t0=$(now) && makensis -V1 bench.nsi > /dev/null && t1=$(now) &&
-        python3 -c "print($t1 - $t0)") > "$work/nsis.time"
-    best_nsis=$(min "$best_nsis" "$(cat "$work/nsis.time")")
-    size_nsis=$(stat -c %s "$work/out/nsis.exe")
-    rm -f "$work/out/nsis.exe"
+    rm -f "$work/out/cat.bin" "$work/out/pellix.exe" "$work/out/nsis.exe"
+    timed cat sh -c 'cat "$0"/files/* > "$0/out/cat.bin"' "$work"
+    timed pellixc "$pellixc" build "$work/bench.tbx" -o "$work/out/pellix.exe"
+    (cd "$work" && timed nsis makensis -V1 bench.nsi)
+    timed cat-over sh -c 'cat "$0"/files/* > "$0/out/cat.bin"' "$work"
+    timed pellixc-over "$pellixc" build "$work/bench.tbx" -o "$work/out/pellix.exe"
 done
+size_pellixc=$(stat -c %s "$work/out/pellix.exe")
+size_nsis=$(stat -c %s "$work/out/nsis.exe")
 
-python3 - "$best_pellixc" "$best_nsis" "$best_cat" "$size_pellixc" "$size_nsis" "$rounds" <<'PY'
-import sys
-p, n, c = map(float, sys.argv[1:4])
-sp, sn, rounds = int(sys.argv[4]), int(sys.argv[5]), sys.argv[6]
-print(f"100 files of 1 MB, best of {rounds} rounds each")
-print(f"  pellixc build        {p:8.3f} s   installer {sp:>11,} bytes")
-print(f"  makensis (no compr.) {n:8.3f} s   installer {sn:>11,} bytes")
-print(f"  cat of the files     {c:8.3f} s")
-print(f"  pellixc / makensis = {p / n:.2f}  (target <= 0.5)")
-print(f"  pellixc / cat      = {p / c:.2f}  (target <= 3)")
+python3 - "$work" "$size_pellixc" "$size_nsis" "$rounds" <<'PY'
+import statistics, sys
+work, sp, sn, rounds = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
+t = {n: [float(x) for x in open(f"{work}/{n}.times").read().split()]
+     for n in ("cat", "pellixc", "nsis", "cat-over", "pellixc-over")}
+best = {n: min(v) for n, v in t.items()}
+med = {n: statistics.median(v) for n, v in t.items()}
+print(f"100 files of 1 MB, {rounds} alternating rounds (best / median)")
+print(f"  pellixc build        {best['pellixc']:6.3f} / {med['pellixc']:6.3f} s   installer {sp:>11,} bytes")
+print(f"  makensis (no compr.) {best['nsis']:6.3f} / {med['nsis']:6.3f} s   installer {sn:>11,} bytes")
+print(f"  cat of the files     {best['cat']:6.3f} / {med['cat']:6.3f} s")
+print(f"  over the previous output: pellixc {best['pellixc-over']:6.3f} / {med['pellixc-over']:6.3f} s, "
+      f"cat {best['cat-over']:6.3f} / {med['cat-over']:6.3f} s")
+print(f"  pellixc / makensis = {best['pellixc'] / best['nsis']:.2f} / {med['pellixc'] / med['nsis']:.2f}  (target <= 0.5)")
+print(f"  pellixc / cat      = {best['pellixc'] / best['cat']:.2f} / {med['pellixc'] / med['cat']:.2f}  (target <= 1.5)")
+print(f"  over the previous output: pellixc / cat = {best['pellixc-over'] / best['cat-over']:.2f} / "
+      f"{med['pellixc-over'] / med['cat-over']:.2f}")
 PY

@@ -88,12 +88,12 @@ int RunBuild(const std::vector<std::string>& args) {
     std::string missing;
     for (const auto& path : project->FilePaths) {
         std::error_code ec;
-        const auto size = std::filesystem::file_size(HostPath(path), ec);
-        if (ec || !std::filesystem::is_regular_file(HostPath(path), ec)) {
+        const HostFileStatus status = StatHostPath(HostPath(path), ec);
+        if (ec || status.Type != std::filesystem::file_type::regular) {
             missing += "\n  " + path;
             continue;
         }
-        in.Files.push_back({path, static_cast<std::int64_t>(size)});
+        in.Files.push_back({path, static_cast<std::int64_t>(status.Size)});
     }
     if (!missing.empty()) {
         PrintError(projectPath + ": these files of the project do not exist; nothing was built:" +

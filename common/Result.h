@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 #include <utility>
-#include <variant>
+#include <new>
 
 namespace pellix {
 
@@ -23,25 +23,56 @@ struct Error {
 
 inline Error MakeError(ErrorKind kind, std::string message) { return Error{kind, std::move(message)}; }
 
-// A result or an error; a small stand-in for std::expected, which C++20 lacks.
+// A result or an error; a small stand-in for std::expected, which C++20 lacks. A plain tagged
+// union rather than std::variant: every fallible call returns one, and variant's visitation
+// tables and index checks weigh on the installer runtime's size at each of them.
 template <typename T> class Result {
 public:
-    Result(T value) : v_(std::move(value)) {}
-    Result(Error error) : v_(std::move(error)) {}
+    Result(T value) : ok_(true) { ::new (static_cast<void*>(&value_)) T(std::move(value)); }
+    Result(Error error) : ok_(false) { ::new (static_cast<void*>(&error_)) Error(std::move(error)); }
+    Result(Result&& o) : ok_(o.ok_) {
+        if (ok_)
+            ::new (static_cast<void*>(&value_)) T(std::move(o.value_));
+        else
+            ::new (static_cast<void*>(&error_)) Error(std::move(o.error_));
+    }
+    Result(const Result& o) : ok_(o.ok_) {
+        if (ok_)
+            ::new (static_cast<void*>(&value_)) T(o.value_);
+        else
+            ::new (static_cast<void*>(&error_)) Error(o.error_);
+    }
+    Result& operator=(Result o) {
+        if (this != &o) {
+            this->~Result();
+            ::new (static_cast<void*>(this)) Result(std::move(o));
+        }
+        return *this;
+    }
+    ~Result() {
+        if (ok_)
+            value_.~T();
+        else
+            error_.~Error();
+    }
 
-    bool ok() const { return v_.index() == 0; }
+    bool ok() const { return ok_; }
     explicit operator bool() const { return ok(); }
-    T& value() & { return std::get<0>(v_); }
-    const T& value() const& { return std::get<0>(v_); }
-    T&& value() && { return std::get<0>(std::move(v_)); }
+    T& value() & { return value_; }
+    const T& value() const& { return value_; }
+    T&& value() && { return std::move(value_); }
     T* operator->() { return &value(); }
     const T* operator->() const { return &value(); }
     T& operator*() & { return value(); }
     const T& operator*() const& { return value(); }
-    const Error& error() const { return std::get<1>(v_); }
+    const Error& error() const { return error_; }
 
 private:
-    std::variant<T, Error> v_;
+    union {
+        T value_;
+        Error error_;
+    };
+    bool ok_;
 };
 
 // For operations that return nothing but can fail.

@@ -72,9 +72,8 @@ std::shared_ptr<const Bytes> SharedBytes(std::string_view Text) {
     return std::make_shared<const Bytes>(Text.begin(), Text.end());
 }
 
-// One project file as the build measured it. The contents are read twice, once to sum them and
-// once to copy them into the installer; the identity taken at the first read must hold at the
-// second, so a file that changes meanwhile is refused instead of packaged half old, half new.
+// One project file as the build read it. Its identity when it is opened must hold once it has
+// been read, so a file that changes meanwhile is refused instead of packaged half old, half new.
 struct SourceStamp {
     std::uint64_t Size = 0;
     std::int64_t ModifiedNs = 0;
@@ -119,32 +118,6 @@ public:
         }
         return got;
     }
-    // Appends up to Size bytes from the start of the file to Out inside the kernel (no copy
-    // through this process); returns how many. Fewer where the kernel cannot, or the file shrank:
-    // the plain copy takes over from there.
-    Result<std::uint64_t> KernelCopy(std::FILE* Out, std::uint64_t Size,
-                                     const std::function<void(std::uint64_t)>& Done) {
-        std::uint64_t copied = 0;
-#if defined(__linux__)
-        if (std::fflush(Out) != 0) return MakeError(ErrorKind::Io, "cannot write the installer");
-        const int out = fileno(Out);
-        loff_t from = 0;
-        while (copied < Size) {
-            const std::size_t chunk = static_cast<std::size_t>(std::min<std::uint64_t>(Size - copied, 64 * kBlockSize));
-            const ssize_t n = ::copy_file_range(fd_, &from, out, nullptr, chunk, 0);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            copied += static_cast<std::uint64_t>(n);
-            Done(copied);
-        }
-        if (std::fseek(Out, 0, SEEK_END) != 0) return MakeError(ErrorKind::Io, "cannot write the installer");
-        if (copied != Size && ::lseek(fd_, static_cast<off_t>(copied), SEEK_SET) < 0)
-            return MakeError(ErrorKind::Io, "Cannot read file \"" + path_ + "\"");
-#else
-        (void)Out, (void)Size, (void)Done;
-#endif
-        return copied;
-    }
     const std::string& Path() const { return path_; }
 
 private:
@@ -175,9 +148,6 @@ public:
         if (std::ferror(f_)) return MakeError(ErrorKind::Io, "Cannot read file \"" + path_ + "\"");
         return got;
     }
-    Result<std::uint64_t> KernelCopy(std::FILE*, std::uint64_t, const std::function<void(std::uint64_t)>&) {
-        return std::uint64_t{0};
-    }
     const std::string& Path() const { return path_; }
 
 private:
@@ -185,25 +155,6 @@ private:
     std::string path_;
 };
 #endif
-
-// Appends Size bytes from the start of Source to Out: by the kernel where it can, else in blocks.
-Status CopyTo(SourceFile& Source, std::FILE* Out, std::uint64_t Size,
-              const std::function<void(std::uint64_t)>& Done) {
-    auto byKernel = Source.KernelCopy(Out, Size, Done);
-    if (!byKernel) return byKernel.error();
-    std::uint64_t copied = *byKernel;
-    std::vector<std::uint8_t> block(copied < Size ? kBlockSize : 0);
-    while (copied < Size) {
-        auto got = Source.Read(block.data(), static_cast<std::size_t>(std::min<std::uint64_t>(Size - copied, block.size())));
-        if (!got) return got.error();
-        if (*got == 0) break;
-        if (std::fwrite(block.data(), 1, *got, Out) != *got) return MakeError(ErrorKind::Io, "cannot write the installer");
-        copied += *got;
-        Done(copied);
-    }
-    if (copied != Size) return MakeError(ErrorKind::Io, "File \"" + Source.Path() + "\" became shorter while it was copied");
-    return Success();
-}
 
 std::string ChangedWhileBuilding(std::size_t N, const std::string& Path) {
     return "File " + std::to_string(N) + " \"" + Path +
@@ -213,39 +164,77 @@ std::string ChangedWhileBuilding(std::size_t N, const std::string& Path) {
 
 struct MeasuredFile {
     std::string Path;
+    std::uint64_t Size = 0; // as measured before any file is read
     SourceStamp Stamp;
     std::uint32_t Crc = 0; // of the file alone
 };
 
-// The packaged files' contents, copied into the installer when it is written: every file in
-// package order, each checked against the stamp it had when it was summed.
+// Reads Source's Size bytes in blocks, handing each to Use; the file must keep the identity it
+// had when it was opened, with the size the build measured.
+Status ReadWhole(SourceFile& Source, std::uint64_t Size, std::size_t N, std::vector<std::uint8_t>& Block,
+                 const std::function<Status(std::span<const std::uint8_t>)>& Use, SourceStamp& Stamp) {
+    auto stamp = Source.Stamp();
+    if (!stamp) return stamp.error();
+    if (stamp->Size != Size) return MakeError(ErrorKind::Io, ChangedWhileBuilding(N, Source.Path()));
+    std::uint64_t got = 0;
+    while (got < Size) {
+        auto read = Source.Read(Block.data(), static_cast<std::size_t>(std::min<std::uint64_t>(Size - got, Block.size())));
+        if (!read) return read.error();
+        if (*read == 0) break;
+        if (auto s = Use(std::span<const std::uint8_t>(Block.data(), *read)); !s) return s;
+        got += *read;
+    }
+    auto after = Source.Stamp();
+    if (got != Size || !after || !(*after == *stamp)) return MakeError(ErrorKind::Io, ChangedWhileBuilding(N, Source.Path()));
+    Stamp = *stamp;
+    return Success();
+}
+
+// The packaged files' contents, read once when the installer is written: each block is summed
+// and written on the same read. The sums go into bytes the package keeps before the contents
+// (the files' own sums in the locator, the package's checksum): Summed fills them in once every
+// file is written, and the image around the contents is written after this.
 class ContentsStream final : public pe::StreamedData {
 public:
-    ContentsStream(const std::vector<MeasuredFile>& Files, std::uint64_t Total,
-                   std::function<void(std::uint64_t)> Progress)
-        : files_(Files), total_(Total), progress_(std::move(Progress)) {}
+    ContentsStream(std::vector<MeasuredFile>& Files, std::uint64_t Total, bool Chained, std::uint32_t CrcBefore,
+                   std::function<void(std::uint64_t)> Progress, std::function<void(std::uint32_t)> Summed)
+        : files_(&Files), total_(Total), chained_(Chained), crcBefore_(CrcBefore), progress_(std::move(Progress)),
+          summed_(std::move(Summed)) {}
     std::uint64_t Size() const override { return total_; }
     Status WriteTo(std::FILE* Out) const override {
+        std::vector<std::uint8_t> block(kBlockSize);
+        std::uint32_t crc = crcBefore_;
         std::uint64_t before = 0;
-        for (std::size_t n = 0; n < files_.size(); ++n) {
-            const MeasuredFile& file = files_[n];
+        for (std::size_t n = 0; n < files_->size(); ++n) {
+            MeasuredFile& file = (*files_)[n];
             SourceFile source;
             if (auto s = source.Open(file.Path); !s) return s;
-            auto stamp = source.Stamp();
-            if (!stamp || !(*stamp == file.Stamp)) return MakeError(ErrorKind::Io, ChangedWhileBuilding(n, file.Path));
-            if (auto s = CopyTo(source, Out, file.Stamp.Size, [&](std::uint64_t Done) { progress_(before + Done); }); !s)
-                return MakeError(ErrorKind::Io, s.error().message + "; " + ChangedWhileBuilding(n, file.Path));
-            stamp = source.Stamp();
-            if (!stamp || !(*stamp == file.Stamp)) return MakeError(ErrorKind::Io, ChangedWhileBuilding(n, file.Path));
-            before += file.Stamp.Size;
+            std::uint32_t own = 0;
+            std::uint64_t done = 0;
+            auto copy = [&](std::span<const std::uint8_t> Block) -> Status {
+                if (chained_) crc = Crc32(Block, crc);
+                else own = Crc32(Block, own);
+                if (std::fwrite(Block.data(), 1, Block.size(), Out) != Block.size())
+                    return MakeError(ErrorKind::Io, "cannot write the installer");
+                done += Block.size();
+                progress_(before + done);
+                return Success();
+            };
+            if (auto s = ReadWhole(source, file.Size, n, block, copy, file.Stamp); !s) return s;
+            file.Crc = own;
+            before += file.Size;
         }
+        summed_(crc);
         return Success();
     }
 
 private:
-    const std::vector<MeasuredFile>& files_;
+    std::vector<MeasuredFile>* files_;
     std::uint64_t total_;
+    bool chained_;
+    std::uint32_t crcBefore_;
     std::function<void(std::uint64_t)> progress_;
+    std::function<void(std::uint32_t)> summed_;
 };
 
 Error Refuse(std::string Message) { return MakeError(ErrorKind::Refused, std::move(Message)); }
@@ -393,14 +382,13 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
         const BuildFile& file = Input.Files[n];
         const std::string place = "File " + std::to_string(n) + " \"" + file.FileName + "\"";
         std::error_code ec;
-        const std::filesystem::path path = HostPath(file.FileName);
-        const auto status = std::filesystem::status(path, ec);
-        if (!std::filesystem::exists(status))
-            return Refuse(place + " no longer exists; nothing was built.");
-        if (!std::filesystem::is_regular_file(status))
-            return Refuse(place + " is not a regular file; nothing was built.");
-        const std::uint64_t size = std::filesystem::file_size(path, ec);
+        const HostFileStatus status = StatHostPath(HostPath(file.FileName), ec);
         if (ec) return MakeError(ErrorKind::Io, place + " cannot be measured: " + ec.message());
+        if (status.Type == std::filesystem::file_type::not_found)
+            return Refuse(place + " no longer exists; nothing was built.");
+        if (status.Type != std::filesystem::file_type::regular)
+            return Refuse(place + " is not a regular file; nothing was built.");
+        const std::uint64_t size = status.Size;
         if (size > kMaxBigFileSize)
             return Refuse(place + " is " + std::to_string(size) +
                           " bytes; an installer can carry files of at most 4,294,967,295 bytes "
@@ -413,6 +401,7 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
             output.Warnings.push_back(std::move(note));
         }
         measured[n].Path = file.FileName;
+        measured[n].Size = size;
         sizes[n] = size;
         total += size;
     }
@@ -420,8 +409,9 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
     const bool packedForm = Input.Compress;
     const bool firstForm = !packedForm && UsesFirstForm(sizes);
     const std::string codeText = LinesToText(Input.CodeLines);
-    // The gauge moves by bytes: the files are read once to sum them and once to copy them.
-    gauge.SetMaximum(static_cast<std::int64_t>(codeText.size() + Input.ModInfo.size() + 2 * total));
+    // The gauge moves by bytes: the files are read once, then a compressed package copies its
+    // spool (counted as the files' size again).
+    gauge.SetMaximum(static_cast<std::int64_t>(codeText.size() + Input.ModInfo.size() + (packedForm ? 2 : 1) * total));
     Reporter.Pause(400);
 
     // The package's text is settled before any file is read: a name or script line the package
@@ -445,10 +435,10 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
     const std::string data02 = firstForm ? MakeTextResource(LineList{sizeText}, PackageKey) : std::string();
     std::uint32_t crc = firstForm ? Crc32(data02, Crc32(data01, 0)) : 0;
 
-    // Step 3: every file read once in blocks and summed; the bytes are copied into the installer
-    // only when it is written, never held. A file that changes between the two reads is refused.
-    // A compressed package is packed on this one read, into a spool beside the output, so its
-    // files are read only once.
+    // Step 3: every file is read once, in blocks, never held. An uncompressed package copies
+    // and sums each block on the same read when the installer is written (ContentsStream). A
+    // compressed one is packed on this read, into a spool beside the output. A file that changes
+    // while it is read is refused.
     std::unique_ptr<ContentsPacker> packer;
     const auto packStart = std::chrono::steady_clock::now();
     if (packedForm) {
@@ -457,40 +447,25 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
         auto made = ContentsPacker::Create(spool);
         if (!made) return made.error();
         packer = std::move(*made);
-    }
-    {
         std::vector<std::uint8_t> block(kBlockSize);
         for (std::size_t n = 0; n < Input.Files.size(); ++n) {
             Reporter.ProcessMessages();
             MeasuredFile& file = measured[n];
             SourceFile source;
             if (auto s = source.Open(file.Path); !s) return s.error();
-            auto stamp = source.Stamp();
-            if (!stamp) return stamp.error();
-            if (stamp->Size != sizes[n]) return MakeError(ErrorKind::Io, ChangedWhileBuilding(n, file.Path));
             std::uint32_t own = 0;
-            std::uint64_t got = 0;
-            for (;;) {
-                auto read = source.Read(block.data(), block.size());
-                if (!read) return read.error();
-                if (*read == 0) break;
-                const std::span<const std::uint8_t> bytes(block.data(), *read);
-                if (firstForm) crc = Crc32(bytes, crc);
-                else own = Crc32(bytes, own);
-                if (packer) {
-                    if (got == 0) {
-                        if (auto s = packer->BeginFile(PackKindOf(bytes.first(std::min(bytes.size(), kPackSampleSize)))); !s)
-                            return s.error();
-                    }
-                    if (auto s = packer->Add(bytes); !s) return s.error();
+            bool first = true;
+            auto pack = [&](std::span<const std::uint8_t> Block) -> Status {
+                own = Crc32(Block, own);
+                if (first) {
+                    first = false;
+                    if (auto s = packer->BeginFile(PackKindOf(Block.first(std::min(Block.size(), kPackSampleSize)))); !s)
+                        return s;
                 }
-                got += *read;
-                gauge.Raise(static_cast<std::int64_t>(*read));
-            }
-            auto after = source.Stamp();
-            if (got != sizes[n] || !after || !(*after == *stamp))
-                return MakeError(ErrorKind::Io, ChangedWhileBuilding(n, file.Path));
-            file.Stamp = *stamp;
+                gauge.Raise(static_cast<std::int64_t>(Block.size()));
+                return packer->Add(Block);
+            };
+            if (auto s = ReadWhole(source, file.Size, n, block, pack, file.Stamp); !s) return s.error();
             file.Crc = own;
         }
     }
@@ -509,11 +484,27 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
     // installer needs DATA03 to exist; a byte past the last file is never read.
     static const std::uint8_t kZero[1] = {0};
     if (firstForm && total == 0) crc = Crc32(std::span<const std::uint8_t>(kZero, 1), crc);
+    // The locator of uncompressed contents after the image, with the files' sums as they stand.
+    const auto contentsLocator = [&] {
+        ContentsLocator locator;
+        locator.Length = total;
+        for (std::size_t n = 0, at = 0; n < measured.size(); at += sizes[n], ++n)
+            locator.Files.push_back({at, sizes[n], measured[n].Crc});
+        return EncodeLocator(locator);
+    };
+    // The locator and the checksum the installer verifies before it trusts the package: their
+    // sizes are known now, their bytes once every file has been summed (settle).
+    const auto locatorBytes = std::make_shared<Bytes>();
+    const auto checksumBytes = std::make_shared<Bytes>(Crc32Text(0).size());
+    std::function<void(std::uint32_t)> settle;
     std::int64_t copied = 0;
-    const auto contents = std::make_shared<ContentsStream>(measured, total, [&](std::uint64_t Done) {
-        gauge.Raise(static_cast<std::int64_t>(Done) - copied);
-        copied = static_cast<std::int64_t>(Done);
-    });
+    const auto contents = std::make_shared<ContentsStream>(
+        measured, total, firstForm, crc,
+        [&](std::uint64_t Done) {
+            gauge.Raise(static_cast<std::int64_t>(Done) - copied);
+            copied = static_cast<std::int64_t>(Done);
+        },
+        [&](std::uint32_t ContentsCrc) { settle(ContentsCrc); });
 
     // Step 4.
     Reporter.Pause(100);
@@ -588,24 +579,21 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
 
     // Step 11.
     Reporter.AddStatus(BuildText::BuildingFiles);
-    std::string locatorBytes;
     std::vector<pe::Piece> overlay;
     if (packer) {
         PackedLocator locator;
         locator.Length = packer->Size();
         locator.Blocks = packer->Blocks();
         for (std::size_t n = 0; n < measured.size(); ++n) locator.Files.push_back({sizes[n], measured[n].Crc});
-        locatorBytes = EncodePackedLocator(locator);
-        if (auto s = session.Add(kRtRcData, kResPacked, kLangNeutral, SharedBytes(locatorBytes)); !s)
+        const std::string encoded = EncodePackedLocator(locator);
+        locatorBytes->assign(encoded.begin(), encoded.end());
+        if (auto s = session.Add(kRtRcData, kResPacked, kLangNeutral, locatorBytes); !s)
             return s.error();
         overlay.push_back({{}, packer.get()});
     } else if (!firstForm) {
-        ContentsLocator locator;
-        locator.Length = total;
-        for (std::size_t n = 0, at = 0; n < measured.size(); at += sizes[n], ++n)
-            locator.Files.push_back({at, sizes[n], measured[n].Crc});
-        locatorBytes = EncodeLocator(locator);
-        if (auto s = session.Add(kRtRcData, kResLocator, kLangNeutral, SharedBytes(locatorBytes)); !s)
+        const std::string encoded = contentsLocator();
+        locatorBytes->assign(encoded.begin(), encoded.end());
+        if (auto s = session.Add(kRtRcData, kResLocator, kLangNeutral, locatorBytes); !s)
             return s.error();
         overlay.push_back({{}, contents.get()});
     } else if (total == 0) {
@@ -645,17 +633,29 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
             return MakeError(s.error().kind, "Could not replace the icon: " + s.error().message);
     }
 
-    // The checksum the installer verifies before it trusts the package.
-    {
+    // The checksum the installer verifies before it trusts the package: in the first form it
+    // runs on from the contents, in the others it covers the locator with the files' sums.
+    settle = [&](std::uint32_t ContentsCrc) {
+        std::uint32_t sum = ContentsCrc;
         if (firstForm) {
-            for (const std::string* part : {&data04, &data05}) crc = Crc32(*part, crc);
+            for (const std::string* part : {&data04, &data05}) sum = Crc32(*part, sum);
         } else {
-            for (std::string_view part : {std::string_view(data01), std::string_view(data04), std::string_view(data05), std::string_view(locatorBytes)}) crc = Crc32(part, crc);
+            if (!packer) {
+                const std::string encoded = contentsLocator();
+                std::copy(encoded.begin(), encoded.end(), locatorBytes->begin());
+            }
+            sum = 0;
+            for (std::string_view part : {std::string_view(data01), std::string_view(data04), std::string_view(data05)})
+                sum = Crc32(part, sum);
+            sum = Crc32(*locatorBytes, sum);
         }
-        if (!data08.empty()) crc = Crc32(data08, crc);
-        if (auto s = session.Add(kRtRcData, kResChecksum, kLangNeutral, SharedBytes(Crc32Text(crc))); !s)
-            return s.error();
-    }
+        if (!data08.empty()) sum = Crc32(data08, sum);
+        const std::string text = Crc32Text(sum);
+        std::copy(text.begin(), text.end(), checksumBytes->begin());
+    };
+    if (auto s = session.Add(kRtRcData, kResChecksum, kLangNeutral, checksumBytes); !s) return s.error();
+    // Without contents to stream, everything is summed already.
+    if (packer || total == 0) settle(crc);
 
     if (auto written = session.Update().EndToFile(Input.OutputFileName, overlay); !written)
         return MakeError(written.error().kind, "Could not write \"" + PathUtf8(Input.OutputFileName) +

@@ -137,12 +137,13 @@ std::optional<std::uint64_t> ImageFileEnd(std::span<const std::uint8_t> head);
 std::uint32_t ComputeCheckSum(std::span<const std::uint8_t> image, std::size_t checkSumOffset);
 
 // Bytes that are produced only while the output file is written: a large resource or overlay
-// copied from its own file (in blocks or by the kernel) is never held in memory.
+// copied from its own file is never held in memory. Streamed data is written before the bytes
+// around it, so it may fill in bytes it lent to other pieces (the sums of what it wrote).
 class StreamedData {
 public:
     virtual ~StreamedData() = default;
     virtual std::uint64_t Size() const = 0;
-    // Appends exactly Size() bytes to Out, whose position is at its end, and leaves it there.
+    // Writes exactly Size() bytes to Out from its position on, and leaves it after them.
     virtual Status WriteTo(std::FILE* Out) const = 0;
 };
 
@@ -236,8 +237,9 @@ Status WriteFileReplacing(const std::filesystem::path& path, std::span<const std
 // regular file (a device, a directory) is refused.
 Status WriteFileReplacing(const std::filesystem::path& path,
                           std::span<const std::span<const std::uint8_t>> pieces);
-// The same with streamed pieces. When ChecksumOffset is given, the PE checksum of the whole file
-// is computed afterwards from what was written and stored there.
+// The same with streamed pieces, which are written first (see StreamedData). When ChecksumOffset
+// is given, the PE checksum of the whole file is computed afterwards from what was written and
+// stored there.
 Status WriteFileReplacing(const std::filesystem::path& path, std::span<const Piece> pieces,
                           std::optional<std::size_t> ChecksumOffset = std::nullopt);
 

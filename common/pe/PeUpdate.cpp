@@ -9,6 +9,10 @@
 #include <system_error>
 #include <type_traits>
 
+#if defined(__linux__)
+#include <fcntl.h>
+#endif
+
 #include "common/HostPath.h"
 #include "common/pe/Pe.h"
 
@@ -574,30 +578,93 @@ Status StoreCheckSum(std::FILE* f, std::size_t Offset) {
 }
 } // namespace
 
+namespace {
+bool SeekTo(std::FILE* f, std::uint64_t At) {
+#if defined(_WIN32)
+    return _fseeki64(f, static_cast<__int64>(At), SEEK_SET) == 0;
+#else
+    return fseeko(f, static_cast<off_t>(At), SEEK_SET) == 0;
+#endif
+}
+
+// Puts the finished file Tmp at Path; at every instant Path names the old file or the new one.
+// Over an existing file, Linux swaps the two names and then removes the old file: ext4 writes a
+// file's data out at once when it is renamed over another one (it guards programs that skip
+// fsync), which costs the installer's whole size in disk writes at every rebuild, while a swap
+// is left to the usual writeback. Where the swap is not supported, a plain rename.
+Status PutInPlace(const std::filesystem::path& Tmp, const std::filesystem::path& Path, bool Replacing) {
+#if defined(__linux__) && defined(RENAME_EXCHANGE)
+    if (Replacing && ::renameat2(AT_FDCWD, Tmp.c_str(), AT_FDCWD, Path.c_str(), RENAME_EXCHANGE) == 0) {
+        std::error_code ec;
+        std::filesystem::remove(Tmp, ec);
+        if (ec) return Io(Tmp, "the new file is in place, but the old one left here cannot be removed: " + ec.message());
+        return Success();
+    }
+#else
+    (void)Replacing;
+#endif
+    std::error_code ec;
+    std::filesystem::rename(Tmp, Path, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(Tmp, ignored);
+        return Io(Path, "cannot replace the file: " + ec.message());
+    }
+    return Success();
+}
+} // namespace
+
 Status WriteFileReplacing(const std::filesystem::path& path, std::span<const Piece> pieces,
                           std::optional<std::size_t> ChecksumOffset) {
     // Renaming over a device or a directory would replace it (as root, /dev/null included):
     // only a regular file, or nothing yet, may be replaced.
     std::error_code ec;
     auto status = std::filesystem::symlink_status(path, ec);
-    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    const bool replacing = !ec && std::filesystem::exists(status);
+    if (replacing && !std::filesystem::is_regular_file(status))
         return Io(path, "is not a regular file; refusing to replace it");
     std::filesystem::path tmp = path;
     tmp += ".pellix-tmp";
     std::FILE* f = OpenHostFile(tmp, "w+b");
     if (!f) return Io(tmp, "cannot create the file");
+#if defined(__linux__)
+    // The whole size at once: the writes then skip reserving space block by block. Where the
+    // file system cannot, or the space is short, the writes themselves tell.
+    std::uint64_t total = 0;
+    for (const Piece& piece : pieces) total += piece.Size();
+    if (total > 0) (void)::fallocate(fileno(f), 0, 0, static_cast<off_t>(total));
+#endif
     bool ok = true;
     Status failed = Success();
-    for (const Piece& piece : pieces) {
-        if (piece.streamed) {
-            if (auto s = piece.streamed->WriteTo(f); !s) {
-                failed = s;
+    // Streamed pieces first, each at its place, then the bytes around them: a streamed piece may
+    // fill in bytes it borrows to the others (sums of what it wrote) as it is written.
+    for (bool streamed : {true, false}) {
+        std::uint64_t at = 0;
+        bool placed = false;
+        for (const Piece& piece : pieces) {
+            const std::uint64_t size = piece.Size();
+            if ((piece.streamed != nullptr) != streamed || size == 0) {
+                at += size;
+                placed = false;
+                continue;
+            }
+            if (!placed && !SeekTo(f, at)) {
+                ok = false;
                 break;
             }
-        } else if (std::fwrite(piece.bytes.data(), 1, piece.bytes.size(), f) != piece.bytes.size()) {
-            ok = false;
-            break;
+            placed = true;
+            if (piece.streamed) {
+                if (auto s = piece.streamed->WriteTo(f); !s) {
+                    failed = s;
+                    break;
+                }
+            } else if (std::fwrite(piece.bytes.data(), 1, piece.bytes.size(), f) != piece.bytes.size()) {
+                ok = false;
+                break;
+            }
+            at += size;
         }
+        if (!ok || !failed) break;
     }
     if (ok && failed && ChecksumOffset)
         if (auto s = StoreCheckSum(f, *ChecksumOffset); !s) ok = false;
@@ -610,13 +677,7 @@ Status WriteFileReplacing(const std::filesystem::path& path, std::span<const Pie
         std::filesystem::remove(tmp, ec);
         return Io(tmp, "cannot write the file");
     }
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(tmp, ignored);
-        return Io(path, "cannot replace the file: " + ec.message());
-    }
-    return Success();
+    return PutInPlace(tmp, path, replacing);
 }
 
 Status WriteFileReplacing(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {

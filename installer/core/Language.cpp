@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "installer/core/Unpack.h"
+
 namespace pellix {
 namespace {
 
@@ -97,7 +99,7 @@ LanguageSwitch TakeLanguageSwitch(std::string_view Arguments) {
 }
 
 Texts::Texts(int Language)
-    : FLanguage(Language), FTexts(UnpackTexts(kPackedTexts, sizeof kPackedTexts)) {
+    : FLanguage(Language), FTexts(UnpackLzma(kPackedTexts, kTextsSize)) {
     for (int n = Language * kTextCount; n > 0; --n)
         FStart = NextText(FTexts, FStart);
 }
@@ -107,31 +109,6 @@ std::string_view Texts::operator[](TextId Id) const {
     for (int n = static_cast<int>(Id); n > 0; --n)
         at = NextText(FTexts, at);
     return at < FTexts.size() ? std::string_view(FTexts.data() + at) : std::string_view();
-}
-
-std::string UnpackTexts(const unsigned char* Packed, std::size_t Size) {
-    std::string out;
-    unsigned flags = 0;
-    for (std::size_t i = 0; i < Size; flags >>= 1) {
-        if ((flags & 0x100) == 0) // the marker bit has run out: a new group
-            flags = Packed[i++] | 0xFF00u;
-        if (i >= Size)
-            break;
-        if ((flags & 1) == 0) {
-            out += static_cast<char>(Packed[i++]);
-            continue;
-        }
-        if (i + 1 >= Size)
-            break;
-        const unsigned v = Packed[i] | Packed[i + 1] << 8;
-        i += 2;
-        const std::size_t distance = v >> 5;
-        if (distance == 0 || distance > out.size())
-            break;
-        for (unsigned n = (v & 31) + 3; n > 0; --n)
-            out += out[out.size() - distance];
-    }
-    return out;
 }
 
 } // namespace pellix

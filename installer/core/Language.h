@@ -70,10 +70,4 @@ FormatText(std::basic_string_view<Char> Pattern,
     return out;
 }
 
-// Unpacks the texts as make_texts.py packs them: groups of a flag byte and eight items, each a
-// byte as it is (flag bit 0) or a copy of 3 to 34 earlier bytes (flag bit 1: two bytes, little
-// endian, the distance back in the high eleven bits, the length less 3 in the low five). Stops
-// at the end of the input or at a copy from before the start.
-std::string UnpackTexts(const unsigned char* Packed, std::size_t Size);
-
 } // namespace pellix

@@ -97,7 +97,7 @@ Result<BestPlace> LinePlace(FileSystem& Fs, const std::string& File, const ModCh
     const bool takeOut = C.Kind == ModChangeKind::LineInserted;
     const auto skipped = [&](const std::string& Line) {
         return !(C.HasBefore && Line == C.Before) && !(C.HasAfter && Line == C.After) &&
-               std::find(Later.begin(), Later.end(), Line) != Later.end();
+               std::find(Later.cbegin(), Later.cend(), Line) != Later.cend();
     };
     const std::string doing = "read \"" + C.Path + "\"";
     BestPlace place(C, Near);
@@ -612,7 +612,7 @@ Status TCommandExecutor::PastMissingLines(const std::string& File, const ModChan
     // the neighbour that line had then.
     struct Side {
         std::vector<std::string> chain;
-        std::vector<bool> there;
+        std::vector<std::uint8_t> there; // a byte each, as vector<bool> costs more code
         bool endsAtEdge = false; // the last one had no neighbour: the file's first or last line
     };
     const std::string key = PathKey(C.Path);

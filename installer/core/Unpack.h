@@ -2,6 +2,7 @@
 // The compressed form's blocks, unpacked one at a time.
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "common/Package.h"
 #include "common/Result.h"
@@ -15,5 +16,9 @@ namespace pellix {
 // does not unpack to exactly Out's size from exactly its packed bytes.
 Status UnpackLzmaBlock(const ContentReader& File, std::uint64_t Offset, const PackedBlock& Block,
                        std::span<std::uint8_t> Out, std::span<std::uint8_t> Scratch);
+
+// Unpacks Packed, the five bytes of LZMA properties and then an LZMA stream, into exactly Size
+// bytes; empty when it does not unpack to them.
+std::string UnpackLzma(std::span<const std::uint8_t> Packed, std::size_t Size);
 
 } // namespace pellix

@@ -8,6 +8,7 @@ English comes first: its names, in its order, are the text ids, and every other 
 each of them a text with the same placeholders. A file that breaks a rule stops the build with
 its name, line and the reason, so a translator sees at once what to fix.
 """
+import lzma
 import re
 import sys
 
@@ -111,55 +112,20 @@ def check(files):
     return languages
 
 
+# Texts are small and mostly letters: few literal context bits, no position bits. The dictionary
+# only needs to reach back over all the texts; the decoder unpacks straight into the result.
+LZMA_LC, LZMA_LP, LZMA_PB, LZMA_DICT = 1, 0, 0, 1 << 16
+
+
 def pack(data):
-    """Greedy LZ77 as Language.h describes it: a flag byte per eight items, a copy as 16 bits of
-    distance (11) and length less 3 (5)."""
-    out, i, heads = bytearray(), 0, {}
-    flag_at, items = 0, 8
-    while i < len(data):
-        if items == 8:
-            flag_at, items = len(out), 0
-            out.append(0)
-        best, distance = 0, 0
-        for j in reversed(heads.get(data[i:i + 3], [])):
-            if i - j > 2047:
-                break
-            n = 0
-            while n < 34 and i + n < len(data) and data[j + n] == data[i + n]:
-                n += 1
-            if n > best:
-                best, distance = n, i - j
-        step = best if best >= 3 else 1
-        if best >= 3:
-            out[flag_at] |= 1 << items
-            out += (distance << 5 | (best - 3)).to_bytes(2, "little")
-        else:
-            out.append(data[i])
-        for k in range(i, i + step):
-            heads.setdefault(data[k:k + 3], []).append(k)
-        i += step
-        items += 1
-    return bytes(out)
-
-
-def unpack(packed):
-    out, i, flags = bytearray(), 0, 0
-    while i < len(packed):
-        if not flags & 0x100:
-            flags = packed[i] | 0xFF00
-            i += 1
-            if i >= len(packed):
-                break
-        if flags & 1:
-            v = int.from_bytes(packed[i:i + 2], "little")
-            i += 2
-            for _ in range((v & 31) + 3):
-                out.append(out[-(v >> 5)])
-        else:
-            out.append(packed[i])
-            i += 1
-        flags >>= 1
-    return bytes(out)
+    """LZMA as the installer unpacks it: five bytes of properties, then the stream."""
+    filters = [{"id": lzma.FILTER_LZMA1, "preset": 9 | lzma.PRESET_EXTREME, "lc": LZMA_LC,
+                "lp": LZMA_LP, "pb": LZMA_PB, "dict_size": LZMA_DICT}]
+    stream = lzma.compress(data, format=lzma.FORMAT_RAW, filters=filters)
+    assert lzma.decompress(stream, format=lzma.FORMAT_RAW, filters=filters) == data, \
+        "the packed texts do not unpack to the texts"
+    props = bytes([(LZMA_PB * 5 + LZMA_LP) * 9 + LZMA_LC]) + LZMA_DICT.to_bytes(4, "little")
+    return props + stream
 
 
 def write(outdir, languages):
@@ -186,10 +152,10 @@ def write(outdir, languages):
         for tag, _, texts in languages:
             blob += b"".join(texts[n][0].encode("utf-8") + b"\0" for n in names)
         packed = pack(bytes(blob))
-        assert unpack(packed) == blob, "the packed texts do not unpack to the texts"
         f.write(f"// The texts of every language in UTF-8, in the order of TextId, each ended by a"
                 f" zero byte,\n// packed: {len(blob)} bytes in {len(packed)}.\n"
-                "constexpr unsigned char kPackedTexts[] = {\n")
+                f"constexpr std::size_t kTextsSize = {len(blob)};\n"
+                "constexpr std::uint8_t kPackedTexts[] = {\n")
         for i in range(0, len(packed), 16):
             f.write("    " + " ".join(f"{b},"for b in packed[i:i + 16]) + "\n")
         f.write("};\n")

@@ -52,8 +52,9 @@ HDC TitleDC;
 HGDIOBJ TitleDCOldObject;
 // The screen's DPI when the window was made: every position, size and the font are given for
 // 96 DPI and scaled to it, so that the window is as sharp and its texts as readable at any
-// scaling (the manifest declares the program DPI-aware, so Windows does not stretch it).
-int Dpi = 96;
+// scaling (the manifest declares the program DPI-aware, so Windows does not stretch it). Set
+// before the first control is made.
+int Dpi;
 int Scaled(int Pixels) {
     return MulDiv(Pixels, Dpi, 96);
 }

@@ -174,7 +174,7 @@ def case_list():
         "pellixc: $D/s.exe: not an installer: not a valid PE image: PE header offset 0x20747562 is past the end of the file")
     add("inspect: installer cut in half", lambda d: (lambda p: (write(p, open(p, "rb").read()[:len(open(p, "rb").read()) // 2]),
         ["inspect", p])[1])(installer(d)), 1,
-        "pellixc: $D/setup.exe: not an installer: not a valid PE image: section .text raw data (0x400 + *")
+        "pellixc: $D/setup.exe: not an installer: not a valid PE image: section .text raw data (0x200 + *")
     add("inspect: an executable without a package", lambda d: (installer(d), write(d + "/empty", b""),
         subprocess.run([PELLIXC, "res", "add", d + "/setup.exe", "RT_RCDATA", "DATA01", d + "/empty"], check=True),
         ["inspect", d + "/setup.exe"])[3], 1, "Package: INVALID FORMAT (DATA01 is missing)")

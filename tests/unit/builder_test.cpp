@@ -4,6 +4,11 @@
 #include <fstream>
 #include <map>
 
+#if defined(__linux__)
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 #include "authoring/core/Builder.h"
 #include "authoring/core/DefaultIcon.h"
 #include "authoring/core/EmbeddedRuntime.h"
@@ -463,8 +468,8 @@ TEST_F(BuilderTest, AFileThatChangesWhileItIsCopiedIsRefused) {
         fs::resize_file(in.Files[0].FileName, size);
         Grower g;
         g.path = in.Files[0].FileName;
-        // The copy into the installer comes after the sum of every byte and the texts.
-        g.from = static_cast<std::int64_t>(size + 100);
+        // Half-way through the one read that sums and copies it.
+        g.from = static_cast<std::int64_t>(size / 2);
         auto built = BuildInstaller(in, g);
         ASSERT_TRUE(g.grown) << size;
         ASSERT_FALSE(built.ok()) << size;
@@ -475,6 +480,33 @@ TEST_F(BuilderTest, AFileThatChangesWhileItIsCopiedIsRefused) {
         EXPECT_FALSE(fs::exists(dir / "setup.exe.pellix-tmp"));
     }
 }
+
+#if defined(__linux__)
+// Writing the installer fails part-way (a file size limit stands in for a full disk), with the
+// contents written first and the image after them: the old installer stays, nothing is left.
+TEST_F(BuilderTest, AFailedWriteLeavesTheOldInstallerAndNoTemporary) {
+    for (std::uint64_t size : {std::uint64_t(3'000'000), std::uint64_t(11'000'000)}) {
+        const std::string old = "the previous installer";
+        Write("setup.exe", old);
+        BuildInput in = Input();
+        in.Files = {{Write("big.bin", ""), -1}};
+        fs::resize_file(in.Files[0].FileName, size);
+        rlimit saved {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved;
+        limit.rlim_cur = size / 2;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        Recorder rec;
+        auto built = BuildInstaller(in, rec);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, handler);
+        ASSERT_FALSE(built.ok()) << size;
+        EXPECT_EQ(Text(Output()), old) << size;
+        EXPECT_FALSE(fs::exists(dir / "setup.exe.pellix-tmp")) << size;
+    }
+}
+#endif
 
 TEST_F(BuilderTest, AccentedTextRoundTripsThroughTheInstaller) {
     // "¹" (B9) plus the key's first byte scrambles to LF: the stored form must keep it decodable.

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "installer/core/InstallFlow.h"
+#include "installer/core/Unpack.h"
 #include "tests/fuzz/MemoryFileSystem.h"
 
 namespace pellix {
@@ -192,14 +195,21 @@ TEST(Language, FormatText) {
 }
 
 TEST(Language, UnpackTexts) {
-    // "ab", a copy of five from two back, "!".
-    const unsigned char packed[] = {0b0100, 'a', 'b', (2 << 5) | 2, 0, '!'};
-    EXPECT_EQ(UnpackTexts(packed, sizeof packed), "abababa!");
-    // A copy from before the start, and input cut inside a copy, end the text there.
-    const unsigned char before[] = {0b0010, 'a', (2 << 5), 0, 'b'};
-    EXPECT_EQ(UnpackTexts(before, sizeof before), "a");
-    EXPECT_EQ(UnpackTexts(packed, 4), "ab");
-    EXPECT_EQ(UnpackTexts(packed, 0), "");
+    // "abababa!" as make_texts.py packs it: LZMA properties, then the stream.
+    const std::uint8_t packed[] = {0x01, 0x00, 0x00, 0x01, 0x00, 0x00, 0x30, 0x99, 0xc7, 0xae,
+                                   0x62, 0x65, 0x73, 0x97, 0xff, 0xff, 0x6b, 0x44, 0x00, 0x00};
+    const std::span<const std::uint8_t> all(packed);
+    EXPECT_EQ(UnpackLzma(all, 8), "abababa!");
+    // Cut short, asked for more or fewer bytes than it holds, or with properties no decoder
+    // takes, it unpacks to nothing rather than to part of the texts.
+    EXPECT_EQ(UnpackLzma(all.first(12), 8), "");
+    EXPECT_EQ(UnpackLzma(all, 9), "");
+    EXPECT_EQ(UnpackLzma(all, 7), "");
+    EXPECT_EQ(UnpackLzma(all.first(3), 8), "");
+    std::uint8_t bad[sizeof packed];
+    std::copy(std::begin(packed), std::end(packed), bad);
+    bad[0] = 0xFF;
+    EXPECT_EQ(UnpackLzma(bad, 8), "");
 }
 
 } // namespace
