@@ -235,7 +235,7 @@ unicode)
     # pellix.exe: the project given as argument, then through File > Open project.. (its folder
     # chosen in the dialog's list: xdotool cannot type the accented name into Wine's name box).
     opened() {
-        win=$(timeout 120 xdotool search --sync --limit 1 --name '^Pellix v.*Projets Été.sunshine') ||
+        win=$(find_window '^Pellix v.*Projets Été.sunshine' 120) ||
             fail "the project did not open: $(cat pellix.log)"
         sleep 3
         # A file the program could not find is listed in an error window.
@@ -254,10 +254,10 @@ unicode)
     done
     wine "$pellix_exe" >pellix.log 2>&1 &
     pid=$!
-    win=$(timeout 120 xdotool search --sync --limit 1 --name '^Pellix v') || fail "no main window appeared"
+    win=$(find_window '^Pellix v' 120) || fail "no main window appeared"
     sleep 2
     xdotool key --delay 400 alt+f Down Return
-    timeout 30 xdotool search --sync --limit 1 --name '^Open project$' >/dev/null || fail "no open dialog"
+    find_window '^Open project$' 30 >/dev/null || fail "no open dialog"
     sleep 2
     # The dialog, centred on the main window, lists the only folder first and in it the project
     # after its "files" folder.
