@@ -22,19 +22,37 @@ fi
 cmake --build "$build" --target fuzz_seeds $targets >/dev/null
 "$build/tests/fuzz/fuzz_seeds" "$build/seeds"
 
+# What a finding left, short enough for the end of a CI log: the report from its first error
+# line on, and the input itself (gzip, base64, one line) so that it can be replayed anywhere:
+#   echo LINE | base64 -d | gunzip > input; BUILD_DIR/tests/fuzz/TARGET input
+report() {
+    t=$1
+    echo "== $t: FINDING, see $build/findings/$t.log and $build/findings/$t/"
+    awk '/ERROR: |ALARM: |deadly signal|out-of-memory/ { on = 1 } on' "$build/findings/$t.log" |
+        grep -v -E '^(MS:|artifact_prefix|Test unit written|Base64:|0x)' | head -n 24
+    for f in $(find "$build/findings/$t" -type f -newer "$build/findings/$t.started"); do
+        echo "-- $(basename "$f"), $(wc -c < "$f") bytes, gzip and base64:"
+        gzip -9c "$f" | base64 -w 0 | head -c 12000
+        echo
+    done
+}
+
 status=0
+found=""
 for t in $targets; do
     mkdir -p "$build/corpus/$t" "$build/findings/$t"
     echo "== $t for ${seconds}s"
+    touch "$build/findings/$t.started"
     if ! "$build/tests/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
             -max_len=65536 -print_final_stats=1 -artifact_prefix="$build/findings/$t/" \
             "$build/corpus/$t" "$build/seeds/$t" > "$build/findings/$t.log" 2>&1; then
-        echo "$t: FINDING, see $build/findings/$t.log and $build/findings/$t/" >&2
-        tail -40 "$build/findings/$t.log" >&2
+        echo "$t: FINDING, reported below" >&2
+        found="$found $t"
         status=1
         continue
     fi
     grep -E "^stat::(number_of_executed_units|peak_rss_mb)" "$build/findings/$t.log" | tr '\n' ' '
     echo
 done
+for t in $found; do report "$t" >&2; done
 exit $status
