@@ -431,6 +431,10 @@ Result<Output> Rebuild(const Image& img, const TypeMap& types, bool Overlay) {
     SectionBuild& sb = *built;
 
     const std::uint64_t rawSize = place == Place::Fits ? oldRawSize : AlignUp(sb.size, fa);
+    // The section's addresses must end within the 4 GB an image can have, raw size included
+    // (it is larger than the data when the file alignment is larger than the section's).
+    if (std::uint64_t(va) + std::max<std::uint64_t>(sb.size, rawSize) > 0xFFFFFFFFull)
+        return MakeError(ErrorKind::Unsupported, "image too large");
     const std::uint64_t newRawEnd = std::uint64_t(rawPtr) + rawSize;
     if (newRawEnd + (in.size() - tailFrom) > 0xFFFFFFFFull) return MakeError(ErrorKind::Unsupported, "image too large");
     const std::int64_t shift = static_cast<std::int64_t>(newRawEnd) - static_cast<std::int64_t>(tailFrom);

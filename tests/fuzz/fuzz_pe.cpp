@@ -2,6 +2,7 @@
 // rewritten image must parse and hold exactly what was put in.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -58,8 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (!out)
         return 0; // e.g. no room for a section header: a clear error is fine
     auto reread = Image::Parse(*out);
-    if (!reread)
+    if (!reread) {
+        std::fprintf(stderr, "the rewritten image does not parse: %s\n",
+                     reread.error().message.c_str());
         std::abort();
+    }
     const Resource* data01 = reread->Find(kRtRcData, ResName("DATA01"), 0);
     const Resource* icon = reread->Find(kRtIcon, ResName(1), 1033);
     if (!data01 || !SameBytes(data01->data, kNew))

@@ -259,6 +259,23 @@ TEST(ResourceUpdate, SectionThatCannotGrowIsReplacedByANewOneAtTheEnd) {
     EXPECT_EQ(after.Resources().size(), 3u);
 }
 
+TEST(ResourceUpdate, NewSectionThatWouldEndPastFourGigabytesIsRefused) {
+    // A small section alignment lets the new section's data fit below 4 GB while its raw size,
+    // a whole file block, would not: the image would not parse again.
+    Bytes b = MakePe();
+    PutU32(&b[kOpt + 32], 0x10);
+    PutU32(&b[kOpt + 56], 0xFFFFFF00);
+    PutU32(&b[kSec + 8], 0xF00);
+    PutU32(&b[kSec + 12], 0xFFFFF000);
+    MustParse(b);
+    auto u = ResourceUpdate::Begin(b);
+    ASSERT_TRUE(u.ok()) << u.error().message;
+    ASSERT_TRUE(u->Update(kRtRcData, "DATA01", 0, Text("x")).ok());
+    auto out = u->End();
+    ASSERT_FALSE(out.ok());
+    EXPECT_EQ(out.error().message, "image too large");
+}
+
 TEST(ResourceUpdate, CheckSumRecomputedOnlyWhenPresent) {
     auto sumOf = [](const Bytes& b) { return *ByteView(b).U32(kOpt + 64); };
     Bytes zero = Edit(MakePe(0), [](ResourceUpdate& u) { u.Update(kRtRcData, 1, 0, Text("x")); });
