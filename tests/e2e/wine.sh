@@ -10,3 +10,15 @@ pefile_python() {
     done
     fail "no python3 with pefile (apt install python3-pefile)"
 }
+
+# The first X window whose name matches NAME (a pattern), within SECONDS (default 60). A search
+# walks every window and fails on one that closes meanwhile (as the file dialogs' windows do):
+# it is tried again.
+find_window() {
+    _deadline=$(($(date +%s) + ${2:-60}))
+    while [ "$(date +%s)" -lt "$_deadline" ]; do
+        xdotool search --limit 1 --name "$1" 2>/dev/null && return 0
+        sleep 0.5
+    done
+    return 1
+}

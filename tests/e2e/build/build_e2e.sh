@@ -81,13 +81,13 @@ window)
     pid=$!
     # A window left open would keep the shared Wine prefix busy for every later test.
     trap 'kill "$pid" 2>/dev/null || true' EXIT
-    win=$(timeout 60 xdotool search --sync --limit 1 --name '^Pellix Installer$') ||
+    win=$(find_window '^Pellix Installer$') ||
         fail "the installer window did not appear"
     sleep 1
     xdotool mousemove --window "$win" 100 340 click 1
     xdotool type --delay 20 "$(winpath "$game")"
     xdotool mousemove --window "$win" 200 381 click 1
-    box=$(timeout 60 xdotool search --sync --limit 1 --name '^Information$') ||
+    box=$(find_window '^Information$') ||
         fail "no 'Installation done.' box appeared"
     xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
     sleep 1

@@ -7,6 +7,7 @@
 set -eu
 pellixc=$1 probe=$2 work=$3 page=$4 locale=$5 form=$6 shot=${7:-}
 fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/../wine.sh"
 
 case $locale in C.UTF-8) ;; *)
     locale -a | grep -qix "$(echo "$locale" | sed 's/UTF-8/utf8/')" ||
@@ -46,7 +47,7 @@ case $locale in
 ru*) title='Установщик Pellix' by="Автор: $author" ;;
 *) title='Pellix Installer' by="By $author" ;;
 esac
-win=$(xdotool search --sync --limit 1 --name "^$title\$")
+win=$(find_window "^$title\$") || fail "no window is named '$title'"
 sleep 1
 [ -n "$shot" ] && import -window "$win" "$shot"
 state=$(wine "$probe" shown | tr -d '\r')

@@ -17,12 +17,7 @@ start_window() {
     pid=$!
     wine "$probe" wait 60 || fail "the installer window did not appear"
     title=$(wine "$probe" state | tr -d '\r' | sed -n '1s/^window|\(.*\)|[0-9]*x[0-9]*$/\1/p')
-    # A search fails on a window that closes while it walks them: it is tried again.
-    for i in $(seq 60); do
-        win=$(xdotool search --limit 1 --name "^$title\$" 2>/dev/null) && [ -n "$win" ] && break
-        sleep 0.5
-    done
-    [ -n "$win" ] || fail "no window is named '$title'"
+    win=$(find_window "^$title\$" 30) || fail "no window is named '$title'"
     sleep 1
 }
 # Clicks at client coordinates of the installer window.

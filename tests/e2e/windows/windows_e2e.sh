@@ -39,17 +39,6 @@ reference() {
     "$pellixc" build "$work/project/sunshine.tbx" -o "$work/linux.exe" >/dev/null
 }
 
-# The first window whose name matches, within SECONDS. A search walks every window and fails on
-# one that closes meanwhile (as the file dialogs' windows do): it is tried again.
-find_window() { # NAME SECONDS
-    deadline=$(($(date +%s) + $2))
-    while [ "$(date +%s)" -lt "$deadline" ]; do
-        xdotool search --limit 1 --name "$1" 2>/dev/null && return 0
-        sleep 0.5
-    done
-    return 1
-}
-
 # Types PATH into the file dialog's name box and confirms. The save dialog proposes a name there;
 # Wine's name box neither selects it nor knows ctrl+a, so the whole line is selected from its
 # end. Sent slowly: Wine drops the Shift of a Shift+Home that follows another key at once.
