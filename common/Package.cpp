@@ -191,13 +191,15 @@ __attribute__((target("pclmul,sse4.1"))) std::uint32_t Crc32Clmul(const std::uin
 
 // CPUID leaf 1, ECX: bit 1 carry-less multiplication, bit 19 SSE4.1. Asked directly, because the
 // installer runtime links no library that would answer __builtin_cpu_supports.
+// The answer is kept as 1 (no) or 2 (yes); 0, not asked yet, keeps it out of the runtime's
+// initialised data, which would cost the image a file block of its own.
 bool HaveClmul() {
-    static int have = -1;
-    if (have < 0) {
+    static int have = 0;
+    if (have == 0) {
         unsigned a = 0, b = 0, c = 0, d = 0;
-        have = __get_cpuid(1, &a, &b, &c, &d) && (c & (1u << 1)) && (c & (1u << 19));
+        have = __get_cpuid(1, &a, &b, &c, &d) && (c & (1u << 1)) && (c & (1u << 19)) ? 2 : 1;
     }
-    return have;
+    return have == 2;
 }
 #endif
 } // namespace
