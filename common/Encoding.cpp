@@ -123,16 +123,77 @@ constexpr char16_t kHigh1257[128] = {
     0x0173, 0x0142, 0x015B, 0x016B, 0x00FC, 0x017C, 0x017E, 0x02D9,
 };
 
-struct CodePageTable {
+// Each code page but Windows-1252 is kept as its differences from 1252: runs of bytes whose code
+// points follow one another, or are all unassigned. That is some 1 KB of constant data in place
+// of 1.5 KB, which the installer runtime feels; the tables above stay the source.
+struct Run {
+    std::uint8_t First; // byte - 0x80
+    std::uint8_t Count;
+    char16_t Start;     // the first byte's code point; 0: unassigned, all of them
+};
+
+// The runs in which High differs from 1252, written to Out when it is given; returns how many.
+constexpr std::size_t DiffRuns(const char16_t* High, Run* Out) {
+    std::size_t n = 0;
+    for (unsigned b = 0; b < 128;) {
+        if (High[b] == kHigh1252[b]) {
+            ++b;
+            continue;
+        }
+        unsigned e = b + 1;
+        while (e < 128 && High[e] != kHigh1252[e] &&
+               (High[b] == 0 ? High[e] == 0 : High[e] == High[b] + (e - b)))
+            ++e;
+        if (Out)
+            Out[n] = Run{static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(e - b), High[b]};
+        ++n;
+        b = e;
+    }
+    return n;
+}
+
+struct CodePageSource {
     CodePageNumber Page;
     const char* Script;
     const char16_t* High;
 };
 
-constexpr CodePageTable kTables[] = {
+constexpr CodePageSource kSources[] = {
     {1250, "Central European", kHigh1250}, {1251, "Cyrillic", kHigh1251}, {1252, "Western European", kHigh1252},
     {1253, "Greek", kHigh1253},            {1254, "Turkish", kHigh1254},  {1257, "Baltic", kHigh1257},
 };
+
+constexpr std::size_t kRunCount = [] {
+    std::size_t n = 0;
+    for (const auto& source : kSources) n += DiffRuns(source.High, nullptr);
+    return n;
+}();
+static_assert(kRunCount < 256, "a run's index must fit a byte");
+
+constexpr std::array<Run, kRunCount> kRuns = [] {
+    std::array<Run, kRunCount> runs{};
+    std::size_t n = 0;
+    for (const auto& source : kSources) n += DiffRuns(source.High, runs.data() + n);
+    return runs;
+}();
+
+struct CodePageTable {
+    CodePageNumber Page;
+    const char* Script;
+    std::uint8_t FirstRun, EndRun;
+};
+
+constexpr std::array<CodePageTable, std::size(kSources)> kTables = [] {
+    std::array<CodePageTable, std::size(kSources)> tables{};
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        const std::size_t first = n;
+        n += DiffRuns(kSources[i].High, nullptr);
+        tables[i] = {kSources[i].Page, kSources[i].Script, static_cast<std::uint8_t>(first),
+                     static_cast<std::uint8_t>(n)};
+    }
+    return tables;
+}();
 
 constexpr std::array<CodePageNumber, std::size(kTables)> kPages = [] {
     std::array<CodePageNumber, std::size(kTables)> pages{};
@@ -150,7 +211,15 @@ constexpr char32_t kUnassignedBase = 0xF700;
 
 char32_t CodePointOf(const CodePageTable& Table, unsigned char b) {
     if (b < 0x80) return b;
-    const char32_t c = Table.High[b - 0x80];
+    const unsigned i = b - 0x80u;
+    char32_t c = kHigh1252[i];
+    for (unsigned r = Table.FirstRun; r < Table.EndRun; ++r) {
+        const Run& run = kRuns[r];
+        if (i - run.First < run.Count) {
+            c = run.Start ? run.Start + (i - run.First) : 0;
+            break;
+        }
+    }
     if (c) return c;
     return b < 0xA0 ? char32_t{b} : kUnassignedBase + b;
 }

@@ -1,6 +1,5 @@
 #include "common/Text.h"
 
-#include <array>
 
 namespace pellix {
 
@@ -57,26 +56,19 @@ std::string LinesToText(const LineList& Lines) {
     return out;
 }
 
-namespace {
-
-constexpr std::array<unsigned char, 256> MakeUpperTable() {
-    std::array<unsigned char, 256> t{};
-    for (int i = 0; i < 256; ++i) t[i] = static_cast<unsigned char>(i);
-    for (int c = 'a'; c <= 'z'; ++c) t[c] = static_cast<unsigned char>(c - 32);
-    // Windows-1252 letters whose capital lives outside the Latin-1 block.
-    t[0x9A] = 0x8A; // s caron
-    t[0x9C] = 0x8C; // oe
-    t[0x9E] = 0x8E; // z caron
-    t[0xFF] = 0x9F; // y diaeresis
-    for (int c = 0xE0; c <= 0xFE; ++c)
-        if (c != 0xF7) t[c] = static_cast<unsigned char>(c - 32); // 0xF7 is the division sign
-    return t;
+// Windows-1252 capitals: ASCII and the Latin-1 block (the division sign 0xF7 has none, nor the
+// sharp s 0xDF), and three letters whose capital lies outside it. Worked out rather than looked
+// up: a 256-byte table would cost the installer runtime a file block of constant data.
+char UpperAnsi(char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
+        return static_cast<char>(c - 32);
+    if (c == 0x9A || c == 0x9C || c == 0x9E) // s caron, oe, z caron
+        return static_cast<char>(c - 0x10);
+    if (c == 0xFF) // y diaeresis
+        return static_cast<char>(0x9F);
+    return ch;
 }
-constexpr auto kUpper = MakeUpperTable();
-
-} // namespace
-
-char UpperAnsi(char c) { return static_cast<char>(kUpper[static_cast<unsigned char>(c)]); }
 
 std::string UpperAnsi(std::string_view s) {
     std::string out(s);

@@ -61,6 +61,8 @@ TEST(LineList, SplitsAtEveryBreakKind) {
 
 TEST(AnsiCase, Windows1252Upper) {
     EXPECT_EQ(UpperAnsi("abz\xe9\xff\x9a\xf7\xdf\xb5"), "ABZ\xc9\x9f\x8a\xf7\xdf\xb5");
+    // The edges of each range, and bytes next to them that stay as they are.
+    EXPECT_EQ(UpperAnsi("`{@[\xe0\xfe\xdf\x9c\x9e\x9b\x9d\x8a\xc0"), "`{@[\xc0\xde\xdf\x8c\x8e\x9b\x9d\x8a\xc0");
     EXPECT_TRUE(SameTextAnsi("Caf\xe9", "CAF\xc9"));
     EXPECT_EQ(UpperAscii("a\xe9z"), "A\xe9Z");
 }
