@@ -1,4 +1,5 @@
 #include "common/Encoding.h"
+#include "common/Text.h"
 
 #include <array>
 #include <cstdint>
@@ -272,7 +273,7 @@ bool IsSupportedCodePage(CodePageNumber Page) {
     return false;
 }
 
-std::string CodePageName(CodePageNumber Page) { return "Windows-" + std::to_string(Page); }
+std::string CodePageName(CodePageNumber Page) { return "Windows-" + DecimalText(Page); }
 
 std::string CodePageTitle(CodePageNumber Page) {
     return CodePageName(Page) + " (" + TableOf(Page).Script + ")";
@@ -313,10 +314,10 @@ Result<std::string> Utf8ToCodePage(std::string_view Utf8, CodePageNumber Page) {
             valid = false;
         if (!valid)
             return MakeError(ErrorKind::Refused,
-                             "column " + std::to_string(column) + ": the text is not valid UTF-8");
+                             "column " + DecimalText(column) + ": the text is not valid UTF-8");
         unsigned char ansi = 0;
         if (!FromCodePoint(table, c, ansi))
-            return MakeError(ErrorKind::Refused, "column " + std::to_string(column) + ": the character " +
+            return MakeError(ErrorKind::Refused, "column " + DecimalText(column) + ": the character " +
                                                      CodePointText(c) + " (" +
                                                      std::string(Utf8.substr(i, length)) + ") has no " +
                                                      CodePageName(table.Page) + " form");

@@ -1,4 +1,5 @@
 #include "common/Package.h"
+#include "common/Text.h"
 
 #include <array>
 
@@ -279,7 +280,7 @@ bool DecodeLocator(std::span<const std::uint8_t> Bytes, ContentsLocator& Out, st
     const auto count = static_cast<std::uint32_t>(GetLe(Bytes, 16, 4));
     if ((Bytes.size() - kLocatorHeaderSize) / kLocatorEntrySize != count ||
         (Bytes.size() - kLocatorHeaderSize) % kLocatorEntrySize != 0) {
-        Why = "does not hold the " + std::to_string(count) + " entries it counts";
+        Why = "does not hold the " + DecimalText(count) + " entries it counts";
         return false;
     }
     Out.Files.clear();
@@ -289,7 +290,7 @@ bool DecodeLocator(std::span<const std::uint8_t> Bytes, ContentsLocator& Out, st
         LocatorEntry e{GetLe(Bytes, at, 8), GetLe(Bytes, at + 8, 8),
                        static_cast<std::uint32_t>(GetLe(Bytes, at + 16, 4))};
         if (e.Offset != next || e.Size > kMaxBigFileSize || e.Size > Out.Length - e.Offset) {
-            Why = "places file " + std::to_string(i) + " outside the contents";
+            Why = "places file " + DecimalText(i) + " outside the contents";
             return false;
         }
         next = e.Offset + e.Size;
@@ -332,8 +333,8 @@ bool DecodePackedLocator(std::span<const std::uint8_t> Bytes, PackedLocator& Out
     const std::uint64_t files = GetLe(Bytes, 16, 4), blocks = GetLe(Bytes, 20, 4);
     if (Bytes.size() != kPackedHeaderSize + blocks * kPackedBlockEntrySize + files * kPackedFileEntrySize) {
         // Both counts are 32-bit fields: std::size_t holds them on any host.
-        Why = "does not hold the " + std::to_string(static_cast<std::size_t>(blocks)) + " blocks and " +
-              std::to_string(static_cast<std::size_t>(files)) +
+        Why = "does not hold the " + DecimalText(static_cast<std::size_t>(blocks)) + " blocks and " +
+              DecimalText(static_cast<std::size_t>(files)) +
               " files it counts";
         return false;
     }
@@ -353,7 +354,7 @@ bool DecodePackedLocator(std::span<const std::uint8_t> Bytes, PackedLocator& Out
         const bool known = method == 0 ? b.PackedSize == b.UnpackedSize
                                        : method == 1 && b.Props[0] < 9 * 5 * 5 && dictionary <= kMaxPackedBlock;
         if (!known || b.UnpackedSize == 0 || b.UnpackedSize > kMaxPackedBlock || b.PackedSize == 0) {
-            Why = "describes block " + std::to_string(i) + " in a way no installer can unpack";
+            Why = "describes block " + DecimalText(i) + " in a way no installer can unpack";
             return false;
         }
         b.Method = static_cast<BlockMethod>(method);
@@ -370,7 +371,7 @@ bool DecodePackedLocator(std::span<const std::uint8_t> Bytes, PackedLocator& Out
         const std::size_t at = kPackedHeaderSize + blocks * kPackedBlockEntrySize + i * kPackedFileEntrySize;
         PackedFile f{GetLe(Bytes, at, 8), static_cast<std::uint32_t>(GetLe(Bytes, at + 8, 4))};
         if (f.Size > kMaxBigFileSize) {
-            Why = "gives file " + std::to_string(i) + " a size above 4 GiB";
+            Why = "gives file " + DecimalText(i) + " a size above 4 GiB";
             return false;
         }
         sizes += f.Size;

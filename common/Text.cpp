@@ -142,4 +142,33 @@ std::string UpperAscii(std::string_view s) {
     return out;
 }
 
+std::uint64_t DivideSmall(std::uint64_t Value, std::uint32_t Divisor, std::uint32_t& Rest) {
+    std::uint64_t quotient = 0;
+    std::uint32_t rest = 0;
+    for (int shift = 48; shift >= 0; shift -= 16) {
+        const std::uint32_t part = (rest << 16) | static_cast<std::uint32_t>((Value >> shift) & 0xFFFF);
+        quotient |= static_cast<std::uint64_t>(part / Divisor) << shift;
+        rest = part % Divisor;
+    }
+    Rest = rest;
+    return quotient;
+}
+
+std::string DecimalText(std::uint64_t Value) {
+    char digits[20];
+    std::size_t n = sizeof digits;
+    do {
+        std::uint32_t digit = 0;
+        Value = DivideSmall(Value, 10, digit);
+        digits[--n] = static_cast<char>('0' + digit);
+    } while (Value != 0);
+    return std::string(digits + n, sizeof digits - n);
+}
+
+std::string DecimalText(std::int64_t Value) {
+    if (Value >= 0)
+        return DecimalText(static_cast<std::uint64_t>(Value));
+    return "-" + DecimalText(0 - static_cast<std::uint64_t>(Value));
+}
+
 } // namespace pellix

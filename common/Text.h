@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace pellix {
@@ -38,5 +40,23 @@ std::string UpperName(std::string_view s);
 
 // Upper-casing of a-z only, as the game's archive names are compared.
 std::string UpperAscii(std::string_view s);
+
+// Value / Divisor for a divisor below 65536, Rest set to the remainder. Worked in 16-bit pieces,
+// so that the 32-bit installer runtime needs no 64-bit division from the compiler's library.
+std::uint64_t DivideSmall(std::uint64_t Value, std::uint32_t Divisor, std::uint32_t& Rest);
+
+// A number's decimal digits, as std::to_string writes them (a minus sign before a negative
+// one). Ours, because the standard library's brings a table of digit pairs and a 64-bit
+// division into the installer runtime.
+std::string DecimalText(std::uint64_t Value);
+std::string DecimalText(std::int64_t Value);
+template <typename T>
+    requires std::is_integral_v<T>
+std::string DecimalText(T Value) {
+    if constexpr (std::is_signed_v<T>)
+        return DecimalText(static_cast<std::int64_t>(Value));
+    else
+        return DecimalText(static_cast<std::uint64_t>(Value));
+}
 
 } // namespace pellix

@@ -365,12 +365,12 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
         }
     }
     if (!rec)
-        return Failed("file index " + std::to_string(FileIndex) + " names no packaged file");
+        return Failed("file index " + DecimalText(FileIndex) + " names no packaged file");
     // One block for every copy of the run, taken at the first.
     if (!FBlock)
         FBlock.reset(new (std::nothrow) std::uint8_t[kCopyBlock]);
     if (!FBlock)
-        return Failed("cannot copy packaged file " + std::to_string(FileIndex) + ": out of memory");
+        return Failed("cannot copy packaged file " + DecimalText(FileIndex) + ": out of memory");
     const PackagedSource data(*FPackage, *rec, std::span<std::uint8_t>(FBlock.get(), kCopyBlock));
 
     if (ToArchive) {
@@ -528,7 +528,7 @@ Status TCommandExecutor::InsertTextLine(const std::string& FileName, const std::
                                         const std::string& Argument, int Mode) {
     const int n = ParseNumber(Argument).value_or(0);
     if (Mode == 0 && n < 0)
-        return Failed("line index " + std::to_string(n) + " lies outside \"" + FileName + "\"");
+        return Failed("line index " + DecimalText(n) + " lies outside \"" + FileName + "\"");
     return EditText(FileName, [&](LineSource& In, LineSink& Out) -> Status {
         bool inserted = false;
         std::size_t count = 0;
@@ -562,8 +562,8 @@ Status TCommandExecutor::InsertTextLine(const std::string& FileName, const std::
         if (Mode == 2)
             return Out.Insert(Text);
         if (Mode == 0 && !inserted)
-            return Failed("line index " + std::to_string(n) + " lies outside \"" + FileName +
-                          "\", which has " + std::to_string(count) + " lines");
+            return Failed("line index " + DecimalText(n) + " lies outside \"" + FileName +
+                          "\", which has " + DecimalText(count) + " lines");
         return Success();
     });
 }
@@ -573,7 +573,7 @@ Status TCommandExecutor::DeleteTextLines(const std::string& FileName, const std:
     if (ByIndex) {
         const int n = ParseNumber(Argument).value_or(0);
         if (n < 0)
-            return Failed("line index " + std::to_string(n) + " lies outside \"" + FileName + "\"");
+            return Failed("line index " + DecimalText(n) + " lies outside \"" + FileName + "\"");
         // An index past the end deletes the last line: one line is held back until the next
         // one shows whether it is the last.
         return EditText(FileName, [&](LineSource& In, LineSink& Out) -> Status {
@@ -595,7 +595,7 @@ Status TCommandExecutor::DeleteTextLines(const std::string& FileName, const std:
                 ++count;
             }
             if (count == 0)
-                return Failed("cannot delete line " + std::to_string(n) + " of \"" + FileName +
+                return Failed("cannot delete line " + DecimalText(n) + " of \"" + FileName +
                               "\", which has no lines");
             if (count - 1 > std::size_t(n))
                 return Out.Put(held);

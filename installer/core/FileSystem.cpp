@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/Bytes.h"
+#include "common/Text.h"
 
 namespace pellix {
 
@@ -39,7 +40,7 @@ namespace {
 std::string NumberedBeside(const std::string& Path, const std::string& Tag, unsigned N) {
     const std::size_t cut = Path.find_last_of("\\/");
     const std::size_t nameAt = cut == std::string::npos ? 0 : cut + 1;
-    return Path.substr(0, nameAt) + "pellix-" + Tag + (N ? std::to_string(N) : std::string()) +
+    return Path.substr(0, nameAt) + "pellix-" + Tag + (N ? DecimalText(N) : std::string()) +
            "." + Path.substr(nameAt);
 }
 

@@ -202,7 +202,7 @@ Status TGTA3Archive::AddFile(std::string_view Name, const TEntrySource& Source) 
 Status TGTA3Archive::ReplaceFile(int Index, std::string_view Name, const TEntrySource& Source) {
     if (Index < 0 || static_cast<std::size_t>(Index) >= FEntries.size())
         return MakeError(ErrorKind::Internal,
-                         "list index out of bounds (" + std::to_string(Index) + ")");
+                         "list index out of bounds (" + DecimalText(Index) + ")");
     TDirEntry entry;
     entry.Deleted = false;
     std::memcpy(entry.Name.data(), Name.data(), std::min(Name.size(), kDirNameSize));
@@ -225,7 +225,7 @@ Status TGTA3Archive::ReplaceFile(int Index, std::string_view Name, const TEntryS
 Status TGTA3Archive::MarkDeleted(int Index) {
     if (Index < 0 || static_cast<std::size_t>(Index) >= FEntries.size())
         return MakeError(ErrorKind::Internal,
-                         "list index out of bounds (" + std::to_string(Index) + ")");
+                         "list index out of bounds (" + DecimalText(Index) + ")");
     FEntries[static_cast<std::size_t>(Index)].Deleted = true;
     return Success();
 }

@@ -95,7 +95,7 @@ std::string InstallFailureMessage(const ExecResult& Result, const Texts& T) {
         text += "\r\n\r\n" + Reason(Result, T); // before the first command: an earlier run's undo
     else
         text += "\r\n\r\n" +
-                FormatText(T[TextId::FailedCommand], {std::to_string(Result.LineNumber),
+                FormatText(T[TextId::FailedCommand], {DecimalText(Result.LineNumber),
                                                       ReadableCompiledLine(Result.CompiledLine)}) +
                 "\r\n" + Reason(Result, T);
     if (!Result.UndoProblems.empty())

@@ -81,7 +81,7 @@ std::string PathKey(const std::string& Path) {
 }
 
 std::string ModRecordName(std::uint64_t Sequence) {
-    return std::string(kRecordPrefix) + std::to_string(Sequence) + std::string(kRecordSuffix);
+    return std::string(kRecordPrefix) + DecimalText(Sequence) + std::string(kRecordSuffix);
 }
 
 std::string ModNameText(const ModRecord& Record) {

@@ -7,6 +7,7 @@
 
 #include "common/Encoding.h"
 #include "common/Package.h"
+#include "common/Text.h"
 #include "installer/core/Unpack.h"
 
 namespace pellix {
@@ -83,7 +84,7 @@ Status LoadResourceForm(PackageState& State, const LineList& Names,
         TSizeRec rec;
         std::int32_t size = 0;
         if (!ParseSizeGroup(group, size))
-            return Invalid("size " + std::to_string(n) + " in " + std::string(kResSizes) +
+            return Invalid("size " + DecimalText(n) + " in " + std::string(kResSizes) +
                            " is not a number");
         if (n >= Names.size())
             return Invalid(std::string(kResNames) + " names fewer files than " +
@@ -182,7 +183,7 @@ Status LoadPackedForm(const ResourceSource& Source, PackageState& State, const L
 
 // A packaged file whose bytes are not what the package says, named as the player knows it.
 Error DamagedFile(const PackageState& State, const TSizeRec& File, const std::string& Why) {
-    return Invalid("packaged file " + std::to_string(File.FileIndex) + " \"" +
+    return Invalid("packaged file " + DecimalText(File.FileIndex) + " \"" +
                    CodePageToUtf8(File.FileName, State.CodePage) + "\" is damaged: " + Why);
 }
 
@@ -343,14 +344,14 @@ Status ReadPackagedFile(const PackageState& State, const TSizeRec& File,
         std::span<const std::uint8_t> block;
         if (State.Form == PackageForm::Overlay) {
             if (!State.ContentsFile || at + n > State.ContentsSize)
-                return Invalid("packaged file " + std::to_string(File.FileIndex) +
+                return Invalid("packaged file " + DecimalText(File.FileIndex) +
                                " lies outside the package's contents");
             if (auto s = State.ContentsFile->ReadAt(State.ContentsBase + at, Block.first(n)); !s)
                 return s;
             block = Block.first(n);
         } else {
             if (at + n > State.FileDataStream.size())
-                return Invalid("packaged file " + std::to_string(File.FileIndex) +
+                return Invalid("packaged file " + DecimalText(File.FileIndex) +
                                " lies outside the package's contents");
             // Written from where they lie, uncopied: the loaded package is this process's own
             // memory, so nothing changes the bytes between the check and the write.
@@ -367,7 +368,7 @@ Status ReadPackagedFile(const PackageState& State, const TSizeRec& File,
         done += n;
     }
     if (File.HasCrc && File.FileSize == 0 && File.Crc != 0)
-        return Invalid("packaged file " + std::to_string(File.FileIndex) + " is damaged");
+        return Invalid("packaged file " + DecimalText(File.FileIndex) + " is damaged");
     return Success();
 }
 
@@ -378,7 +379,7 @@ std::uint64_t BytesToCopy(const PackageState& State) {
         if (parts.opcode.empty() || parts.opcode[0] != '0' || parts.fields.size() < 2)
             continue;
         for (const auto& rec : State.FileTable)
-            if (std::to_string(rec.FileIndex) == parts.fields[1])
+            if (DecimalText(rec.FileIndex) == parts.fields[1])
                 total += rec.FileSize;
     }
     return total;

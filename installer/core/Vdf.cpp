@@ -1,5 +1,7 @@
 #include "installer/core/Vdf.h"
 
+#include "common/Text.h"
+
 namespace pellix {
 namespace {
 
@@ -72,7 +74,7 @@ public:
 
 private:
     Error Fail(std::string Why = {}) {
-        return MakeError(ErrorKind::Format, "line " + std::to_string(line_) + ": " +
+        return MakeError(ErrorKind::Format, "line " + DecimalText(line_) + ": " +
                                                 (Why.empty() ? error_ : Why));
     }
 

@@ -1,5 +1,7 @@
 #include "installer/win32/Elevation.h"
 
+#include <cstring>
+
 // The shell header needs the window types declared first.
 #include <shellapi.h>
 
@@ -18,7 +20,8 @@ int Assumed() {
     const DWORD n = GetEnvironmentVariableW(kAssumeUnelevatedVariable, value, 16);
     if (n == 0 || n >= 16)
         return 0;
-    return lstrcmpW(value, L"protected") ? 1 : 2;
+    static constexpr wchar_t kProtected[] = L"protected";
+    return n == 9 && std::memcmp(value, kProtected, sizeof kProtected - sizeof(wchar_t)) == 0 ? 2 : 1;
 }
 
 } // namespace

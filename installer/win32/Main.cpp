@@ -10,6 +10,7 @@
 
 #include "common/Encoding.h"
 #include "common/Package.h"
+#include "common/Text.h"
 #include "installer/core/Executor.h"
 #include "installer/core/ExitAfter.h"
 #include "installer/core/GameFinder.h"
@@ -123,10 +124,16 @@ public:
             return;
         last_ = now;
         if (total_ > 0) {
-            const auto percent = static_cast<unsigned>((Done < total_ ? Done : total_) * 100 / total_);
+            // In 32 bits: both halved until the product fits, which a percentage does not feel.
+            std::uint64_t done = Done < total_ ? Done : total_, total = total_;
+            while (total >= (1u << 25)) {
+                done >>= 1;
+                total >>= 1;
+            }
+            const auto percent = static_cast<std::uint32_t>(done) * 100 / static_cast<std::uint32_t>(total);
             if (percent != percent_) {
                 percent_ = percent;
-                SetText(EditInfo, Say(TextId::InstallingProgress, std::to_string(percent)));
+                SetText(EditInfo, Say(TextId::InstallingProgress, DecimalText(percent)));
             }
         }
         MSG msg;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/Text.h"
 #include "installer/win32/WideText.h"
 
 namespace pellix {
@@ -14,7 +15,7 @@ std::string SystemText(DWORD Code) {
     DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                                  FORMAT_MESSAGE_IGNORE_INSERTS,
                              nullptr, Code, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
-    std::string s = n && text ? Utf8(text, static_cast<int>(n)) : "error " + std::to_string(Code);
+    std::string s = n && text ? Utf8(text, static_cast<int>(n)) : "error " + DecimalText(Code);
     if (text)
         LocalFree(text);
     while (!s.empty() &&
@@ -96,7 +97,7 @@ private:
 
 // The name a released lock file moves to before it goes (see ~Win32Lock).
 std::string GoneLockName(const std::string& Path) {
-    return Path.substr(0, Path.size() - lstrlenA(kLockFileName)) + "pellix-install.gone";
+    return Path.substr(0, Path.size() - std::string_view(kLockFileName).size()) + "pellix-install.gone";
 }
 
 class Win32Lock final : public DirectoryLock {
@@ -305,7 +306,8 @@ public:
         FILETIME t;
         GetSystemTimeAsFileTime(&t);
         const std::uint64_t ticks = (std::uint64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime;
-        return ticks / 10000000 - 11644473600ull; // 100 ns steps since 1601
+        std::uint32_t rest = 0; // 100 ns steps since 1601, divided in two steps below 65536
+        return DivideSmall(DivideSmall(ticks, 10000, rest), 1000, rest) - 11644473600ull;
     }
 };
 

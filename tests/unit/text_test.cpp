@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "common/Text.h"
 
 namespace pellix {
@@ -57,6 +59,28 @@ TEST(LineList, SplitsAtEveryBreakKind) {
     EXPECT_EQ(LinesFromText(""), LineList{});
     EXPECT_EQ(LinesToText({"a", "", "b"}), "a\r\n\r\nb\r\n");
     EXPECT_EQ(LinesToText({}), "");
+}
+
+TEST(Numbers, DecimalTextWritesWhatToStringWrites) {
+    for (const std::uint64_t v : {0ull, 9ull, 10ull, 65535ull, 65536ull, 4294967295ull, 4294967296ull,
+                                  10000000000000000000ull, 18446744073709551615ull})
+        EXPECT_EQ(DecimalText(v), std::to_string(v));
+    for (const std::int64_t v : {std::int64_t{-1}, std::int64_t{-10}, std::int64_t{-2147483648LL},
+                                 std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()})
+        EXPECT_EQ(DecimalText(v), std::to_string(v));
+    EXPECT_EQ(DecimalText(-7), "-7");
+    EXPECT_EQ(DecimalText(std::size_t{42}), "42");
+    EXPECT_EQ(DecimalText(static_cast<unsigned char>(200)), "200");
+}
+
+TEST(Numbers, DivideSmallAsTheCompilerDivides) {
+    for (const std::uint64_t v : {0ull, 1ull, 65535ull, 4294967295ull, 4294967296ull, 133790000000000000ull,
+                                  18446744073709551615ull})
+        for (const std::uint32_t d : {1u, 3u, 10u, 1000u, 10000u, 65535u}) {
+            std::uint32_t rest = 0;
+            EXPECT_EQ(DivideSmall(v, d, rest), v / d) << v << " / " << d;
+            EXPECT_EQ(rest, v % d) << v << " % " << d;
+        }
 }
 
 TEST(AnsiCase, Windows1252Upper) {
