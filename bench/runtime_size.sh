@@ -8,12 +8,12 @@ objdump=i686-w64-mingw32-objdump
 size=$(stat -c %s "$exe")
 echo "runtime: $exe"
 # Every installer carries it, with the records and the removal that take a mod out again and give
-# back what it replaced. The goal is below 128 KiB; the game search and the compressed form's
+# back what it replaced. The goal is 128 KiB at most; the game search and the compressed form's
 # decoder took it past that, and the limit holds it near where it is until the goal is met again.
 goal=131072
 limit=141312
-echo "size: $size bytes ($(( (size + 1023) / 1024 )) KB; goal: below $goal bytes, must stay below $limit)"
-if [ "$size" -ge "$goal" ]; then echo "above the goal: $((size - goal + 1)) bytes to cut to meet it"; fi
+echo "size: $size bytes ($(( (size + 1023) / 1024 )) KB; goal: at most $goal bytes, must stay below $limit)"
+if [ "$size" -gt "$goal" ]; then echo "above the goal: $((size - goal)) bytes to cut to meet it"; fi
 stubs=/usr/share/nsis/Stubs
 if [ -d "$stubs" ]; then
     smallest=$(stat -c %s "$stubs"/*x86-ansi | sort -n | head -1)
