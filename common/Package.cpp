@@ -80,8 +80,8 @@ CompiledLineParts SplitCompiledLine(std::string_view Line) {
     parts.opcode = std::string(Line.substr(0, sep));
     while (sep != std::string_view::npos) {
         std::size_t next = Line.find(kFieldSeparator, sep + 1);
-        parts.fields.emplace_back(
-            Line.substr(sep + 1, next == std::string_view::npos ? next : next - sep - 1));
+        parts.fields.push_back(
+            std::string(Line.substr(sep + 1, next == std::string_view::npos ? next : next - sep - 1)));
         sep = next;
     }
     return parts;

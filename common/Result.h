@@ -28,8 +28,12 @@ inline Error MakeError(ErrorKind kind, std::string message) { return Error{kind,
 // tables and index checks weigh on the installer runtime's size at each of them.
 template <typename T> class Result {
 public:
-    Result(T value) : ok_(true) { ::new (static_cast<void*>(&value_)) T(std::move(value)); }
-    Result(Error error) : ok_(false) { ::new (static_cast<void*>(&error_)) Error(std::move(error)); }
+    // Values and errors are copied or moved straight into place: no temporary to copy into, move
+    // from and destroy at each of the many places that hand an error on from another result.
+    Result(const T& value) : ok_(true) { ::new (static_cast<void*>(&value_)) T(value); }
+    Result(T&& value) : ok_(true) { ::new (static_cast<void*>(&value_)) T(std::move(value)); }
+    Result(const Error& error) : ok_(false) { ::new (static_cast<void*>(&error_)) Error(error); }
+    Result(Error&& error) : ok_(false) { ::new (static_cast<void*>(&error_)) Error(std::move(error)); }
     Result(Result&& o) : ok_(o.ok_) {
         if (ok_)
             ::new (static_cast<void*>(&value_)) T(std::move(o.value_));

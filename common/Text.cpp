@@ -33,14 +33,14 @@ LineList LinesFromText(std::string_view Text) {
     while (i < Text.size()) {
         char c = Text[i];
         if (c == '\r' || c == '\n') {
-            lines.emplace_back(Text.substr(start, i - start));
+            lines.push_back(std::string(Text.substr(start, i - start)));
             i += (c == '\r' && i + 1 < Text.size() && Text[i + 1] == '\n') ? 2 : 1;
             start = i;
         } else {
             ++i;
         }
     }
-    if (start < Text.size()) lines.emplace_back(Text.substr(start));
+    if (start < Text.size()) lines.push_back(std::string(Text.substr(start)));
     return lines;
 }
 
@@ -74,6 +74,13 @@ std::string UpperAnsi(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = UpperAnsi(c);
     return out;
+}
+
+bool Contains(const LineList& Lines, std::string_view Line) {
+    for (const auto& line : Lines)
+        if (line == Line)
+            return true;
+    return false;
 }
 
 bool SameTextAnsi(std::string_view a, std::string_view b) {

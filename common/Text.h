@@ -28,6 +28,10 @@ LineList LinesFromText(std::string_view Text);
 // Every line followed by CR LF, the last one included.
 std::string LinesToText(const LineList& Lines);
 
+// Whether Lines holds Line. A plain loop, where std::find's unrolled one is four times the code
+// in the installer runtime, for lists of a few entries.
+bool Contains(const LineList& Lines, std::string_view Line);
+
 // The Windows-1252 upper-casing that CharUpperBuffA does in that code page, on any host.
 char UpperAnsi(char c);
 std::string UpperAnsi(std::string_view s);

@@ -443,7 +443,7 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
             return s;
     } else {
         const std::string dir = target->substr(0, target->find_last_of("\\/") + 1);
-        if (std::find(FNewFileDirs.cbegin(), FNewFileDirs.cend(), dir) == FNewFileDirs.cend()) {
+        if (!Contains(FNewFileDirs, dir)) {
             if (auto s = FJournal.Add({JournalKind::NewFilesIn, dir, {}, {}, 0}); !s)
                 return s;
             FNewFileDirs.push_back(dir);

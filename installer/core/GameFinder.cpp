@@ -105,7 +105,7 @@ private:
     // Whether the folder was met before; marks it met.
     bool Seen(std::vector<std::string>& Keys, const std::string& Dir) {
         const std::string key = host_.FolderKey(Dir);
-        if (std::find(Keys.cbegin(), Keys.cend(), key) != Keys.cend())
+        if (Contains(Keys, key))
             return true;
         Keys.push_back(key);
         return false;

@@ -97,7 +97,7 @@ Result<BestPlace> LinePlace(FileSystem& Fs, const std::string& File, const ModCh
     const bool takeOut = C.Kind == ModChangeKind::LineInserted;
     const auto skipped = [&](const std::string& Line) {
         return !(C.HasBefore && Line == C.Before) && !(C.HasAfter && Line == C.After) &&
-               std::find(Later.cbegin(), Later.cend(), Line) != Later.cend();
+               Contains(Later, Line);
     };
     const std::string doing = "read \"" + C.Path + "\"";
     BestPlace place(C, Near);
