@@ -8,10 +8,11 @@ objdump=i686-w64-mingw32-objdump
 size=$(stat -c %s "$exe")
 echo "runtime: $exe"
 # Every installer carries it, with the records and the removal that take a mod out again and give
-# back what it replaced. The goal is 128 KiB at most; the game search and the compressed form's
-# decoder took it past that, and the limit holds it near where it is until the goal is met again.
+# back what it replaced. The goal is 128 KiB at most, with the game search, the compressed form's
+# decoder, the languages and Unicode in. The limit leaves a few blocks for a toolchain whose
+# output differs by some bytes; a change that takes the runtime past the goal says so above.
 goal=131072
-limit=141312
+limit=135168
 echo "size: $size bytes ($(( (size + 1023) / 1024 )) KB; goal: at most $goal bytes, must stay below $limit)"
 if [ "$size" -gt "$goal" ]; then echo "above the goal: $((size - goal)) bytes to cut to meet it"; fi
 stubs=/usr/share/nsis/Stubs
