@@ -13,7 +13,8 @@ packages=(
     # The LZMA encoder and decoder of compressed installers are built from its source files.
     lzma-dev
     nsis clang libclang-rt-14-dev
-    # The installer runtime: clang with lld and LLVM's archiver, on the MinGW headers and libraries.
+    # The installer runtime: clang with lld, LLVM's archiver and its import library maker, on the
+    # MinGW headers and libraries.
     lld llvm
     locales
     # Installing: the .deb (CPack computes its Depends with dpkg-shlibdeps) and what it plugs into.
