@@ -167,6 +167,12 @@ int main(int argc, char** argv) {
                                : nullptr;
         if (!remote || !WriteProcessMemory(process, remote, path, bytes, nullptr))
             return 1;
+        // The installer selects its own start folder when the picker tells it that it is ready,
+        // which on a loaded machine can come after the picker's window is there: the path is
+        // sent once the tree has a selection of its own, and again every two seconds.
+        for (int i = 0; i < seconds * 10 && !SelectedItem(process, box); ++i)
+            Sleep(100);
+        Sleep(500);
         SendMessageW(box, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(remote));
         // The picker opens the tree down to the folder as it fills it, which takes seconds on a
         // loaded machine: OK is pressed only once the folder is the selected item.
@@ -175,7 +181,7 @@ int main(int argc, char** argv) {
             --leaf;
         bool selected = false;
         for (int i = 0; i < seconds * 10 && !selected; ++i) {
-            if (i % 50 == 49)
+            if (i % 20 == 19)
                 SendMessageW(box, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(remote));
             Sleep(100);
             const wchar_t* item = SelectedItem(process, box);

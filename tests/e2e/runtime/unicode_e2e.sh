@@ -86,7 +86,7 @@ done
 # one).
 start_window setup.exe
 click 305 340
-wine "$probe" browse "$(winpath "$game")" 30 || fail "the folder picker did not take the game folder"
+wine "$probe" browse "$(winpath "$game")" 60 || fail "the folder picker did not take the game folder"
 for i in 1 2 3 4 5 6 7 8 9 10; do
     control "Edit|$(winpath "$game")\\|1" | grep -q . && break
     sleep 1
