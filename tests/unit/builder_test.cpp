@@ -72,6 +72,15 @@ protected:
         in.OutputFileName = dir / "setup.exe";
         return in;
     }
+    // An earlier installer, Old, at the output, and an input whose one file, Name, holds Size
+    // zero bytes: the set-up of the builds that must leave that installer as it is.
+    BuildInput OverOldInstaller(const std::string& Old, const std::string& Name, std::uint64_t Size) {
+        Write("setup.exe", Old);
+        BuildInput in = Input();
+        in.Files = {{Write(Name, ""), -1}};
+        fs::resize_file(in.Files[0].FileName, Size);
+        return in;
+    }
     Bytes Output() {
         auto b = pe::ReadFileBytes(dir / "setup.exe");
         EXPECT_TRUE(b.ok());
@@ -462,10 +471,7 @@ public:
 TEST_F(BuilderTest, AFileThatChangesWhileItIsCopiedIsRefused) {
     for (std::uint64_t size : {std::uint64_t(3'000'000), std::uint64_t(11'000'000)}) {
         const std::string old = "the previous installer";
-        Write("setup.exe", old);
-        BuildInput in = Input();
-        in.Files = {{Write("live.bin", ""), -1}};
-        fs::resize_file(in.Files[0].FileName, size);
+        BuildInput in = OverOldInstaller(old, "live.bin", size);
         Grower g;
         g.path = in.Files[0].FileName;
         // Half-way through the one read that sums and copies it.
@@ -487,10 +493,7 @@ TEST_F(BuilderTest, AFileThatChangesWhileItIsCopiedIsRefused) {
 TEST_F(BuilderTest, AFailedWriteLeavesTheOldInstallerAndNoTemporary) {
     for (std::uint64_t size : {std::uint64_t(3'000'000), std::uint64_t(11'000'000)}) {
         const std::string old = "the previous installer";
-        Write("setup.exe", old);
-        BuildInput in = Input();
-        in.Files = {{Write("big.bin", ""), -1}};
-        fs::resize_file(in.Files[0].FileName, size);
+        BuildInput in = OverOldInstaller(old, "big.bin", size);
         rlimit saved {};
         ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
         const auto handler = std::signal(SIGXFSZ, SIG_IGN);
