@@ -238,6 +238,11 @@ private:
     Status MoveAside(const std::string& Target);
     // Writes Data to a new file Temp beside its target and flushes it.
     Status WriteNew(const std::string& Temp, const TEntrySource& Data);
+    // Writes Data to a new file Temp and hands it back open, its data not yet flushed.
+    Result<std::unique_ptr<FileHandle>> WriteUnflushed(const std::string& Temp,
+                                                       const TEntrySource& Data);
+    // Flushes the data of the new files written since the last call, and closes them.
+    Status FlushPending();
     // Renames the new files written so far to their names, once their entries are on the disk
     // (see docs/journal.md). Every change of another kind waits for this.
     Status Publish();
@@ -313,12 +318,15 @@ private:
     // the run created. A vector: the runtime links no tree code.
     std::vector<std::string> FKept;
     std::unique_ptr<std::uint8_t[]> FBlock;
-    // New files written beside their names, not yet renamed.
+    // New files written beside their names, not yet renamed; each held open until its data
+    // is flushed, which the batch does for many at a time (see FlushPending).
     struct PendingFile {
         std::string Temp, Target, Key;
         std::size_t Line;
+        std::unique_ptr<FileHandle> File;
     };
     std::vector<PendingFile> FPending;
+    std::size_t FUnflushed = 0; // of FPending, the files still open
     // Directories whose NewFilesIn entry is on the disk.
     std::vector<std::string> FNewFileDirs;
     std::vector<ModRecord> FRecords;

@@ -3,6 +3,8 @@
 // must find the entry that undoes it flushed before it (docs/journal.md).
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "InstallerFixtures.h"
 #include "installer/core/Executor.h"
 #include "installer/core/Journal.h"
@@ -18,7 +20,8 @@ bool Named(const std::string& Path, std::string_view Name) {
 }
 
 // Passes everything to the POSIX file system; notes each change made while the journal holds
-// entries not yet flushed (only a new file's temporary may be written then), and counts flushes.
+// entries not yet flushed (only a new file's temporary may be written then) and each file
+// renamed to its name before its data was flushed, and counts flushes.
 class FlushWatch final : public FileSystem {
 public:
     int journalFlushes = 0, otherFlushes = 0;
@@ -32,7 +35,7 @@ public:
         if (!h)
             return h.error();
         return std::unique_ptr<FileHandle>(
-            new Handle(*this, std::move(*h), Named(Path, kJournalFileName)));
+            new Handle(*this, std::move(*h), Named(Path, kJournalFileName), Path));
     }
     bool IsFile(const std::string& P) override { return inner_->IsFile(P); }
     bool IsDirectory(const std::string& P) override { return inner_->IsDirectory(P); }
@@ -49,6 +52,8 @@ public:
         return Change("rmdir " + P), inner_->RemoveDir(P);
     }
     Status Rename(const std::string& From, const std::string& To) override {
+        if (unflushedData_.count(From))
+            early.push_back("rename before its data was flushed " + To);
         return Change("rename " + To), inner_->Rename(From, To);
     }
     Status Link(const std::string& E, const std::string& N) override {
@@ -74,14 +79,17 @@ private:
 
     class Handle final : public FileHandle {
     public:
-        Handle(FlushWatch& Owner, std::unique_ptr<FileHandle> Inner, bool Journal)
-            : owner_(Owner), inner_(std::move(Inner)), journal_(Journal) {}
+        Handle(FlushWatch& Owner, std::unique_ptr<FileHandle> Inner, bool Journal,
+               std::string Path)
+            : owner_(Owner), inner_(std::move(Inner)), journal_(Journal), path_(std::move(Path)) {}
         Result<std::size_t> Read(std::span<std::uint8_t> B) override { return inner_->Read(B); }
         Status Write(std::span<const std::uint8_t> D) override {
-            if (journal_)
+            if (journal_) {
                 owner_.unflushed_ = true;
-            else
+            } else {
                 owner_.Change("write");
+                owner_.unflushedData_.insert(path_);
+            }
             return inner_->Write(D);
         }
         Status Seek(std::uint64_t P) override { return inner_->Seek(P); }
@@ -93,6 +101,7 @@ private:
                 ++owner_.journalFlushes;
             } else {
                 ++owner_.otherFlushes;
+                owner_.unflushedData_.erase(path_);
             }
             return inner_->Flush();
         }
@@ -101,10 +110,12 @@ private:
         FlushWatch& owner_;
         std::unique_ptr<FileHandle> inner_;
         bool journal_;
+        std::string path_;
     };
 
     std::unique_ptr<FileSystem> inner_ = MakePosixFileSystem();
     bool unflushed_ = false;
+    std::set<std::string> unflushedData_; // files written to since their last flush
 };
 
 // Writes to a temporary are allowed early: the temporary's name is the only change that can
@@ -150,10 +161,11 @@ Counts Install(int N) {
 }
 
 TEST(FlushProtocol, JournalFlushesDoNotGrowWithTheFilesAndPrecedeEveryChange) {
-    const Counts few = Install(3), many = Install(41);
+    // 71: more new files than are held open at once.
+    const Counts few = Install(3), many = Install(71);
     EXPECT_EQ(many.journal, few.journal);
     // Each new file's own data is flushed once, before its name can name it.
-    EXPECT_EQ(many.other - few.other, 38);
+    EXPECT_EQ(many.other - few.other, 68);
 }
 
 // A power cut after a new file's temporary reached the disk but before its entry did: the
