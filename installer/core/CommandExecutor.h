@@ -241,7 +241,8 @@ private:
     // Writes Data to a new file Temp and hands it back open, its data not yet flushed.
     Result<std::unique_ptr<FileHandle>> WriteUnflushed(const std::string& Temp,
                                                        const TEntrySource& Data);
-    // Flushes the data of the new files written since the last call, and closes them.
+    // Waits for the data of the new files waiting to be renamed to be flushed (each began as
+    // its file was written), and closes them.
     Status FlushPending();
     // Renames the new files written so far to their names, once their entries are on the disk
     // (see docs/journal.md). Every change of another kind waits for this.
@@ -318,15 +319,14 @@ private:
     // the run created. A vector: the runtime links no tree code.
     std::vector<std::string> FKept;
     std::unique_ptr<std::uint8_t[]> FBlock;
-    // New files written beside their names, not yet renamed; each held open until its data
-    // is flushed, which the batch does for many at a time (see FlushPending).
+    // New files written beside their names, not yet renamed; each held open while its data is
+    // flushed in the background.
     struct PendingFile {
         std::string Temp, Target, Key;
         std::size_t Line;
         std::unique_ptr<FileHandle> File;
     };
     std::vector<PendingFile> FPending;
-    std::size_t FUnflushed = 0; // of FPending, the files still open
     // Directories whose NewFilesIn entry is on the disk.
     std::vector<std::string> FNewFileDirs;
     std::vector<ModRecord> FRecords;

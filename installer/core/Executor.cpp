@@ -88,8 +88,8 @@ Status CheckPath(const std::string& Path) {
 // A packaged file as it is copied: read from the package a block at a time (checked on the
 // way in the second form) and written as it comes, never held whole.
 constexpr std::size_t kCopyBlock = std::size_t(1) << 20;
-// New files of a batch written before their data is flushed.
-constexpr std::size_t kMaxUnflushed = 64;
+// New files in a batch: the last one sends it out.
+constexpr std::size_t kMaxPending = 64;
 
 class PackagedSource final : public TEntrySource {
 public:
@@ -299,18 +299,14 @@ Status TCommandExecutor::WriteNew(const std::string& Temp, const TEntrySource& D
 }
 
 Status TCommandExecutor::FlushPending() {
-    // Flushed one after the other once many are written, rather than each as it is written:
-    // the disk then takes the same data in a good part less time (about a quarter less for
-    // 100 files of 1 MB). Only the renames wait for the flushes.
+    // Each began as its file was written (StartFlush), and goes on while the next files are
+    // written; here the batch waits for all of them. Only the renames wait for the flushes.
     for (auto& file : FPending) {
-        if (!file.File)
-            continue;
         if (Status s = FlushAndClose(file.File); !s) {
             FFailedLine = file.Line;
             return s;
         }
     }
-    FUnflushed = 0;
     return Success();
 }
 
@@ -493,10 +489,11 @@ Status TCommandExecutor::InstallFile(const std::string& Path, int FileIndex, boo
             c->Data = data.Fingerprint();
     }
     if (!exists) {
+        (*written)->StartFlush();
         FPending.push_back({temp, *target, key, FLine, std::move(*written)});
-        // Each open file holds a handle (and under Wine a descriptor of the server's).
-        if (++FUnflushed == kMaxUnflushed)
-            return FlushPending();
+        // Each waiting file is held open (under Wine, with a descriptor of the server's).
+        if (FPending.size() == kMaxPending)
+            return Publish();
         return Success();
     }
     if (auto s = FlushAndClose(*written); !s)

@@ -33,6 +33,10 @@ public:
     // Puts what was written so far on the disk itself, for writes whose order must survive a
     // power cut as well as a killed process (data before the entry that names it).
     virtual Status Flush() { return Success(); }
+    // Lets Flush's work begin now, in the background where the system can, while the caller
+    // goes on; Flush then waits for it and says how it went. After it the file may only be
+    // flushed and closed.
+    virtual void StartFlush() {}
 };
 
 enum class OpenMode {

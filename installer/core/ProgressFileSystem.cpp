@@ -60,6 +60,7 @@ private:
         Result<std::uint64_t> Size() override { return FInner->Size(); }
         Status Truncate(std::uint64_t Length) override { return FInner->Truncate(Length); }
         Status Flush() override { return FInner->Flush(); }
+        void StartFlush() override { FInner->StartFlush(); }
 
     private:
         ProgressFileSystem& FOwner;

@@ -160,10 +160,10 @@ Counts Install(int N) {
     return {fs.journalFlushes, fs.otherFlushes};
 }
 
-TEST(FlushProtocol, JournalFlushesDoNotGrowWithTheFilesAndPrecedeEveryChange) {
-    // 71: more new files than are held open at once.
+TEST(FlushProtocol, JournalFlushesGrowOnlyWithBatchesAndPrecedeEveryChange) {
+    // 71 new files: more than a batch holds (64), so they go out in two.
     const Counts few = Install(3), many = Install(71);
-    EXPECT_EQ(many.journal, few.journal);
+    EXPECT_EQ(many.journal, few.journal + 1);
     // Each new file's own data is flushed once, before its name can name it.
     EXPECT_EQ(many.other - few.other, 68);
 }
