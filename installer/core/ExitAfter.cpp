@@ -76,6 +76,8 @@ private:
             return FOwner.Counted(FInner->Truncate(Length));
         }
         Status Flush() override { return FOwner.Counted(FInner->Flush()); }
+        // Not an operation of its own: the flush it begins is counted when Flush waits for it.
+        void StartFlush() override { FInner->StartFlush(); }
 
     private:
         ExitAfterFileSystem& FOwner;
