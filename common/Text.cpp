@@ -1,6 +1,5 @@
 #include "common/Text.h"
 
-
 namespace pellix {
 
 std::string ExtractField(std::string_view Line, char Delimiter, int N, bool KeepRest) {
