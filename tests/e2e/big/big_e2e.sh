@@ -18,6 +18,17 @@ build_limit_kb=$limit_kb form=2
 big_size=2400000000
 mid_size=12345678
 
+# The installer and an installed copy are real files of the big file's size: with less free
+# space than that the run could only end in "No space left on device", which says nothing about
+# the code. It is skipped instead (exit 77), saying what it needs.
+need=$((big_size + 512 * 1024 * 1024))
+[ -n "$compress" ] || need=$((need + big_size))
+free=$(df -P -B1 . | awk 'NR == 2 { print $4 }')
+if [ "$free" -lt "$need" ]; then
+    echo "SKIP: needs $((need / 1000000)) MB free in $work, has $((free / 1000000)) MB"
+    exit 77
+fi
+
 # Sparse inputs with marks where a wrong offset would show: the start, past 2 GiB, the end.
 mark() { printf '%s' "$3" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
 truncate -s $mid_size mid.dff
@@ -53,7 +64,9 @@ sed -i 's/$/\r/' project.txt
 "$pellixc" project pack project.txt -o project.tbx
 
 peak() { # command...: runs it, prints its peak memory in KB
-    /usr/bin/time -f %M -o peak.txt "$@" > out.txt 2>&1 || { cat out.txt >&2; fail "$* exited $?"; }
+    rc=0
+    /usr/bin/time -f %M -o peak.txt "$@" > out.txt 2>&1 || rc=$?
+    [ $rc = 0 ] || { cat out.txt >&2; fail "$* exited $rc"; }
     cat peak.txt
 }
 kb=$(peak "$pellixc" build project.tbx -o setup.exe $compress)
