@@ -141,6 +141,13 @@ private:
     const std::string& FText;
 };
 
+// Closed as well: Windows renames no file that is open.
+Status FlushAndClose(std::unique_ptr<FileHandle>& File) {
+    Status s = File->Flush();
+    File.reset();
+    return s;
+}
+
 } // namespace
 
 namespace detail {
@@ -272,13 +279,6 @@ Status TCommandExecutor::MoveAside(const std::string& Target) {
     if (auto s = FJournal.Add({JournalKind::MovedAside, Target, aside, {}, 0}); !s)
         return s;
     return FFs.Rename(Target, aside);
-}
-
-// Closed as well: Windows renames no file that is open.
-Status FlushAndClose(std::unique_ptr<FileHandle>& File) {
-    Status s = File->Flush();
-    File.reset();
-    return s;
 }
 
 Result<std::unique_ptr<FileHandle>> TCommandExecutor::WriteUnflushed(const std::string& Temp,
