@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 
 #include "common/Text.h"
 #include "installer/win32/WideText.h"
@@ -134,48 +135,200 @@ private:
     std::atomic<DWORD> flush_{kNoFlush};
 };
 
+DWORD Attributes(const std::string& Path) {
+    return GetFileAttributesW(SystemPath(Path).c_str());
+}
+
+// GetFinalPathNameByHandleW, which Windows XP lacks: looked up when first wanted.
+using FinalPathFunction = DWORD(WINAPI*)(HANDLE, LPWSTR, DWORD, DWORD);
+FinalPathFunction TheFinalPathFunction;
+bool FinalPathLookedUp;
+
+// The path of what H is open on, as the system names it with every link on the way followed,
+// in capitals (names compare without regard to case); empty when the system cannot say.
+WideText FinalPath(HANDLE H) {
+    if (!FinalPathLookedUp) {
+        TheFinalPathFunction = reinterpret_cast<FinalPathFunction>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetFinalPathNameByHandleW")));
+        FinalPathLookedUp = true;
+    }
+    if (!TheFinalPathFunction)
+        return WideText(0);
+    const DWORD wanted = TheFinalPathFunction(H, nullptr, 0, 0);
+    if (wanted == 0)
+        return WideText(0);
+    WideText path(wanted);
+    const DWORD got = TheFinalPathFunction(H, path.data(), wanted, 0);
+    if (got == 0 || got >= wanted)
+        return WideText(0);
+    path.Cut(got);
+    CharUpperBuffW(path.data(), got);
+    return path;
+}
+
+HANDLE OpenAsItself(const std::string& Path) {
+    return CreateFileW(SystemPath(Path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                       nullptr, OPEN_EXISTING,
+                       FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+bool IsSeparator(char C) {
+    return C == '\\' || C == '/';
+}
+
+// Whether H, opened through the name Path, is open on that very entry of Path's directory
+// rather than on whatever a link under that name leads to. Windows opens a link itself when
+// asked to (FILE_FLAG_OPEN_REPARSE_POINT), but Wine follows a Unix symbolic link whatever the
+// flags and gives it no reparse attribute: only the final path shows where the handle went. It
+// must be the final path of Path's directory followed by Path's last name. Where the system
+// cannot name final paths (Windows XP, which has no Wine underneath), links are known by their
+// attribute.
+bool OpenedAsItself(const std::string& Path, HANDLE H) {
+    const WideText mine = FinalPath(H);
+    if (mine.size() == 0) {
+        BY_HANDLE_FILE_INFORMATION info;
+        return GetFileInformationByHandle(H, &info) &&
+               !(info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
+    }
+    std::size_t end = Path.size();
+    while (end > 0 && IsSeparator(Path[end - 1]))
+        --end;
+    std::size_t start = end;
+    while (start > 0 && !IsSeparator(Path[start - 1]))
+        --start;
+    std::string dir = Path.substr(0, start);
+    if (dir.empty())
+        dir = ".";
+    else if (dir.size() > 1 && dir[dir.size() - 2] != ':' && dir[dir.size() - 2] != '\\')
+        dir.pop_back(); // "C:\" and "\\?\" keep their backslash
+    HANDLE d = OpenAsItself(dir);
+    if (d == INVALID_HANDLE_VALUE)
+        return false;
+    const WideText parent = FinalPath(d);
+    CloseHandle(d);
+    WideText name = Wide(std::string_view(Path).substr(start, end - start));
+    CharUpperBuffW(name.data(), static_cast<DWORD>(name.size()));
+    std::size_t n = parent.size();
+    if (n == 0 || mine.size() <= n || std::memcmp(mine.c_str(), parent.c_str(), n * sizeof(wchar_t)) != 0)
+        return false;
+    if (parent.c_str()[n - 1] != L'\\' && mine.c_str()[n++] != L'\\')
+        return false;
+    return mine.size() - n == name.size() && std::memcmp(mine.c_str() + n, name.c_str(), name.size() * sizeof(wchar_t)) == 0;
+}
+
+enum class NameIs {
+    Absent,
+    Itself, // a file or directory of its own (or, on Windows, a link opened as itself)
+    Elsewhere, // a link that leads away from this name, or a name that leads nowhere
+};
+
+NameIs WhatNameIs(const std::string& Path) {
+    HANDLE h = OpenAsItself(Path);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD why = GetLastError();
+        if (why != ERROR_FILE_NOT_FOUND && why != ERROR_PATH_NOT_FOUND)
+            return NameIs::Elsewhere;
+        // Wine can neither open nor list a dangling link, but a new file cannot take its name.
+        // The probe goes again when closed.
+        h = CreateFileW(SystemPath(Path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (h != INVALID_HANDLE_VALUE) {
+            CloseHandle(h);
+            return NameIs::Absent;
+        }
+        const DWORD taken = GetLastError();
+        return taken == ERROR_FILE_EXISTS || taken == ERROR_ALREADY_EXISTS ? NameIs::Elsewhere
+                                                                           : NameIs::Absent;
+    }
+    const bool itself = OpenedAsItself(Path, h);
+    CloseHandle(h);
+    return itself ? NameIs::Itself : NameIs::Elsewhere;
+}
+
+// Everything Pellix keeps in a game directory has a name starting with "pellix".
+bool IsOurName(std::string_view Name) {
+    static constexpr char kOurs[] = "pellix";
+    if (Name.size() < sizeof kOurs - 1)
+        return false;
+    for (std::size_t i = 0; i + 1 < sizeof kOurs; ++i)
+        if ((Name[i] | 0x20) != kOurs[i])
+            return false;
+    return true;
+}
+
+// Refuses a path that passes through one of our names which is not itself: deleting, renaming
+// or writing through it would happen to whatever the link leads to, outside the game.
+Status ThroughOurNamesOnly(const std::string& Path) {
+    std::size_t start = 0;
+    while (start < Path.size()) {
+        std::size_t end = start;
+        while (end < Path.size() && !IsSeparator(Path[end]))
+            ++end;
+        if (IsOurName(std::string_view(Path).substr(start, end - start))) {
+            const std::string upTo = Path.substr(0, end);
+            if (WhatNameIs(upTo) == NameIs::Elsewhere)
+                return MakeError(ErrorKind::Refused,
+                                 "\"" + upTo + "\" is a link: it is not ours, and was left as it is");
+        }
+        start = end + 1;
+    }
+    return Success();
+}
+
 // The name a released lock file moves to before it goes (see ~Win32Lock).
 std::string GoneLockName(const std::string& Path) {
     return Path.substr(0, Path.size() - std::string_view(kLockFileName).size()) + "pellix-install.gone";
 }
 
-class Win32Lock final : public DirectoryLock {
-public:
-    Win32Lock(HANDLE H, std::string Path) : h_(H), path_(std::move(Path)) {}
-    ~Win32Lock() override {
-        // The name goes while the lock is held: deleting an open file only marks it, and Wine
-        // releases the lock before it removes the file, so the name is moved away first.
-        // Whoever locks the file after that finds its name leads elsewhere and tries again.
-        const std::string gone = GoneLockName(path_);
-        if (MoveFileExW(SystemPath(path_).c_str(), SystemPath(gone).c_str(), MOVEFILE_REPLACE_EXISTING))
-            DeleteFileW(SystemPath(gone).c_str());
-        CloseHandle(h_);
-    }
-
-private:
-    HANDLE h_;
-    std::string path_;
-};
-
-DWORD Attributes(const std::string& Path) {
-    return GetFileAttributesW(SystemPath(Path).c_str());
-}
-
-// The file Path names now is the one Info describes.
+// The file Path names now is the one Info describes, reached through no link.
 bool NamesFile(const std::string& Path, const BY_HANDLE_FILE_INFORMATION& Info) {
-    HANDLE h = CreateFileW(SystemPath(Path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                           nullptr, OPEN_EXISTING,
-                           FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    HANDLE h = OpenAsItself(Path);
     if (h == INVALID_HANDLE_VALUE)
         return false;
     BY_HANDLE_FILE_INFORMATION now;
     const bool same = GetFileInformationByHandle(h, &now) &&
                       now.dwVolumeSerialNumber == Info.dwVolumeSerialNumber &&
                       now.nFileIndexHigh == Info.nFileIndexHigh &&
-                      now.nFileIndexLow == Info.nFileIndexLow;
+                      now.nFileIndexLow == Info.nFileIndexLow && OpenedAsItself(Path, h);
     CloseHandle(h);
     return same;
 }
+
+// A plain file left under the gone name by a killed release; anything else there is not ours.
+bool IsLeftGoneFile(const std::string& Gone) {
+    const DWORD a = Attributes(Gone);
+    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY) &&
+           WhatNameIs(Gone) == NameIs::Itself;
+}
+
+class Win32Lock final : public DirectoryLock {
+public:
+    Win32Lock(HANDLE H, std::string Path, const BY_HANDLE_FILE_INFORMATION& Info)
+        : h_(H), path_(std::move(Path)), info_(Info) {}
+    ~Win32Lock() override {
+        // The name goes while the lock is held: deleting an open file only marks it, and Wine
+        // releases the lock before it removes the file, so the name is moved away first.
+        // Whoever locks the file after that finds its name leads elsewhere and tries again.
+        // With something else under the gone name (a folder, a link) the file is deleted
+        // where it is instead: for the moment between the release and the removal, a second
+        // installation that locked it would find the name gone and try again.
+        if (NamesFile(path_, info_)) {
+            const std::string gone = GoneLockName(path_);
+            const bool goneFree = WhatNameIs(gone) == NameIs::Absent || IsLeftGoneFile(gone);
+            if (goneFree && MoveFileExW(SystemPath(path_).c_str(), SystemPath(gone).c_str(),
+                                        MOVEFILE_REPLACE_EXISTING))
+                DeleteFileW(SystemPath(gone).c_str());
+            else
+                DeleteFileW(SystemPath(path_).c_str());
+        }
+        CloseHandle(h_);
+    }
+
+private:
+    HANDLE h_;
+    std::string path_;
+    BY_HANDLE_FILE_INFORMATION info_;
+};
 
 class Win32FileSystem final : public FileSystem {
 public:
@@ -195,6 +348,9 @@ public:
             disposition = CREATE_NEW;
         if (Mode == OpenMode::CreateNew || Mode == OpenMode::OpenOwn)
             flags |= FILE_FLAG_OPEN_REPARSE_POINT;
+        if (Mode != OpenMode::Read)
+            if (auto s = ThroughOurNamesOnly(Path); !s)
+                return s.error();
         HANDLE h = CreateFileW(SystemPath(Path).c_str(), access, share, nullptr, disposition, flags,
                                nullptr);
         if (h == INVALID_HANDLE_VALUE)
@@ -206,7 +362,8 @@ public:
         BY_HANDLE_FILE_INFORMATION info;
         if (Mode == OpenMode::OpenOwn &&
             (!GetFileInformationByHandle(h, &info) || info.nNumberOfLinks != 1 ||
-             (info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY))))
+             (info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) ||
+             !OpenedAsItself(Path, h)))
             return MakeError(ErrorKind::Refused,
                              "\"" + Path + "\" is a link or has another name: it is not ours");
         return file;
@@ -221,34 +378,47 @@ public:
     }
     bool IsLink(const std::string& Path) override {
         const DWORD a = Attributes(Path);
-        return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_REPARSE_POINT);
+        return (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_REPARSE_POINT)) ||
+               WhatNameIs(Path) == NameIs::Elsewhere;
     }
     bool IsEmptyDirectory(const std::string& Path) override {
         auto names = ListDirectory(Path);
         return names && names->empty();
     }
     Status Unlink(const std::string& Path) override {
+        if (auto s = ThroughOurNamesOnly(Path); !s)
+            return s;
         if (!DeleteFileW(SystemPath(Path).c_str()))
             return SystemError("cannot delete", Path);
         return Success();
     }
     Status MakeDir(const std::string& Path) override {
+        if (auto s = ThroughOurNamesOnly(Path); !s)
+            return s;
         if (!CreateDirectoryW(SystemPath(Path).c_str(), nullptr))
             return SystemError("cannot create the directory", Path);
         return Success();
     }
     Status RemoveDir(const std::string& Path) override {
+        if (auto s = ThroughOurNamesOnly(Path); !s)
+            return s;
         if (!RemoveDirectoryW(SystemPath(Path).c_str()))
             return SystemError("cannot remove the directory", Path);
         return Success();
     }
     Status Rename(const std::string& From, const std::string& To) override {
+        if (auto s = ThroughOurNamesOnly(From); !s)
+            return s;
+        if (auto s = ThroughOurNamesOnly(To); !s)
+            return s;
         if (!MoveFileExW(SystemPath(From).c_str(), SystemPath(To).c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return SystemError("cannot rename \"" + From + "\" to", To);
         return Success();
     }
     Status Link(const std::string& Existing, const std::string& NewName) override {
+        if (auto s = ThroughOurNamesOnly(NewName); !s)
+            return s;
         if (!CreateHardLinkW(SystemPath(NewName).c_str(), SystemPath(Existing).c_str(), nullptr))
             return SystemError("cannot link \"" + Existing + "\" as", NewName);
         return Success();
@@ -275,46 +445,62 @@ public:
         // native programs see each other's. The file stays shared, so that anyone may wait
         // for it; it is never truncated, and goes when the lock is released.
         std::string path = Dir;
-        if (!path.empty() && path.back() != '\\' && path.back() != '/')
+        if (!path.empty() && !IsSeparator(path.back()))
             path += '\\';
         path += kLockFileName;
+        const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
         for (int attempt = 0;; ++attempt) {
             if (attempt > 30)
                 return MakeError(ErrorKind::Busy, kAnotherInstallation);
-            HANDLE h = CreateFileW(SystemPath(path).c_str(), GENERIC_READ | GENERIC_WRITE,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                   OPEN_ALWAYS,
-                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+            // Made new where the name is free, which never follows a link (not even one that
+            // leads nowhere, which Wine would otherwise create a file for); else opened.
+            HANDLE h = CreateFileW(SystemPath(path).c_str(), GENERIC_READ | GENERIC_WRITE, share,
+                                   nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (h == INVALID_HANDLE_VALUE)
+                h = CreateFileW(SystemPath(path).c_str(), GENERIC_READ | GENERIC_WRITE, share,
+                                nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+            if (h == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION) {
+                Sleep(100); // held without sharing by an older installer: waited for
+                continue;
+            }
             BY_HANDLE_FILE_INFORMATION info;
-            if (h != INVALID_HANDLE_VALUE && GetFileInformationByHandle(h, &info) &&
-                !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
+            if (h != INVALID_HANDLE_VALUE && GetFileType(h) == FILE_TYPE_DISK &&
+                GetFileInformationByHandle(h, &info) &&
+                !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) &&
+                OpenedAsItself(path, h)) {
                 OVERLAPPED first = {};
                 if (LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
                                &first)) {
                     if (NamesFile(path, info)) {
-                        DeleteFileW(SystemPath(GoneLockName(path)).c_str()); // left by a killed release
-                        return std::unique_ptr<DirectoryLock>(new Win32Lock(h, path));
+                        // Left by a killed release.
+                        const std::string gone = GoneLockName(path);
+                        if (IsLeftGoneFile(gone))
+                            DeleteFileW(SystemPath(gone).c_str());
+                        return std::unique_ptr<DirectoryLock>(new Win32Lock(h, path, info));
                     }
                     CloseHandle(h); // its holder moved the name away as we locked it
                     continue;
                 }
                 CloseHandle(h);
-            } else {
-                if (h != INVALID_HANDLE_VALUE)
-                    CloseHandle(h);
-                // Our name on a directory or a link: nothing any installation locks, so it is
-                // cleared away rather than waited for. (A file held without sharing by an older
-                // installer is waited for.)
-                const DWORD a = Attributes(path);
-                if (a != INVALID_FILE_ATTRIBUTES &&
-                    (a & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))) {
-                    if ((a & FILE_ATTRIBUTE_DIRECTORY) ? !RemoveDirectoryW(SystemPath(path).c_str())
-                                                       : !DeleteFileW(SystemPath(path).c_str()))
-                        return MakeError(ErrorKind::Refused, LockInTheWay(path));
-                    continue;
-                }
+                Sleep(100);
+                continue;
             }
-            Sleep(100);
+            if (h != INVALID_HANDLE_VALUE)
+                CloseHandle(h);
+            // Our name on something no installation locks (a directory, a link, a pipe): it is
+            // cleared away rather than waited for, where that touches only the name itself. A
+            // link is left alone: under Wine, deleting it would delete what it leads to, and
+            // Wine can remove no pipe.
+            const NameIs what = WhatNameIs(path);
+            if (what == NameIs::Absent) // its holder removed it as we looked
+                continue;
+            const DWORD a = Attributes(path);
+            if (what == NameIs::Elsewhere ||
+                ((a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY))
+                     ? !RemoveDirectoryW(SystemPath(path).c_str())
+                     : !DeleteFileW(SystemPath(path).c_str())))
+                return MakeError(ErrorKind::Refused, LockInTheWay(path));
         }
     }
     Result<std::vector<std::string>> ListDirectory(const std::string& Dir) override {
