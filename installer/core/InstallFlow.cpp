@@ -9,43 +9,6 @@
 namespace pellix {
 namespace {
 
-std::string_view SkipSpaces(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    return s;
-}
-
-// After "/S" and, for a removal, "/uninstall": the directory of "/D=", or with NoDir, an empty
-// text when nothing follows.
-std::optional<std::string> SilentDir(std::string_view Arguments, bool Removal, bool NoDir = false) {
-    std::string_view rest = SkipSpaces(Arguments);
-    for (std::string_view word : {std::string_view("/S"), std::string_view("/uninstall")}) {
-        if (word == "/uninstall" && !Removal)
-            break;
-        if (rest.substr(0, word.size()) != word)
-            return std::nullopt;
-        rest.remove_prefix(word.size());
-        if (!rest.empty() && rest.front() != ' ' && rest.front() != '\t')
-            return std::nullopt;
-        rest = SkipSpaces(rest);
-    }
-    // A trailing blank is what a script leaves behind, never part of a directory name.
-    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t'))
-        rest.remove_suffix(1);
-    if (NoDir)
-        return rest.empty() ? std::optional<std::string>(std::string()) : std::nullopt;
-    // Launchers that build the command line from an argument list (Wine, most scripting
-    // languages) put quotes around an argument with spaces: "/D=C:\Games\Vice City".
-    if (rest.size() >= 5 && rest.front() == '"' && rest.back() == '"') {
-        rest.remove_prefix(1);
-        rest.remove_suffix(1);
-    }
-    if (rest.substr(0, 3) != "/D=")
-        return std::nullopt;
-    rest.remove_prefix(3);
-    return std::string(rest);
-}
-
 // The player meets another installation often enough (a second click on the installer) to be
 // told in their language; other reasons name files and lines and stay as they are.
 std::string Reason(const ExecResult& Result, const Texts& T) {
@@ -58,18 +21,6 @@ std::string InvalidPackageMessage(const std::string& Why, const Texts& T) {
 }
 
 } // namespace
-
-std::optional<std::string> SilentGameDir(std::string_view Arguments) {
-    return SilentDir(Arguments, false);
-}
-
-std::optional<std::string> SilentRemovalGameDir(std::string_view Arguments) {
-    return SilentDir(Arguments, true);
-}
-
-bool IsSilentWithoutDir(std::string_view Arguments, bool Removal) {
-    return SilentDir(Arguments, Removal, true).has_value();
-}
 
 std::string GameDirFromText(std::string_view Text) {
     std::string dir(Text);

@@ -23,20 +23,10 @@ enum class InstallExit : int {
     // The installer only: the game directory needs administrator rights, which the player
     // declined or which did not help either. Nothing was changed.
     RightsNeeded = 6,
+    // The installer only: a silent command line with a word the installer does not know (see
+    // ReadCommandLine). Nothing was changed.
+    UnknownSwitch = 7,
 };
-
-// The game directory of a silent command line (the arguments after the program name), or
-// nothing when the line asks for the window. "/D=" comes last and takes the rest of the line,
-// spaces included, so a directory needs no quotes; a launcher's quotes around the whole
-// "/D=..." argument are taken off.
-std::optional<std::string> SilentGameDir(std::string_view Arguments);
-
-// "/S /uninstall /D=<game directory>": the silent removal of the installer's mod, or nothing.
-std::optional<std::string> SilentRemovalGameDir(std::string_view Arguments);
-
-// "/S", or with Removal "/S /uninstall", and no "/D=": silent, into (or from) the first copy of
-// the game found.
-bool IsSilentWithoutDir(std::string_view Arguments, bool Removal);
 
 // The directory as the executor wants it: with exactly one backslash added when it lacks one,
 // so an empty text becomes a lone backslash.

@@ -45,12 +45,6 @@ template <class Same> int Find(Same SameLanguage) {
     return -1;
 }
 
-std::string_view SkipBlanks(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    return s;
-}
-
 } // namespace
 
 std::string_view LanguageTag(int Language) {
@@ -74,28 +68,6 @@ int LanguageForWindows(std::uint16_t LangId) {
         found =
             Find([&](const LanguageInfo& L) { return (L.WindowsId & 0x3FF) == (LangId & 0x3FF); });
     return found < 0 ? kEnglish : found;
-}
-
-LanguageSwitch TakeLanguageSwitch(std::string_view Arguments) {
-    LanguageSwitch result;
-    std::string_view rest = Arguments;
-    for (;;) {
-        rest = SkipBlanks(rest);
-        if (rest.empty() || rest.substr(0, 3) == "/D=" || rest.substr(0, 4) == "\"/D=")
-            break;
-        const std::size_t end = std::min(rest.find_first_of(" \t"), rest.size());
-        const std::string_view word = rest.substr(0, end);
-        const std::size_t at = static_cast<std::size_t>(word.data() - Arguments.data());
-        if (SameTag(word.substr(0, 6), "/lang=")) {
-            result.Tag = word.substr(6);
-            std::string_view after = SkipBlanks(rest.substr(end));
-            result.Arguments = std::string(Arguments.substr(0, at)) + std::string(after);
-            return result;
-        }
-        rest.remove_prefix(end);
-    }
-    result.Arguments = Arguments;
-    return result;
 }
 
 Texts::Texts(int Language)

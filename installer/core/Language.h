@@ -29,15 +29,6 @@ int LanguageForTag(std::string_view Tag);
 // language (its low ten bits), else English.
 int LanguageForWindows(std::uint16_t LangId);
 
-// A command line with "/LANG=xx" taken out of it.
-struct LanguageSwitch {
-    std::string Arguments; // the rest, for the other switches
-    std::string Tag;       // empty when there was no /LANG=
-};
-
-// Finds "/LANG=" among the words before "/D=", which takes the rest of the line.
-LanguageSwitch TakeLanguageSwitch(std::string_view Arguments);
-
 // The installer's texts in one language, in UTF-8.
 class Texts {
 public:

@@ -15,6 +15,7 @@
 #include "installer/core/ExitAfter.h"
 #include "installer/core/GameFinder.h"
 #include "installer/core/InstallFlow.h"
+#include "installer/core/InstallerCommandLine.h"
 #include "installer/core/Language.h"
 #include "installer/core/PackageLoader.h"
 #include "installer/core/ProgressFileSystem.h"
@@ -267,10 +268,10 @@ bool MayChangeGameDir(bool Removal) {
         ShowRightsNeeded();
         return false;
     }
-    // The copy speaks the window's language.
+    // The copy speaks the window's language. No Windows name holds a quote.
     const std::string line = std::string("/window /S /LANG=") +
                              std::string(LanguageTag(Ui->Language())) +
-                             (Removal ? " /uninstall /D=" : " /D=") + GameDir;
+                             (Removal ? " /uninstall \"/D=" : " \"/D=") + GameDir + "\"";
     SetBusy(true);
     SetText(EditInfo, Say(Removal ? TextId::RemovingMod : TextId::InstallingMod));
     const auto code = RunElevated(line, MainWindow);
@@ -586,12 +587,7 @@ extern "C" [[noreturn]] void RuntimeEntry() {
     RunConstructors();
     pellix::Instance = GetModuleHandleW(nullptr);
     const std::string line = pellix::Utf8(ArgumentsOf(GetCommandLineW()));
-    const pellix::LanguageSwitch language = pellix::TakeLanguageSwitch(line);
-    const char* arguments = language.Arguments.c_str();
-    // The window's language; an elevated copy shows its outcome in the one it was handed.
-    pellix::Ui = new pellix::Texts(language.Tag.empty()
-                                       ? pellix::LanguageForWindows(GetUserDefaultUILanguage())
-                                       : pellix::LanguageForTag(language.Tag));
+    const char* arguments = line.c_str();
     // The elevated copy: a silent line follows the marker, after "/window" when the window of
     // the copy that asked for rights chose the operation.
     bool boxes = false;
@@ -605,11 +601,16 @@ extern "C" [[noreturn]] void RuntimeEntry() {
     } else {
         pellix::Elevated = pellix::IsElevated();
     }
-    for (const bool removal : {true, false}) {
-        auto dir = removal ? pellix::SilentRemovalGameDir(arguments) : pellix::SilentGameDir(arguments);
-        if (dir || pellix::IsSilentWithoutDir(arguments, removal))
-            ExitProcess(static_cast<UINT>(
-                pellix::RunSilent(dir ? *dir : "", removal, dir.has_value(), line, boxes)));
-    }
+    const pellix::InstallerCommandLine command = pellix::ReadCommandLine(arguments);
+    // The window's language; an elevated copy shows its outcome in the one it was handed.
+    pellix::Ui = new pellix::Texts(command.Language.empty()
+                                       ? pellix::LanguageForWindows(GetUserDefaultUILanguage())
+                                       : pellix::LanguageForTag(command.Language));
+    // A silent run never opens the window, whatever else is on its line.
+    if (command.Silent)
+        ExitProcess(static_cast<UINT>(
+            command.Unknown.empty()
+                ? pellix::RunSilent(command.GameDir, command.Removal, command.DirGiven, line, boxes)
+                : static_cast<int>(pellix::InstallExit::UnknownSwitch)));
     ExitProcess(static_cast<UINT>(pellix::RunWindow()));
 }

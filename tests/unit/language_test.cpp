@@ -46,33 +46,6 @@ TEST(Language, ChosenByTag) {
         EXPECT_EQ(LanguageTag(LanguageForTag(c.Given)), c.Tag) << c.Given;
 }
 
-TEST(Language, SwitchTakenOutOfTheCommandLine) {
-    const struct {
-        const char* Line;
-        const char* Tag;
-        const char* Rest;
-    } cases[] = {
-        {"/LANG=ru", "ru", ""},
-        {"  /lang=pt-BR  ", "pt-BR", "  "},
-        {"/S /LANG=de /D=C:\\Games\\Vice City", "de", "/S /D=C:\\Games\\Vice City"},
-        {"/LANG=pl /S /uninstall /D=C:\\g", "pl", "/S /uninstall /D=C:\\g"},
-        // Everything after /D= is the directory, which may hold anything.
-        {"/S /D=C:\\mods /LANG=ru", "", "/S /D=C:\\mods /LANG=ru"},
-        {"/S \"/D=C:\\a /LANG=ru\"", "", "/S \"/D=C:\\a /LANG=ru\""},
-        {"/LANGUAGE=ru", "", "/LANGUAGE=ru"},
-        {"", "", ""},
-    };
-    for (const auto& c : cases) {
-        const LanguageSwitch s = TakeLanguageSwitch(c.Line);
-        EXPECT_EQ(s.Tag, c.Tag) << c.Line;
-        EXPECT_EQ(s.Arguments, c.Rest) << c.Line;
-    }
-    EXPECT_EQ(SilentGameDir(TakeLanguageSwitch("/LANG=ru /S /D=C:\\Vice City").Arguments),
-              "C:\\Vice City");
-    EXPECT_EQ(SilentRemovalGameDir(TakeLanguageSwitch("/S /uninstall /LANG=it /D=C:\\g").Arguments),
-              "C:\\g");
-}
-
 // The English texts are the installer's words as they have always been.
 TEST(Language, EnglishAsEver) {
     const Texts en;

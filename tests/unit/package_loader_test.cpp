@@ -207,44 +207,6 @@ INSTANTIATE_TEST_SUITE_P(
                         s.Set(kResScript, {" "});
                     }}));
 
-TEST(SilentGameDir, TakesTheRestOfTheLineAfterD) {
-    EXPECT_EQ(SilentGameDir("/S /D=C:\\Program Files\\Rockstar Games\\GTA Vice City"),
-              "C:\\Program Files\\Rockstar Games\\GTA Vice City");
-    EXPECT_EQ(SilentGameDir("  /S   /D=D:\\Games\\VC\\ "), "D:\\Games\\VC\\");
-    EXPECT_EQ(SilentGameDir("/S /D="), "");
-    EXPECT_EQ(SilentGameDir("/S \"/D=C:\\Vice City\""), "C:\\Vice City");
-    EXPECT_EQ(SilentGameDir(""), std::nullopt);
-    EXPECT_EQ(SilentGameDir("/S"), std::nullopt);
-    EXPECT_EQ(SilentGameDir("/D=C:\\Games /S"), std::nullopt);
-    EXPECT_EQ(SilentGameDir("/SILENT /D=C:\\Games"), std::nullopt);
-    EXPECT_EQ(SilentGameDir("/s /d=C:\\Games"), std::nullopt);
-    EXPECT_EQ(SilentGameDir("/S /uninstall /D=C:\\Games"), std::nullopt);
-}
-
-// Without "/D=" the game is looked for; anything else on the line still means the window.
-TEST(SilentGameDir, WithoutDIsSilentIntoTheCopyFound) {
-    const struct {
-        const char* Line;
-        bool Install, Removal;
-    } cases[] = {{"/S", true, false},         {" /S\t ", true, false},
-                 {"/S /uninstall", false, true}, {"/S  /uninstall ", false, true},
-                 {"", false, false},          {"/S /D=", false, false},
-                 {"/S extra", false, false},  {"/s", false, false},
-                 {"/uninstall /S", false, false}, {"/S /uninstall /D=C:\\g", false, false}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(IsSilentWithoutDir(c.Line, false), c.Install) << c.Line;
-        EXPECT_EQ(IsSilentWithoutDir(c.Line, true), c.Removal) << c.Line;
-    }
-}
-
-TEST(SilentGameDir, RemovalTakesUninstallBetweenSAndD) {
-    EXPECT_EQ(SilentRemovalGameDir("/S /uninstall /D=C:\\Vice City"), "C:\\Vice City");
-    EXPECT_EQ(SilentRemovalGameDir(" /S  /uninstall \"/D=C:\\Vice City\""), "C:\\Vice City");
-    EXPECT_EQ(SilentRemovalGameDir("/S /D=C:\\Games"), std::nullopt);
-    EXPECT_EQ(SilentRemovalGameDir("/uninstall /S /D=C:\\Games"), std::nullopt);
-    EXPECT_EQ(SilentRemovalGameDir("/S /uninstallx /D=C:\\Games"), std::nullopt);
-}
-
 TEST(GameDirFromText, AddsExactlyOneBackslash) {
     EXPECT_EQ(GameDirFromText("C:\\Games\\VC"), "C:\\Games\\VC\\");
     EXPECT_EQ(GameDirFromText("C:\\Games\\VC\\"), "C:\\Games\\VC\\");
