@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "common/Text.h"
 #include "installer/core/InstallFlow.h"
@@ -76,6 +77,10 @@ std::string Join(const std::string& Base, std::string Relative) {
 // A folder as the registry or Steam writes it, in one form: no quotes around it, Windows'
 // slashes on a Windows path, no final separator unless it is a root.
 std::string CleanFolder(std::string Dir) {
+    // Windows drops the blanks at the end of a path it opens, and so do the programs that
+    // wrote it.
+    while (!Dir.empty() && Dir.back() == ' ')
+        Dir.pop_back();
     if (Dir.size() >= 2 && Dir.front() == '"' && Dir.back() == '"')
         Dir = Dir.substr(1, Dir.size() - 2);
     if (!IsPosixPath(Dir))
@@ -111,9 +116,22 @@ private:
         return false;
     }
 
+    // Whether Dir may be searched; says why not in PassedOver, as from Where.
+    bool Usable(const std::string& Dir, const std::string& Where) {
+        const char* why = nullptr;
+        if (std::any_of(Dir.begin(), Dir.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+            why = ": a path with control characters: ";
+        else if (!host_.IsAbsolute(Dir))
+            why = ": not an absolute path: ";
+        if (why && explain_ && !Where.empty())
+            result_.PassedOver.push_back(Where + why + Dir);
+        return !why;
+    }
+
     void Add(const std::string& Found, GameSource Source, const std::string& Where) {
         const std::string dir = CleanFolder(Found);
-        if (dir.empty() || Seen(copies_, dir))
+        if (dir.empty() || !Usable(dir, Where) || Seen(copies_, dir))
             return;
         if (fs_.IsFile(Join(dir, std::string(kGameExecutable))))
             result_.Copies.push_back({dir, Source, Where});
@@ -128,7 +146,11 @@ private:
             if (*Value)
                 Where += std::string("\\") + Value;
         }
-        return host_.RegistryString(Root, Key, Value);
+        std::string problem;
+        std::string text = host_.RegistryString(Root, Key, Value, problem);
+        if (explain_ && !problem.empty())
+            result_.PassedOver.push_back(Where + ": " + problem);
+        return text;
     }
 
     void AddRegistered(const RegistryPlace& Place) {
@@ -171,8 +193,9 @@ private:
     // The libraries a libraryfolders.vdf names: in the current form each numbered block's
     // "path", in the older one each numbered value.
     void ListedLibraries(const std::string& Steam, const char* File,
-                         std::vector<std::string>& Libraries) {
-        auto doc = ReadVdf(Join(Steam, File));
+                         std::vector<std::pair<std::string, std::string>>& Libraries) {
+        const std::string path = Join(Steam, File);
+        auto doc = ReadVdf(path);
         if (!doc)
             return;
         const std::size_t top = doc->Find(VdfDocument::kTop, "libraryfolders");
@@ -182,7 +205,7 @@ private:
             const VdfEntry& e = doc->Entries[i];
             if (e.Key.empty() || e.Key.find_first_not_of("0123456789") != std::string::npos)
                 return;
-            Libraries.push_back(e.IsBlock ? doc->ValueOf(i, "path") : e.Value);
+            Libraries.push_back({e.IsBlock ? doc->ValueOf(i, "path") : e.Value, path});
         });
     }
 
@@ -195,8 +218,13 @@ private:
         const std::string id = app == VdfDocument::kNone ? "" : doc->ValueOf(app, "appid");
         const std::string name = app == VdfDocument::kNone ? "" : doc->ValueOf(app, "installdir");
         // The manifest names one folder inside steamapps\common; anything else is not Steam's.
+        // Nor is a name with control characters: Windows makes no such folder, and a line break
+        // in it would break the lines pellixc lists copies in.
+        const bool control = std::any_of(name.begin(), name.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        });
         if ((!id.empty() && id != kSteamAppId) || name.empty() || name == "." || name == ".." ||
-            name.find_first_of("\\/:") != std::string::npos) {
+            control || name.find_first_of("\\/:") != std::string::npos) {
             if (explain_)
                 result_.PassedOver.push_back(manifest + ": no installdir of app " + kSteamAppId);
             return;
@@ -206,30 +234,31 @@ private:
     }
 
     void SteamLibraries() {
-        std::vector<std::string> steams;
-        std::string where;
-        steams.push_back(
-            Registered(RegistryRoot::CurrentUser, "Software\\Valve\\Steam", "SteamPath", where));
-        steams.push_back(
-            Registered(RegistryRoot::LocalMachine, "SOFTWARE\\Valve\\Steam", "InstallPath", where));
+        // Each Steam folder with the place that named it.
+        std::vector<std::pair<std::string, std::string>> steams(2);
+        steams[0].first = Registered(RegistryRoot::CurrentUser, "Software\\Valve\\Steam",
+                                     "SteamPath", steams[0].second);
+        steams[1].first = Registered(RegistryRoot::LocalMachine, "SOFTWARE\\Valve\\Steam",
+                                     "InstallPath", steams[1].second);
 #ifndef _WIN32
         const std::string home = host_.HomeFolder();
         if (!home.empty())
             for (const char* folder : kHomeSteamFolders)
-                steams.push_back(Join(home, folder));
+                steams.push_back({Join(home, folder), {}});
 #endif
         std::vector<std::string> steamKeys, libraryKeys;
-        for (std::string& steam : steams) {
+        for (auto& [steam, where] : steams) {
             steam = CleanFolder(steam);
-            if (steam.empty() || !fs_.IsDirectory(steam) || Seen(steamKeys, steam))
+            if (steam.empty() || !Usable(steam, where) || !fs_.IsDirectory(steam) ||
+                Seen(steamKeys, steam))
                 continue;
             // Steam's own folder is a library, though the older files do not list it.
-            std::vector<std::string> libraries{steam};
+            std::vector<std::pair<std::string, std::string>> libraries{{steam, where}};
             ListedLibraries(steam, "steamapps\\libraryfolders.vdf", libraries);
             ListedLibraries(steam, "config\\libraryfolders.vdf", libraries);
-            for (std::string& library : libraries) {
+            for (auto& [library, listedIn] : libraries) {
                 library = CleanFolder(library);
-                if (!library.empty() && !Seen(libraryKeys, library))
+                if (!library.empty() && Usable(library, listedIn) && !Seen(libraryKeys, library))
                     AddLibrary(library);
             }
         }
@@ -245,12 +274,15 @@ private:
 #ifndef _WIN32
 class PosixGameSearchHost final : public GameSearchHost {
 public:
-    std::string RegistryString(RegistryRoot, const char*, const char*) override { return {}; }
+    std::string RegistryString(RegistryRoot, const char*, const char*, std::string&) override {
+        return {};
+    }
     std::vector<std::string> ProgramFilesFolders() override { return {}; }
     std::string HomeFolder() override {
         const char* home = std::getenv("HOME");
         return home && home[0] == '/' ? home : "";
     }
+    bool IsAbsolute(const std::string& Dir) override { return IsPosixPath(Dir); }
     std::string FolderKey(const std::string& Dir) override {
         char resolved[PATH_MAX];
         return ::realpath(ResolveIgnoringCase(Dir).c_str(), resolved) ? resolved : Dir;
@@ -264,6 +296,12 @@ std::string GameSearchHost::FolderKey(const std::string& Dir) {
     std::string key = UpperAscii(Dir);
     std::replace(key.begin(), key.end(), '/', '\\');
     return key;
+}
+
+bool GameSearchHost::IsAbsolute(const std::string& Dir) {
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    return (Dir.size() >= 3 && letter(Dir[0]) && Dir[1] == ':' && IsSeparator(Dir[2])) ||
+           (Dir.size() >= 2 && IsSeparator(Dir[0]) && IsSeparator(Dir[1]));
 }
 
 GameSearch FindGameCopies(GameSearchHost& Host, FileSystem& Fs, bool Explain) {

@@ -16,8 +16,11 @@ class GameSearchHost {
 public:
     virtual ~GameSearchHost() = default;
     // A string value of the registry as 32-bit programs see it (the game's installers are
-    // 32-bit); Value empty for the key's default value. Empty when absent or not a string.
-    virtual std::string RegistryString(RegistryRoot Root, const char* Key, const char* Value) = 0;
+    // 32-bit), as Windows programs read it (REG_EXPAND_SZ expanded, any length); Value empty for
+    // the key's default value. Empty when absent, and when it cannot be read as a string: then
+    // Problem says why.
+    virtual std::string RegistryString(RegistryRoot Root, const char* Key, const char* Value,
+                                       std::string& Problem) = 0;
     // The Program Files folders; none where there is no such thing.
     virtual std::vector<std::string> ProgramFilesFolders() = 0;
     // The user's home directory on a POSIX system, where Steam keeps its folder; empty on
@@ -26,6 +29,10 @@ public:
     // The same text for two names of one folder: by default Windows' rule (case and the kind
     // of slash do not matter); on POSIX the path with its links resolved.
     virtual std::string FolderKey(const std::string& Dir);
+    // Whether Dir names a folder by itself, rather than relative to the current directory: by
+    // default Windows' rule (a drive's root "C:\" or "C:/", or a network or device path
+    // "\\..."); on POSIX a path from "/".
+    virtual bool IsAbsolute(const std::string& Dir);
 };
 
 // The places a copy is found, in the order they are searched.
@@ -46,8 +53,9 @@ struct GameCopy {
 
 struct GameSearch {
     std::vector<GameCopy> Copies; // each folder once, where it was found first
-    // Places that name a folder without gta-vc.exe, and Steam files that could not be read:
-    // "WHERE: why", for a player wondering why a copy is missing.
+    // Places that name a folder without gta-vc.exe, or a path that is not absolute or holds
+    // control characters, registry values that cannot be read as text, and Steam files that
+    // could not be read: "WHERE: why", for a player wondering why a copy is missing.
     std::vector<std::string> PassedOver;
 };
 

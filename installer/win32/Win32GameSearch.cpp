@@ -2,14 +2,62 @@
 
 #include <windows.h>
 
+#include "common/Text.h"
 #include "installer/win32/WideText.h"
 
 namespace pellix {
 namespace {
 
+// The longest path Windows opens, in UTF-16 units.
+constexpr DWORD kLongestPath = 32767;
+
+// A text value of Key, read in UTF-16 whatever the system's code page (paths are UTF-8
+// inside), of any length a path may have; a REG_EXPAND_SZ one with the environment's values put
+// in, as the programs that read such a value do.
+std::string ReadString(HKEY Key, const WideText& Name, std::string& Problem) {
+    DWORD type = 0, size = 0;
+    if (RegQueryValueExW(Key, Name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+        return {};
+    if (type != REG_SZ && type != REG_EXPAND_SZ) {
+        Problem = "not a text value (registry type " + DecimalText(type) + ")";
+        return {};
+    }
+    if (size / sizeof(wchar_t) > kLongestPath) {
+        Problem = "longer than any path";
+        return {};
+    }
+    WideText text(size / sizeof(wchar_t));
+    if (RegQueryValueExW(Key, Name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(text.data()),
+                         &size) != ERROR_SUCCESS ||
+        size / sizeof(wchar_t) > text.size()) {
+        Problem = "changed while it was read";
+        return {};
+    }
+    // The stored text need not end in a zero, and may hold more than one.
+    std::size_t length = 0;
+    while (length < size / sizeof(wchar_t) && text.c_str()[length])
+        ++length;
+    text.Cut(length);
+    if (type == REG_SZ)
+        return Utf8(text.c_str());
+    const DWORD wanted = ExpandEnvironmentStringsW(text.c_str(), nullptr, 0);
+    if (wanted == 0 || wanted > kLongestPath) {
+        Problem = "its environment variables do not expand to a path";
+        return {};
+    }
+    WideText expanded(wanted);
+    const DWORD got = ExpandEnvironmentStringsW(text.c_str(), expanded.data(), wanted);
+    if (got == 0 || got > wanted) {
+        Problem = "its environment variables do not expand to a path";
+        return {};
+    }
+    return Utf8(expanded.c_str());
+}
+
 class Win32GameSearchHost final : public GameSearchHost {
 public:
-    std::string RegistryString(RegistryRoot Root, const char* Key, const char* Value) override {
+    std::string RegistryString(RegistryRoot Root, const char* Key, const char* Value,
+                               std::string& Problem) override {
         // The game's installers, Steam and the launcher are 32-bit programs: a 64-bit pellixc
         // must look where Windows put what they wrote.
         REGSAM access = KEY_QUERY_VALUE;
@@ -20,17 +68,9 @@ public:
         if (RegOpenKeyExW(Root == RegistryRoot::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER,
                           Wide(Key).c_str(), 0, access, &key) != ERROR_SUCCESS)
             return {};
-        // Paths are UTF-8 inside: read in UTF-16, whatever the system's code page.
-        WideText text(MAX_PATH * 2);
-        DWORD type = 0, size = static_cast<DWORD>(text.size() * sizeof(wchar_t));
-        const bool read = RegQueryValueExW(key, Wide(Value).c_str(), nullptr, &type,
-                                           reinterpret_cast<BYTE*>(text.data()), &size) == ERROR_SUCCESS &&
-                          type == REG_SZ;
+        const std::string text = ReadString(key, Wide(Value), Problem);
         RegCloseKey(key);
-        if (!read)
-            return {};
-        text.Cut(size / sizeof(wchar_t)); // the stored string need not end in a zero
-        return Utf8(text.c_str());
+        return text;
     }
 
     std::vector<std::string> ProgramFilesFolders() override {

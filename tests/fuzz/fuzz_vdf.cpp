@@ -16,7 +16,7 @@ namespace {
 
 class SteamOnly final : public GameSearchHost {
 public:
-    std::string RegistryString(RegistryRoot Root, const char*, const char*) override {
+    std::string RegistryString(RegistryRoot Root, const char*, const char*, std::string&) override {
         return Root == RegistryRoot::CurrentUser ? "S:\\Steam" : "";
     }
     std::vector<std::string> ProgramFilesFolders() override { return {}; }

@@ -125,12 +125,16 @@ INSTANTIATE_TEST_SUITE_P(
 class FakeHost final : public GameSearchHost {
 public:
     std::map<std::string, std::string> Values; // "HKLM\\key\\value" -> text
+    std::map<std::string, std::string> Problems; // values that cannot be read as text -> why
     std::vector<std::string> ProgramFiles{"C:\\Program Files (x86)", "C:\\Program Files"};
     std::string Home;
 
-    std::string RegistryString(RegistryRoot Root, const char* Key, const char* Value) override {
+    std::string RegistryString(RegistryRoot Root, const char* Key, const char* Value,
+                               std::string& Problem) override {
         const std::string name = std::string(Root == RegistryRoot::LocalMachine ? "HKLM\\" : "HKCU\\") +
                                  Key + (*Value ? std::string("\\") + Value : "");
+        if (auto it = Problems.find(name); it != Problems.end())
+            Problem = it->second;
         auto it = Values.find(name);
         return it == Values.end() ? "" : it->second;
     }
@@ -272,6 +276,38 @@ TEST(GameFinder, RefusesSteamFilesItCannotTrust) {
                   "D:\\Lib\\steamapps\\appmanifest_12110.acf: no installdir of app 12110"}));
 }
 
+// Places that name a folder only relative to wherever the search runs, or with control
+// characters, and values that cannot be read, are passed over, saying so; a folder with blanks
+// after it is the folder without them, as Windows opens it.
+TEST(GameFinder, PassesOverPathsWindowsWouldNotOpen) {
+    FakeHost host;
+    host.Values = {{kRetail, "rel"},
+                   {kAppPaths, "\\Games\\gta-vc.exe"},
+                   {kSteamApp, "D:\\Games\\Vice City   "},
+                   {kSteamPath, "Steam"},
+                   {kSteamInstallPath, "C:\\Steam"}};
+    host.Problems = {{kLauncher, "not a text value (registry type 4)"}};
+    fuzz::MemoryFileSystem fs;
+    fs.Dirs = {"C:\\Steam", "C:\\Steam\\steamapps", "rel", "Steam"};
+    fs.Put("C:\\Steam\\steamapps\\libraryfolders.vdf",
+           "\"libraryfolders\" { \"1\" { \"path\" \"lib\" } \"2\" { \"path\" \"E:\\\\Lib\" } }");
+    fs.Put("E:\\Lib\\steamapps\\appmanifest_12110.acf", Manifest("Vice\\nCity"));
+    PutGame(fs, "rel");
+    PutGame(fs, "D:\\Games\\Vice City");
+    PutGame(fs, "E:\\Lib\\steamapps\\common\\Vice\nCity");
+    const GameSearch search = FindGameCopies(host, fs);
+    ASSERT_EQ(search.Copies.size(), 1u);
+    EXPECT_EQ(search.Copies[0].Dir, "D:\\Games\\Vice City");
+    EXPECT_EQ(search.PassedOver,
+              (std::vector<std::string>{
+                  std::string(kRetail) + ": not an absolute path: rel",
+                  std::string(kAppPaths) + ": not an absolute path: \\Games",
+                  std::string(kSteamPath) + ": not an absolute path: Steam",
+                  "C:\\Steam\\steamapps\\libraryfolders.vdf: not an absolute path: lib",
+                  "E:\\Lib\\steamapps\\appmanifest_12110.acf: no installdir of app 12110",
+                  std::string(kLauncher) + ": not a text value (registry type 4)"}));
+}
+
 // Linux: Steam's folders under a real home, as pellixc searches them for Proton players.
 TEST(GameFinder, FindsProtonCopiesUnderTheHome) {
     namespace fs = std::filesystem;
@@ -308,6 +344,35 @@ TEST(GameFinder, FindsProtonCopiesUnderTheHome) {
                         (library / "steamapps/common/GTA").string(),
                         (flatpak / "steamapps/common/VC").string()}));
     EXPECT_EQ(search.PassedOver, std::vector<std::string>{});
+}
+
+// Linux: a library file naming folders as Windows writes them, or relative ones, is not read
+// against the current directory.
+TEST(GameFinder, PassesOverLibrariesNotAbsoluteOnLinux) {
+    namespace fs = std::filesystem;
+    testing::TempDir home;
+    const fs::path steam = home.path() / ".local/share/Steam";
+    testing::WriteFileText(steam / "steamapps/libraryfolders.vdf",
+                           "\"libraryfolders\" { \"1\" { \"path\" \"rel\" } "
+                           "\"2\" { \"path\" \"C:\\\\Games\\\\Steam\" } }");
+    const fs::path cwd = fs::current_path();
+    fs::current_path(home.path());
+    // Where they would be found from the current directory, backslashes read as slashes.
+    for (const char* library : {"rel", "C:/Games/Steam"}) {
+        testing::WriteFileText(home.path() / library / "steamapps/appmanifest_12110.acf", Manifest("VC"));
+        testing::WriteFileText(home.path() / library / "steamapps/common/VC/gta-vc.exe", "MZ");
+    }
+    auto host = MakePosixGameSearchHost();
+    const std::string saved = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", home.str().c_str(), 1);
+    auto disk = MakePosixFileSystem();
+    const GameSearch search = FindGameCopies(*host, *disk);
+    setenv("HOME", saved.c_str(), 1);
+    fs::current_path(cwd);
+    EXPECT_TRUE(search.Copies.empty());
+    const std::string listed = (steam / "steamapps/libraryfolders.vdf").string();
+    EXPECT_EQ(search.PassedOver, (std::vector<std::string>{listed + ": not an absolute path: rel",
+                                                           listed + ": not an absolute path: C:\\Games\\Steam"}));
 }
 
 } // namespace
