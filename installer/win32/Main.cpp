@@ -47,6 +47,8 @@ PackageState Package;
 // file for as long as the process runs.
 Win32ResourceSource* Source;
 bool Installing;
+// The control that had the keyboard focus when the window was last deactivated.
+HWND LastFocus;
 HBITMAP TitleBitmap;
 HDC WindowDC;
 HDC TitleDC;
@@ -82,6 +84,12 @@ std::string Say(TextId Id) {
 // A text of the player's language with Arg in place of its %1.
 std::string Say(TextId Id, std::string_view Arg) {
     return FormatText((*Ui)[Id], {Arg});
+}
+
+// Puts the keyboard focus on Wanted, or on Quit when Wanted cannot take it (disabled, or none):
+// a keyboard player must never be left without a control to start from.
+void KeepFocus(HWND Wanted) {
+    SetFocus(Wanted && IsWindowEnabled(Wanted) ? Wanted : ButtonQuit);
 }
 
 int Message(const std::string& Text, TextId Caption, UINT Flags) {
@@ -188,6 +196,7 @@ void ShowInvalidFormat() {
     EnableWindow(EditGameDir, FALSE);
     EnableWindow(ButtonInstall, FALSE);
     EnableWindow(ButtonBrowse, FALSE);
+    KeepFocus(ButtonQuit);
 }
 
 void PaintTitle() {
@@ -234,11 +243,25 @@ void Shutdown() {
 // Holds off everything while a run changes the game: the window still answers, but nothing may
 // start, quit or close meanwhile.
 void SetBusy(bool Busy) {
+    // A disabled control loses the keyboard focus: it comes back to where it was afterwards.
+    static HWND focusBefore;
+    if (Busy)
+        focusBefore = GetFocus();
     Installing = Busy;
     EnableWindow(EditGameDir, !Busy);
     EnableWindow(ButtonInstall, !Busy);
     EnableWindow(ButtonBrowse, !Busy);
     EnableWindow(ButtonQuit, !Busy);
+    if (!Busy)
+        KeepFocus(focusBefore);
+}
+
+// A mod is installed once per run of the installer: after it only Quit is left.
+void ShowInstalled() {
+    EnableWindow(EditGameDir, FALSE);
+    EnableWindow(ButtonInstall, FALSE);
+    EnableWindow(ButtonBrowse, FALSE);
+    KeepFocus(ButtonQuit);
 }
 
 void ShowInterruptedRun(bool Undone) {
@@ -279,8 +302,7 @@ bool MayChangeGameDir(bool Removal) {
     if (!code || *code == static_cast<DWORD>(InstallExit::RightsNeeded)) {
         ShowRightsNeeded();
     } else if (*code == static_cast<DWORD>(InstallExit::Installed) && !Removal) {
-        EnableWindow(EditGameDir, FALSE);
-        EnableWindow(ButtonInstall, FALSE);
+        ShowInstalled();
     }
     return false;
 }
@@ -330,9 +352,7 @@ void InstallClick() {
     SetText(EditInfo, ModInfoText());
     ShowInterruptedRun(result.InterruptedRunUndone);
     if (result.Ok) {
-        // A mod is installed once per run of the installer.
-        EnableWindow(EditGameDir, FALSE);
-        EnableWindow(ButtonInstall, FALSE);
+        ShowInstalled();
         Message(Say(TextId::InstallationDone), TextId::InformationCaption, MB_OK | MB_ICONASTERISK);
         return;
     }
@@ -399,8 +419,30 @@ LRESULT CALLBACK MainWndProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LP
     // Closing mid-install would leave the game half changed until the next run undid it.
     if (Installing && (Message == WM_CLOSE || (Message == WM_SYSCOMMAND && (WParam & 0xFFF0) == SC_CLOSE)))
         return 0;
+    // The keys of a dialog (IsDialogMessageW in the message loop) ask the window for its default
+    // button and for the next control: Install, and the tab order.
+    if (Message == DM_GETDEFID)
+        return MAKELRESULT(IDOK, DC_HASDEFID);
+    if (Message == WM_NEXTDLGCTL) {
+        KeepFocus(LOWORD(LParam) ? reinterpret_cast<HWND>(WParam)
+                                 : GetNextDlgTabItem(Window, GetFocus(), WParam != 0));
+        // As in a dialog, a box reached with Tab has its text selected, ready to be typed over.
+        if (SendMessageW(GetFocus(), WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+            SendMessageW(GetFocus(), EM_SETSEL, 0, -1);
+        return 0;
+    }
     LRESULT result = DefWindowProcW(Window, Message, WParam, LParam);
     switch (Message) {
+    case WM_ACTIVATE:
+        // The focus is the window's own when it is activated again (after a message box, or
+        // from another program): it goes back to the control that had it.
+        if (LOWORD(WParam) == WA_INACTIVE) {
+            if (IsChild(Window, GetFocus()))
+                LastFocus = GetFocus();
+        } else if (!Installing) {
+            KeepFocus(LastFocus);
+        }
+        break;
     case WM_DESTROY:
         Shutdown();
         break;
@@ -409,6 +451,9 @@ LRESULT CALLBACK MainWndProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LP
         break;
     case WM_COMMAND: {
         HWND from = reinterpret_cast<HWND>(LParam);
+        // Enter and Escape name Install and Quit even when they are disabled.
+        if (from && !IsWindowEnabled(from))
+            break;
         if (from && from == ButtonInstall)
             InstallClick();
         else if (from && from == ButtonBrowse)
@@ -468,15 +513,18 @@ int RunWindow() {
                                  WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, x, y,
                                  width, height, nullptr, nullptr, Instance, nullptr);
 
-    ButtonInstall =
-        MakeControl(0, L"Button", Say(TextId::InstallButton), BS_PUSHLIKE, 165, 370, 75, 23);
-    ButtonBrowse = MakeControl(0, L"Button", "...", BS_PUSHLIKE, 288, 330, 35, 21);
-    ButtonQuit = MakeControl(0, L"Button", Say(TextId::QuitButton), BS_PUSHLIKE, 247, 370, 75, 23);
+    ButtonInstall = MakeControl(0, L"Button", Say(TextId::InstallButton),
+                                WS_TABSTOP | BS_PUSHLIKE | BS_DEFPUSHBUTTON, 165, 370, 75, 23);
+    ButtonBrowse = MakeControl(0, L"Button", "...", WS_TABSTOP | BS_PUSHLIKE, 288, 330, 35, 21);
+    ButtonQuit = MakeControl(0, L"Button", Say(TextId::QuitButton), WS_TABSTOP | BS_PUSHLIKE, 247,
+                             370, 75, 23);
+    // Read-only, yet a stop of the tab order, so that a screen reader reads the description.
     EditInfo = MakeControl(WS_EX_CLIENTEDGE, L"Edit", "",
-                           WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY |
-                               ES_WANTRETURN,
+                           WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL |
+                               ES_READONLY,
                            8, 120, 314, 177);
-    EditGameDir = MakeControl(WS_EX_CLIENTEDGE, L"Edit", "", ES_AUTOHSCROLL, 8, 330, 273, 21);
+    EditGameDir =
+        MakeControl(WS_EX_CLIENTEDGE, L"Edit", "", WS_TABSTOP | ES_AUTOHSCROLL, 8, 330, 273, 21);
     LabelModName =
         MakeControl(0, L"Static", Say(TextId::ModNamePlaceholder), 0, 8, 85, 330, labelHeight);
     LabelAuthor =
@@ -487,11 +535,26 @@ int RunWindow() {
                          LabelModName, LabelAuthor, LabelGameDir})
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(InstallerFont), FALSE);
 
+    // Enter and Escape press the buttons of these identifiers (see MainWndProc).
+    SetWindowLongPtrW(ButtonInstall, GWLP_ID, IDOK);
+    SetWindowLongPtrW(ButtonQuit, GWLP_ID, IDCANCEL);
+    // Tab goes through the controls in this order (the windows' Z order): where the game is, then
+    // what to do, then the description.
+    HWND previous = HWND_TOP;
+    for (HWND control : {EditGameDir, ButtonBrowse, ButtonInstall, ButtonQuit, EditInfo}) {
+        SetWindowPos(control, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = control;
+    }
+    // The focus and the Alt letters are shown from the start, not only once a key is pressed.
+    SendMessageW(MainWindow, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+
     SetFocus(ButtonInstall);
     LoadPackage();
 
     MSG msg;
     while (GetMessageW(&msg, MainWindow, 0, 0) > 0) {
+        if (IsDialogMessageW(MainWindow, &msg))
+            continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

@@ -1,7 +1,7 @@
 #!/bin/sh
 # End-to-end tests of the installer runtime under Wine.
 #   runtime_e2e.sh MODE RUNTIME.exe make_test_installer probe.exe WORKDIR [SCREENSHOT.png]
-# MODE: silent, window, wrongdir, invalid, locked, rights, dpi. WINEPREFIX and DISPLAY come from
+# MODE: silent, window, keyboard, wrongdir, invalid, locked, rights, dpi. WINEPREFIX and DISPLAY come from
 # the caller. dpi takes SCREENSHOT as a prefix: PREFIX-144dpi.png and PREFIX-192dpi.png.
 # MODE pellixc runs "pellixc install" natively instead (PROBE is then the pellixc program).
 set -eu
@@ -99,6 +99,54 @@ invalid)
     done
     [ "$(echo "$state" | grep -cxF 'Static||1')" = 2 ] || fail "name and author labels not emptied"
     quit_window
+    ;;
+keyboard)
+    # The window from the keyboard alone: Tab goes round the controls in order, Enter installs,
+    # Escape and the Alt letters press Quit and Install, and the focus is never lost.
+    make_game
+    "$maker" "$runtime" setup.exe --payload payload
+    # The control with the keyboard focus, asked again while the last key is on its way.
+    focus_is() {
+        for i in $(seq 20); do
+            got=$(wine "$probe" focus | tr -d '\r')
+            [ "$got" = "$1" ] && return 0
+            sleep 0.2
+        done
+        fail "the focus is on '$got', not '$1'"
+    }
+    start_window setup.exe
+    click 160 40 # the title picture: activates the window, presses nothing
+    focus_is 'Button|&Install'
+    for want in 'Button|&Quit' 'Edit|A test mod.~~It installs two files.~~' 'Edit|' 'Button|...' \
+                'Button|&Install'; do
+        xdotool key Tab
+        focus_is "$want"
+    done
+    xdotool key shift+Tab shift+Tab
+    focus_is 'Edit|'
+    xdotool type --delay 30 "$(winpath "$game")"
+    xdotool key Return
+    box=$(wine "$probe" msgbox 60 | tr -d '\r')
+    [ "$box" = "Information|Installation done." ] || fail "Enter in the folder box gave '$box'"
+    # Installed: only Quit is left, and it has the focus.
+    for want in 'Button|&Install|0' 'Button|...|0' 'Button|&Quit|1'; do
+        control "$want" | grep -q . || fail "after the installation the window lacks '$want'"
+    done
+    focus_is 'Button|&Quit'
+    xdotool key Escape
+    wine "$probe" gone 20 || fail "Escape did not end the installer"
+    wait "$pid" || true
+    check_installed
+    # Alt+I presses Install (here: the empty folder box is not the game's), Alt+Q quits.
+    start_window setup.exe
+    click 160 40
+    xdotool key alt+i
+    box=$(wine "$probe" msgbox 60 | tr -d '\r')
+    [ "$box" = "Error|Wrong GTA directory." ] || fail "Alt+I gave '$box'"
+    focus_is 'Button|&Install'
+    xdotool key alt+q
+    wine "$probe" gone 20 || fail "Alt+Q did not end the installer"
+    wait "$pid" || true
     ;;
 locked)
     make_game
