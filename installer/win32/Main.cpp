@@ -19,6 +19,7 @@
 #include "installer/core/PackageLoader.h"
 #include "installer/core/ProgressFileSystem.h"
 #include "installer/win32/Elevation.h"
+#include "installer/win32/Question.h"
 #include "installer/win32/Win32FileSystem.h"
 #include "installer/win32/Win32GameSearch.h"
 #include "installer/win32/Win32ResourceSource.h"
@@ -188,8 +189,14 @@ void ShowWrongDirectory() {
     Message(Say(TextId::WrongGameDir), TextId::ErrorCaption, MB_OK | MB_ICONHAND);
 }
 
+// The window run's exit code: InvalidPackage when the installer cannot be read, as a silent run
+// of it ends, so that a launcher or script knows it did nothing.
+InstallExit WindowExit = InstallExit::Installed;
+
 void ShowInvalidFormat() {
-    SetText(EditInfo, Say(TextId::InvalidFormat));
+    // Under the short state, what it means to the player: the download is broken, not the game.
+    SetText(EditInfo, Say(TextId::InvalidFormat) + "\r\n\r\n" + Say(TextId::DamagedInstaller));
+    WindowExit = InstallExit::InvalidPackage;
     SetText(LabelModName, "");
     SetText(LabelAuthor, "");
     EnableWindow(LabelGameDir, FALSE);
@@ -237,7 +244,7 @@ void LoadPackage() {
 void Shutdown() {
     DeleteObject(InstallerFont);
     UnregisterClassW(kClassName, Instance);
-    ExitProcess(0);
+    ExitProcess(static_cast<UINT>(WindowExit));
 }
 
 // Holds off everything while a run changes the game: the window still answers, but nothing may
@@ -335,11 +342,13 @@ void InstallClick() {
         if (IsModInstalled(PackageText(Package.ModName), GameDir, *fs)) {
             const std::string question =
                 Say(TextId::AlreadyInstalled, PackageText(Package.ModName));
-            const int answer =
-                Message(question, TextId::QuestionCaption, MB_YESNOCANCEL | MB_ICONQUESTION);
-            if (answer == IDNO)
+            enum { Reinstall, Remove, Cancel };
+            const int answer = Ask(MainWindow, question, Say(TextId::QuestionCaption),
+                                   {TextId::ReinstallButton, TextId::RemoveButton, TextId::CancelButton},
+                                   Reinstall, Cancel);
+            if (answer == Remove)
                 RemoveClick();
-            if (answer != IDYES)
+            if (answer != Reinstall)
                 return;
         }
     }
@@ -494,6 +503,7 @@ int RunWindow() {
         labelHeight = std::max(labelHeight, MulDiv(metrics.tmHeight, 96, Dpi) + 1);
     }
     ReleaseDC(nullptr, screen);
+    SetQuestionLook(*Ui, InstallerFont);
     const int width = Scaled(kWindowWidth), height = Scaled(kWindowHeight);
     RECT desktop;
     GetWindowRect(GetDesktopWindow(), &desktop);
@@ -519,10 +529,10 @@ int RunWindow() {
     ButtonQuit = MakeControl(0, L"Button", Say(TextId::QuitButton), WS_TABSTOP | BS_PUSHLIKE, 247,
                              370, 75, 23);
     // Read-only, yet a stop of the tab order, so that a screen reader reads the description.
+    // Without a horizontal scroll bar a multi-line box wraps its lines at its width.
     EditInfo = MakeControl(WS_EX_CLIENTEDGE, L"Edit", "",
-                           WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL |
-                               ES_READONLY,
-                           8, 120, 314, 177);
+                           WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, 8,
+                           120, 314, 177);
     EditGameDir =
         MakeControl(WS_EX_CLIENTEDGE, L"Edit", "", WS_TABSTOP | ES_AUTOHSCROLL, 8, 330, 273, 21);
     LabelModName =

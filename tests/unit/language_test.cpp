@@ -88,8 +88,8 @@ TEST(Language, EnglishAsEver) {
     EXPECT_EQ(en[TextId::InterruptedRunUndone], kInterruptedRunUndone);
     EXPECT_EQ(en[TextId::AnotherInstallation], std::string_view(kAnotherInstallation));
     EXPECT_EQ(FormatText(en[TextId::AlreadyInstalled], {"Sunshine Autos"}),
-              "\"Sunshine Autos\" is already installed in this game directory.\r\n\r\nYes: install "
-              "it again.\r\nNo: remove it.\r\nCancel: leave it as it is.");
+              "\"Sunshine Autos\" is already installed in this game directory.\r\n\r\nReinstall: "
+              "install it again.\r\nRemove: take it out of the game.\r\nCancel: leave it as it is.");
     EXPECT_EQ(FormatText(en[TextId::InstallingProgress], {"45"}), "Installing mod.. 45%");
 }
 
@@ -151,6 +151,26 @@ TEST(Language, EveryLanguageHasEveryText) {
         if (lang != kEnglish) {
             EXPECT_NE(t[TextId::InstallationDone], en[TextId::InstallationDone]);
         }
+    }
+}
+
+// The question about a mod installed already names its buttons, each with an Alt letter of its
+// own: a translator who renames a button must rename it in the question too.
+TEST(Language, QuestionNamesItsButtons) {
+    for (int lang = 0; lang < kLanguageCount; ++lang) {
+        const Texts t(lang);
+        SCOPED_TRACE(std::string(LanguageTag(lang)));
+        const std::string_view question = t[TextId::AlreadyInstalled];
+        std::vector<std::string> keys;
+        for (TextId id : {TextId::ReinstallButton, TextId::RemoveButton, TextId::CancelButton}) {
+            std::string label(t[id]);
+            ASSERT_EQ(std::count(label.begin(), label.end(), '&'), 1) << label;
+            keys.push_back(AltKey(label));
+            label.erase(label.find('&'), 1);
+            EXPECT_NE(question.find("\n" + label), std::string_view::npos) << label;
+        }
+        EXPECT_TRUE(keys[0] != keys[1] && keys[1] != keys[2] && keys[0] != keys[2])
+            << keys[0] << " " << keys[1] << " " << keys[2];
     }
 }
 

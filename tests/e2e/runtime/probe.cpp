@@ -14,6 +14,7 @@
 //                               (0 for the first); ask SECONDS - presses none
 //   probe focus                 class|text of the control that has the keyboard focus, in the
 //                               installer's window or its question
+//   probe lines                 how many lines the description box shows its text in
 //   probe browse PATH SECONDS   chooses PATH in the folder picker and presses its OK
 //   probe copy TEXT             puts TEXT on the clipboard, as a player copies a folder's path
 //   probe hold PATH SECONDS     keeps PATH open for reading, as the game keeps its archives
@@ -272,6 +273,18 @@ int main(int argc, char** argv) {
             Sleep(100);
         Sleep(200);
         return IsWindow(box) ? 1 : 0;
+    }
+    if (!std::strcmp(cmd, "lines")) {
+        HWND w = Installer();
+        for (HWND c = w ? GetWindow(w, GW_CHILD) : nullptr; c; c = GetWindow(c, GW_HWNDNEXT)) {
+            char cls[64];
+            GetClassNameA(c, cls, sizeof cls);
+            if (!lstrcmpiA(cls, "Edit") && (GetWindowLongW(c, GWL_STYLE) & ES_MULTILINE)) {
+                std::printf("%d\n", static_cast<int>(SendMessageW(c, EM_GETLINECOUNT, 0, 0)));
+                return 0;
+            }
+        }
+        return 1;
     }
     if (!std::strcmp(cmd, "focus")) {
         HWND w = Installer();
