@@ -184,7 +184,7 @@ TEST(Language, FailureMessagesInTheLanguage) {
     r.CompiledLine = "4\bmods\\x\\";
     r.Reason = "cannot create \"mods\\x\": Access denied";
     EXPECT_EQ(InstallFailureMessage(r, ru),
-              "Установка не удалась. Ничего не изменено.\r\n\r\nКоманда 3: 4 | mods\\x\\\r\n"
+              "Установка не удалась. Ничего не изменено.\r\n\r\nКоманда 3: createDir \"mods\\x\"\r\n"
               "cannot create \"mods\\x\": Access denied");
     r.LineNumber = 0;
     r.Reason = kAnotherInstallation;

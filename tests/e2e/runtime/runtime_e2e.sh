@@ -215,7 +215,7 @@ locked)
     box=$(wine "$probe" msgbox 60 | tr -d '\r')
     printf '%s\n' "$box"
     case $box in
-    "Error|Installation failed. Nothing was changed.~~~~Command 3: 011 | models\\gta3.img | 0~"?*) ;;
+    "Error|Installation failed. Nothing was changed.~~~~Command 3: addFile img rep \"models\\gta3.img\", 0~~"?*gta3.img*) ;;
     *) fail "failed install reported '$box'" ;;
     esac
     control 'Button|&Install|1' | grep -q . || fail "Install not enabled again after the failure"
