@@ -5,6 +5,7 @@
 #include "common/Text.h"
 #include "installer/core/ModRecord.h"
 #include "installer/core/PackageLoader.h"
+#include "installer/core/ScriptLine.h"
 
 namespace pellix {
 namespace {
@@ -47,7 +48,7 @@ std::string InstallFailureMessage(const ExecResult& Result, const Texts& T) {
     else
         text += "\r\n\r\n" +
                 FormatText(T[TextId::FailedCommand], {DecimalText(Result.LineNumber),
-                                                      ReadableCompiledLine(Result.CompiledLine)}) +
+                                                      ScriptLineOf(Result.CompiledLine)}) +
                 "\r\n" + Reason(Result, T);
     if (!Result.UndoProblems.empty())
         text += "\r\n\r\n" + Result.UndoProblems;

@@ -20,6 +20,7 @@
 #include "installer/core/PackageLoader.h"
 #include "installer/core/ProgressFileSystem.h"
 #include "installer/win32/Elevation.h"
+#include "installer/win32/Question.h"
 #include "installer/win32/Win32FileSystem.h"
 #include "installer/win32/Win32GameSearch.h"
 #include "installer/win32/Win32ResourceSource.h"
@@ -48,6 +49,8 @@ PackageState Package;
 // file for as long as the process runs.
 Win32ResourceSource* Source;
 bool Installing;
+// The control that had the keyboard focus when the window was last deactivated.
+HWND LastFocus;
 HBITMAP TitleBitmap;
 HDC WindowDC;
 HDC TitleDC;
@@ -83,6 +86,12 @@ std::string Say(TextId Id) {
 // A text of the player's language with Arg in place of its %1.
 std::string Say(TextId Id, std::string_view Arg) {
     return FormatText((*Ui)[Id], {Arg});
+}
+
+// Puts the keyboard focus on Wanted, or on Quit when Wanted cannot take it (disabled, or none):
+// a keyboard player must never be left without a control to start from.
+void KeepFocus(HWND Wanted) {
+    SetFocus(Wanted && IsWindowEnabled(Wanted) ? Wanted : ButtonQuit);
 }
 
 int Message(const std::string& Text, TextId Caption, UINT Flags) {
@@ -181,14 +190,21 @@ void ShowWrongDirectory() {
     Message(Say(TextId::WrongGameDir), TextId::ErrorCaption, MB_OK | MB_ICONHAND);
 }
 
+// The window run's exit code: InvalidPackage when the installer cannot be read, as a silent run
+// of it ends, so that a launcher or script knows it did nothing.
+InstallExit WindowExit = InstallExit::Installed;
+
 void ShowInvalidFormat() {
-    SetText(EditInfo, Say(TextId::InvalidFormat));
+    // Under the short state, what it means to the player: the download is broken, not the game.
+    SetText(EditInfo, Say(TextId::InvalidFormat) + "\r\n\r\n" + Say(TextId::DamagedInstaller));
+    WindowExit = InstallExit::InvalidPackage;
     SetText(LabelModName, "");
     SetText(LabelAuthor, "");
     EnableWindow(LabelGameDir, FALSE);
     EnableWindow(EditGameDir, FALSE);
     EnableWindow(ButtonInstall, FALSE);
     EnableWindow(ButtonBrowse, FALSE);
+    KeepFocus(ButtonQuit);
 }
 
 void PaintTitle() {
@@ -229,17 +245,31 @@ void LoadPackage() {
 void Shutdown() {
     DeleteObject(InstallerFont);
     UnregisterClassW(kClassName, Instance);
-    ExitProcess(0);
+    ExitProcess(static_cast<UINT>(WindowExit));
 }
 
 // Holds off everything while a run changes the game: the window still answers, but nothing may
 // start, quit or close meanwhile.
 void SetBusy(bool Busy) {
+    // A disabled control loses the keyboard focus: it comes back to where it was afterwards.
+    static HWND focusBefore;
+    if (Busy)
+        focusBefore = GetFocus();
     Installing = Busy;
     EnableWindow(EditGameDir, !Busy);
     EnableWindow(ButtonInstall, !Busy);
     EnableWindow(ButtonBrowse, !Busy);
     EnableWindow(ButtonQuit, !Busy);
+    if (!Busy)
+        KeepFocus(focusBefore);
+}
+
+// A mod is installed once per run of the installer: after it only Quit is left.
+void ShowInstalled() {
+    EnableWindow(EditGameDir, FALSE);
+    EnableWindow(ButtonInstall, FALSE);
+    EnableWindow(ButtonBrowse, FALSE);
+    KeepFocus(ButtonQuit);
 }
 
 void ShowInterruptedRun(bool Undone) {
@@ -280,8 +310,7 @@ bool MayChangeGameDir(bool Removal) {
     if (!code || *code == static_cast<DWORD>(InstallExit::RightsNeeded)) {
         ShowRightsNeeded();
     } else if (*code == static_cast<DWORD>(InstallExit::Installed) && !Removal) {
-        EnableWindow(EditGameDir, FALSE);
-        EnableWindow(ButtonInstall, FALSE);
+        ShowInstalled();
     }
     return false;
 }
@@ -314,11 +343,13 @@ void InstallClick() {
         if (IsModInstalled(PackageText(Package.ModName), GameDir, *fs)) {
             const std::string question =
                 Say(TextId::AlreadyInstalled, PackageText(Package.ModName));
-            const int answer =
-                Message(question, TextId::QuestionCaption, MB_YESNOCANCEL | MB_ICONQUESTION);
-            if (answer == IDNO)
+            enum { Reinstall, Remove, Cancel };
+            const int answer = Ask(MainWindow, question, Say(TextId::QuestionCaption),
+                                   {TextId::ReinstallButton, TextId::RemoveButton, TextId::CancelButton},
+                                   Reinstall, Cancel);
+            if (answer == Remove)
                 RemoveClick();
-            if (answer != IDYES)
+            if (answer != Reinstall)
                 return;
         }
     }
@@ -331,9 +362,7 @@ void InstallClick() {
     SetText(EditInfo, ModInfoText());
     ShowInterruptedRun(result.InterruptedRunUndone);
     if (result.Ok) {
-        // A mod is installed once per run of the installer.
-        EnableWindow(EditGameDir, FALSE);
-        EnableWindow(ButtonInstall, FALSE);
+        ShowInstalled();
         Message(Say(TextId::InstallationDone), TextId::InformationCaption, MB_OK | MB_ICONASTERISK);
         return;
     }
@@ -400,8 +429,30 @@ LRESULT CALLBACK MainWndProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LP
     // Closing mid-install would leave the game half changed until the next run undid it.
     if (Installing && (Message == WM_CLOSE || (Message == WM_SYSCOMMAND && (WParam & 0xFFF0) == SC_CLOSE)))
         return 0;
+    // The keys of a dialog (IsDialogMessageW in the message loop) ask the window for its default
+    // button and for the next control: Install, and the tab order.
+    if (Message == DM_GETDEFID)
+        return MAKELRESULT(IDOK, DC_HASDEFID);
+    if (Message == WM_NEXTDLGCTL) {
+        KeepFocus(LOWORD(LParam) ? reinterpret_cast<HWND>(WParam)
+                                 : GetNextDlgTabItem(Window, GetFocus(), WParam != 0));
+        // As in a dialog, a box reached with Tab has its text selected, ready to be typed over.
+        if (SendMessageW(GetFocus(), WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+            SendMessageW(GetFocus(), EM_SETSEL, 0, -1);
+        return 0;
+    }
     LRESULT result = DefWindowProcW(Window, Message, WParam, LParam);
     switch (Message) {
+    case WM_ACTIVATE:
+        // The focus is the window's own when it is activated again (after a message box, or
+        // from another program): it goes back to the control that had it.
+        if (LOWORD(WParam) == WA_INACTIVE) {
+            if (IsChild(Window, GetFocus()))
+                LastFocus = GetFocus();
+        } else if (!Installing) {
+            KeepFocus(LastFocus);
+        }
+        break;
     case WM_DESTROY:
         Shutdown();
         break;
@@ -410,6 +461,9 @@ LRESULT CALLBACK MainWndProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LP
         break;
     case WM_COMMAND: {
         HWND from = reinterpret_cast<HWND>(LParam);
+        // Enter and Escape name Install and Quit even when they are disabled.
+        if (from && !IsWindowEnabled(from))
+            break;
         if (from && from == ButtonInstall)
             InstallClick();
         else if (from && from == ButtonBrowse)
@@ -450,6 +504,7 @@ int RunWindow() {
         labelHeight = std::max(labelHeight, MulDiv(metrics.tmHeight, 96, Dpi) + 1);
     }
     ReleaseDC(nullptr, screen);
+    SetQuestionLook(*Ui, InstallerFont);
     const int width = Scaled(kWindowWidth), height = Scaled(kWindowHeight);
     RECT desktop;
     GetWindowRect(GetDesktopWindow(), &desktop);
@@ -469,15 +524,18 @@ int RunWindow() {
                                  WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, x, y,
                                  width, height, nullptr, nullptr, Instance, nullptr);
 
-    ButtonInstall =
-        MakeControl(0, L"Button", Say(TextId::InstallButton), BS_PUSHLIKE, 165, 370, 75, 23);
-    ButtonBrowse = MakeControl(0, L"Button", "...", BS_PUSHLIKE, 288, 330, 35, 21);
-    ButtonQuit = MakeControl(0, L"Button", Say(TextId::QuitButton), BS_PUSHLIKE, 247, 370, 75, 23);
+    ButtonInstall = MakeControl(0, L"Button", Say(TextId::InstallButton),
+                                WS_TABSTOP | BS_PUSHLIKE | BS_DEFPUSHBUTTON, 165, 370, 75, 23);
+    ButtonBrowse = MakeControl(0, L"Button", "...", WS_TABSTOP | BS_PUSHLIKE, 288, 330, 35, 21);
+    ButtonQuit = MakeControl(0, L"Button", Say(TextId::QuitButton), WS_TABSTOP | BS_PUSHLIKE, 247,
+                             370, 75, 23);
+    // Read-only, yet a stop of the tab order, so that a screen reader reads the description.
+    // Without a horizontal scroll bar a multi-line box wraps its lines at its width.
     EditInfo = MakeControl(WS_EX_CLIENTEDGE, L"Edit", "",
-                           WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY |
-                               ES_WANTRETURN,
-                           8, 120, 314, 177);
-    EditGameDir = MakeControl(WS_EX_CLIENTEDGE, L"Edit", "", ES_AUTOHSCROLL, 8, 330, 273, 21);
+                           WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, 8,
+                           120, 314, 177);
+    EditGameDir =
+        MakeControl(WS_EX_CLIENTEDGE, L"Edit", "", WS_TABSTOP | ES_AUTOHSCROLL, 8, 330, 273, 21);
     LabelModName =
         MakeControl(0, L"Static", Say(TextId::ModNamePlaceholder), 0, 8, 85, 330, labelHeight);
     LabelAuthor =
@@ -488,11 +546,26 @@ int RunWindow() {
                          LabelModName, LabelAuthor, LabelGameDir})
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(InstallerFont), FALSE);
 
+    // Enter and Escape press the buttons of these identifiers (see MainWndProc).
+    SetWindowLongPtrW(ButtonInstall, GWLP_ID, IDOK);
+    SetWindowLongPtrW(ButtonQuit, GWLP_ID, IDCANCEL);
+    // Tab goes through the controls in this order (the windows' Z order): where the game is, then
+    // what to do, then the description.
+    HWND previous = HWND_TOP;
+    for (HWND control : {EditGameDir, ButtonBrowse, ButtonInstall, ButtonQuit, EditInfo}) {
+        SetWindowPos(control, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = control;
+    }
+    // The focus and the Alt letters are shown from the start, not only once a key is pressed.
+    SendMessageW(MainWindow, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+
     SetFocus(ButtonInstall);
     LoadPackage();
 
     MSG msg;
     while (GetMessageW(&msg, MainWindow, 0, 0) > 0) {
+        if (IsDialogMessageW(MainWindow, &msg))
+            continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

@@ -61,8 +61,8 @@ TEST(Language, EnglishAsEver) {
     EXPECT_EQ(en[TextId::InterruptedRunUndone], kInterruptedRunUndone);
     EXPECT_EQ(en[TextId::AnotherInstallation], std::string_view(kAnotherInstallation));
     EXPECT_EQ(FormatText(en[TextId::AlreadyInstalled], {"Sunshine Autos"}),
-              "\"Sunshine Autos\" is already installed in this game directory.\r\n\r\nYes: install "
-              "it again.\r\nNo: remove it.\r\nCancel: leave it as it is.");
+              "\"Sunshine Autos\" is already installed in this game directory.\r\n\r\nReinstall: "
+              "install it again.\r\nRemove: take it out of the game.\r\nCancel: leave it as it is.");
     EXPECT_EQ(FormatText(en[TextId::InstallingProgress], {"45"}), "Installing mod.. 45%");
 }
 
@@ -127,6 +127,26 @@ TEST(Language, EveryLanguageHasEveryText) {
     }
 }
 
+// The question about a mod installed already names its buttons, each with an Alt letter of its
+// own: a translator who renames a button must rename it in the question too.
+TEST(Language, QuestionNamesItsButtons) {
+    for (int lang = 0; lang < kLanguageCount; ++lang) {
+        const Texts t(lang);
+        SCOPED_TRACE(std::string(LanguageTag(lang)));
+        const std::string_view question = t[TextId::AlreadyInstalled];
+        std::vector<std::string> keys;
+        for (TextId id : {TextId::ReinstallButton, TextId::RemoveButton, TextId::CancelButton}) {
+            std::string label(t[id]);
+            ASSERT_EQ(std::count(label.begin(), label.end(), '&'), 1) << label;
+            keys.push_back(AltKey(label));
+            label.erase(label.find('&'), 1);
+            EXPECT_NE(question.find("\n" + label), std::string_view::npos) << label;
+        }
+        EXPECT_TRUE(keys[0] != keys[1] && keys[1] != keys[2] && keys[0] != keys[2])
+            << keys[0] << " " << keys[1] << " " << keys[2];
+    }
+}
+
 // The outcome of a failed run in the player's language: the command's number and line, and the
 // executor's reason as it is, except a second installation's, which is the language's own.
 TEST(Language, FailureMessagesInTheLanguage) {
@@ -137,7 +157,7 @@ TEST(Language, FailureMessagesInTheLanguage) {
     r.CompiledLine = "4\bmods\\x\\";
     r.Reason = "cannot create \"mods\\x\": Access denied";
     EXPECT_EQ(InstallFailureMessage(r, ru),
-              "Установка не удалась. Ничего не изменено.\r\n\r\nКоманда 3: 4 | mods\\x\\\r\n"
+              "Установка не удалась. Ничего не изменено.\r\n\r\nКоманда 3: createDir \"mods\\x\"\r\n"
               "cannot create \"mods\\x\": Access denied");
     r.LineNumber = 0;
     r.Reason = kAnotherInstallation;

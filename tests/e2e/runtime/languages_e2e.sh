@@ -73,12 +73,24 @@ for system in pl:pl_PL de:de_DE; do
     quit_window
     unset LOCPATH
 done
-# Polish, on a Russian system, asked about the mod installed already.
-open_in pl ru_RU.UTF-8 setup.exe /LANG=pl-PL
-type_dir "$gamedir"
-press_install
-box_is "$(text pl QuestionCaption)" "$(text pl AlreadyInstalled | sed 's/%1/Sunshine Autos/')" cancel
-quit_window
+# Polish and German, on a Russian system, asked about the mod installed already: the question's
+# buttons are in the window's language, and each is one its text names.
+for lang in pl-PL de; do
+    open_in "${lang%-*}" ru_RU.UTF-8 setup.exe "/LANG=$lang"
+    lang=${lang%-*}
+    type_dir "$gamedir"
+    press_install
+    asked=$(wine "$probe" ask 60 2 | tr -d '\r')
+    want="$(text "$lang" QuestionCaption)|$(text "$lang" AlreadyInstalled | sed 's/%1/Sunshine Autos/')"
+    for id in ReinstallButton RemoveButton CancelButton; do
+        button=$(text "$lang" "$id")
+        want="$want|$button"
+        case $asked in *"~$(printf '%s' "$button" | tr -d '&')"*) ;;
+        *) fail "$lang: the question does not name its button '$button': '$asked'" ;; esac
+    done
+    [ "$asked" = "$want" ] || fail "$lang: asked '$asked', not '$want'"
+    quit_window
+done
 
 # An unknown language, and a C locale, give the English texts exactly.
 for how in "C.UTF-8 /LANG=xx" "C" "C /LANG="; do

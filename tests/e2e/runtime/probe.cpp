@@ -9,6 +9,12 @@
 //   probe msgbox SECONDS [BUTTON]
 //                               caption|text of the next message box, then presses its OK, or
 //                               BUTTON: yes, no or cancel
+//   probe ask SECONDS N         caption|text|button|button... of the installer's next question
+//                               (the button texts with their & marks), then presses button N
+//                               (0 for the first); ask SECONDS - presses none
+//   probe focus                 class|text of the control that has the keyboard focus, in the
+//                               installer's window or its question
+//   probe lines                 how many lines the description box shows its text in
 //   probe browse PATH SECONDS   chooses PATH in the folder picker and presses its OK
 //   probe copy TEXT             puts TEXT on the clipboard, as a player copies a folder's path
 //   probe hold PATH SECONDS     keeps PATH open for reading, as the game keeps its archives
@@ -123,6 +129,18 @@ const wchar_t* SelectedItem(HANDLE Process, HWND Picker) {
     return result;
 }
 
+// The push buttons of a dialog, in their order.
+int Buttons(HWND Dialog, HWND* Found, int Max) {
+    int n = 0;
+    for (HWND w = GetWindow(Dialog, GW_CHILD); w && n < Max; w = GetWindow(w, GW_HWNDNEXT)) {
+        char cls[64];
+        GetClassNameA(w, cls, sizeof cls);
+        if (!lstrcmpiA(cls, "Button"))
+            Found[n++] = w;
+    }
+    return n;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -224,6 +242,63 @@ int main(int argc, char** argv) {
         for (int j = 0; j < 50 && IsWindow(box); ++j)
             Sleep(100);
         Sleep(200);
+        return 0;
+    }
+    if (!std::strcmp(cmd, "ask") && argc > 3) {
+        seconds = std::atoi(argv[2]);
+        HWND box = WaitForDialog(seconds, false);
+        if (!box)
+            return 1;
+        static wchar_t caption[256], text[4096];
+        GetWindowTextW(box, caption, 256);
+        GetDlgItemTextW(box, 0xFFFF, text, 4096);
+        std::printf("%s|", Utf8(caption));
+        std::printf("%s", Utf8(text));
+        HWND buttons[16];
+        const int n = Buttons(box, buttons, 16);
+        for (int i = 0; i < n; ++i) {
+            GetWindowTextW(buttons[i], text, 4096);
+            std::printf("|%s", Utf8(text));
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+        if (!std::strcmp(argv[3], "-"))
+            return 0;
+        const int pressed = std::atoi(argv[3]);
+        if (pressed < 0 || pressed >= n)
+            return 2;
+        SendMessageW(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(buttons[pressed]), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(buttons[pressed]));
+        for (int j = 0; j < 50 && IsWindow(box); ++j)
+            Sleep(100);
+        Sleep(200);
+        return IsWindow(box) ? 1 : 0;
+    }
+    if (!std::strcmp(cmd, "lines")) {
+        HWND w = Installer();
+        for (HWND c = w ? GetWindow(w, GW_CHILD) : nullptr; c; c = GetWindow(c, GW_HWNDNEXT)) {
+            char cls[64];
+            GetClassNameA(c, cls, sizeof cls);
+            if (!lstrcmpiA(cls, "Edit") && (GetWindowLongW(c, GWL_STYLE) & ES_MULTILINE)) {
+                std::printf("%d\n", static_cast<int>(SendMessageW(c, EM_GETLINECOUNT, 0, 0)));
+                return 0;
+            }
+        }
+        return 1;
+    }
+    if (!std::strcmp(cmd, "focus")) {
+        HWND w = Installer();
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        if (!w || !GetGUIThreadInfo(GetWindowThreadProcessId(w, nullptr), &info) || !info.hwndFocus)
+            return 1;
+        char cls[64];
+        static wchar_t wide[2048];
+        GetClassNameA(info.hwndFocus, cls, sizeof cls);
+        wide[0] = 0;
+        SendMessageW(info.hwndFocus, WM_GETTEXT, sizeof wide / sizeof wide[0],
+                     reinterpret_cast<LPARAM>(wide));
+        std::printf("%s|%s\n", cls, Utf8(wide));
         return 0;
     }
     if (!std::strcmp(cmd, "copy") && argc > 2) {

@@ -1,7 +1,7 @@
 #!/bin/sh
 # End-to-end tests of the installer runtime under Wine.
 #   runtime_e2e.sh MODE RUNTIME.exe make_test_installer probe.exe WORKDIR [SCREENSHOT.png]
-# MODE: silent, window, wrongdir, invalid, locked, rights, dpi. WINEPREFIX and DISPLAY come from
+# MODE: silent, window, keyboard, wrongdir, invalid, locked, rights, dpi. WINEPREFIX and DISPLAY come from
 # the caller. dpi takes SCREENSHOT as a prefix: PREFIX-144dpi.png and PREFIX-192dpi.png.
 # MODE pellixc runs "pellixc install" natively instead (PROBE is then the pellixc program).
 set -eu
@@ -90,15 +90,112 @@ wrongdir)
     [ "$(snapshot)" = "$before" ] || fail "the game directory changed"
     ;;
 invalid)
-    start_window "$runtime"
-    state=$(wine "$probe" state | tr -d '\r')
-    printf '%s\n' "$state"
-    for want in 'Button|&Install|0' 'Button|...|0' 'Button|&Quit|1' 'Edit|INVALID FORMAT|1' \
-                'Edit||0' 'Static|Where is GTA VC installed?|0'; do
-        echo "$state" | grep -qxF "$want" || fail "invalid-format state lacks '$want'"
+    # The bare runtime, and an installer whose contents were changed on the way (one letter of
+    # its readme), in English and in Russian: the invalid-format state says what to do, and the
+    # window's run does not end with 0.
+    make_game
+    "$maker" "$runtime" setup.exe --payload payload
+    python3 - setup.exe <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+assert data.count(b"Drive safely.") == 1
+open(sys.argv[1], "wb").write(data.replace(b"Drive safely.", b"Drive sAfely."))
+PY
+    damaged='This installer is damaged or incomplete. Download it again.'
+    for case in "$runtime|INVALID FORMAT|$damaged" "setup.exe|INVALID FORMAT|$damaged" \
+                "setup.exe /LANG=ru|НЕВЕРНЫЙ ФОРМАТ|Этот установщик повреждён или загружен не полностью. Скачайте его заново."; do
+        exe=${case%%|*} rest=${case#*|}
+        # shellcheck disable=SC2086
+        start_window $exe
+        state=$(wine "$probe" state | tr -d '\r')
+        printf '%s\n' "$state"
+        for want in 'Button|...|0' "Edit|${rest%%|*}~~~~${rest#*|}|1" 'Edit||0'; do
+            echo "$state" | grep -qxF "$want" || fail "$exe: the invalid-format state lacks '$want'"
+        done
+        [ "$(echo "$state" | grep -c '^Button|.*|0$')" = 2 ] || fail "$exe: Install not disabled"
+        [ "$(echo "$state" | grep -c '^Static|.*|0$')" = 1 ] || fail "$exe: directory label not disabled"
+        [ "$(echo "$state" | grep -cxF 'Static||1')" = 2 ] || fail "$exe: name and author labels not emptied"
+        # The Russian line is wider than the box: wrapped, not cut off.
+        case $exe in *ru) [ "$(wine "$probe" lines | tr -d '\r')" -gt 3 ] ||
+                              fail "the description box does not wrap its lines" ;; esac
+        click 284 381
+        wine "$probe" gone 20 || fail "$exe: Quit did not end the installer"
+        wait "$pid" && rc=0 || rc=$?
+        [ $rc = 2 ] || fail "$exe: the window's run ended with $rc, not 2"
     done
-    [ "$(echo "$state" | grep -cxF 'Static||1')" = 2 ] || fail "name and author labels not emptied"
+    # A sound installer's window ends with 0.
+    "$maker" "$runtime" sound.exe
+    start_window sound.exe
+    click 284 381
+    wine "$probe" gone 20 || fail "Quit did not end the sound installer"
+    wait "$pid" && rc=0 || rc=$?
+    [ $rc = 0 ] || fail "a sound installer's window ended with $rc"
+    ;;
+keyboard)
+    # The window from the keyboard alone: Tab goes round the controls in order, Enter installs,
+    # Escape and the Alt letters press Quit and Install, and the focus is never lost.
+    make_game
+    "$maker" "$runtime" setup.exe --payload payload
+    # The control with the keyboard focus, asked again while the last key is on its way.
+    focus_is() {
+        for i in $(seq 20); do
+            got=$(wine "$probe" focus | tr -d '\r')
+            [ "$got" = "$1" ] && return 0
+            sleep 0.2
+        done
+        fail "the focus is on '$got', not '$1'"
+    }
+    start_window setup.exe
+    click 160 40 # the title picture: activates the window, presses nothing
+    focus_is 'Button|&Install'
+    for want in 'Button|&Quit' 'Edit|A test mod.~~It installs two files.~~' 'Edit|' 'Button|...' \
+                'Button|&Install'; do
+        xdotool key Tab
+        focus_is "$want"
+    done
+    xdotool key shift+Tab shift+Tab
+    focus_is 'Edit|'
+    xdotool type --delay 30 "$(winpath "$game")"
+    xdotool key Return
+    box=$(wine "$probe" msgbox 60 | tr -d '\r')
+    [ "$box" = "Information|Installation done." ] || fail "Enter in the folder box gave '$box'"
+    # Installed: only Quit is left, and it has the focus.
+    for want in 'Button|&Install|0' 'Button|...|0' 'Button|&Quit|1'; do
+        control "$want" | grep -q . || fail "after the installation the window lacks '$want'"
+    done
+    focus_is 'Button|&Quit'
+    xdotool key Escape
+    wine "$probe" gone 20 || fail "Escape did not end the installer"
+    wait "$pid" || true
+    check_installed
+    # The question about the installed mod: Escape leaves the mod as it is; Alt+M removes it.
+    start_window setup.exe
+    click 160 40
+    xdotool key shift+Tab shift+Tab
+    xdotool type --delay 30 "$(winpath "$game")"
+    installed=$(snapshot)
+    xdotool key Return
+    wine "$probe" ask 60 - > /dev/null || fail "Enter over the installed mod asked nothing"
+    focus_is 'Button|&Reinstall'
+    xdotool key Escape
+    focus_is 'Edit|'"$(winpath "$game")"
+    [ "$(snapshot)" = "$installed" ] || fail "Escape in the question changed the game"
+    xdotool key Return
+    wine "$probe" ask 60 - > /dev/null || fail "Enter asked nothing the second time"
+    xdotool key alt+m
+    box=$(wine "$probe" msgbox 60 | tr -d '\r')
+    [ "$box" = "Information|Removal done." ] || fail "Alt+M in the question gave '$box'"
     quit_window
+    # Alt+I presses Install (here: the empty folder box is not the game's), Alt+Q quits.
+    start_window setup.exe
+    click 160 40
+    xdotool key alt+i
+    box=$(wine "$probe" msgbox 60 | tr -d '\r')
+    [ "$box" = "Error|Wrong GTA directory." ] || fail "Alt+I gave '$box'"
+    focus_is 'Button|&Install'
+    xdotool key alt+q
+    wine "$probe" gone 20 || fail "Alt+Q did not end the installer"
+    wait "$pid" || true
     ;;
 locked)
     make_game
@@ -118,7 +215,7 @@ locked)
     box=$(wine "$probe" msgbox 60 | tr -d '\r')
     printf '%s\n' "$box"
     case $box in
-    "Error|Installation failed. Nothing was changed.~~~~Command 3: 011 | models\\gta3.img | 0~"?*) ;;
+    "Error|Installation failed. Nothing was changed.~~~~Command 3: addFile img rep \"models\\gta3.img\", 0~~"?*gta3.img*) ;;
     *) fail "failed install reported '$box'" ;;
     esac
     control 'Button|&Install|1' | grep -q . || fail "Install not enabled again after the failure"
@@ -199,7 +296,7 @@ rights)
     start_window "$exe" /LANG=ru
     type_dir "$dir"
     press_install
-    box=$(wine "$probe" msgbox 60 no | tr -d '\r')
+    box=$(wine "$probe" ask 60 1 | tr -d '\r')
     case $box in "Вопрос|Мод «Sunshine Autos» уже установлен"*) ;;
     *) fail "the Russian window asked '$box'" ;; esac
     box=$(wine "$probe" msgbox 60 | tr -d '\r')
@@ -224,7 +321,7 @@ rights)
     start_window "$exe"
     type_dir "$dir"
     press_install
-    box=$(wine "$probe" msgbox 60 no | tr -d '\r')
+    box=$(wine "$probe" ask 60 1 | tr -d '\r')
     case $box in "Question|\"Sunshine Autos\" is already installed"*) ;;
     *) fail "Install over the installed mod asked '$box'" ;; esac
     box=$(wine "$probe" msgbox 60 | tr -d '\r')

@@ -161,7 +161,7 @@ native | wine)
     [ "$(snapshot)" = "$original" ] || fail "removing a mod that is not installed changed the game"
     ;;
 window)
-    question='Question|"Alpha" is already installed in this game directory.~~~~Yes: install it again.~~No: remove it.~~Cancel: leave it as it is.'
+    question='Question|"Alpha" is already installed in this game directory.~~~~Reinstall: install it again.~~Remove: take it out of the game.~~Cancel: leave it as it is.|&Reinstall|Re&move|&Cancel'
     make_game
     install bravo
     install alpha
@@ -173,24 +173,25 @@ window)
         press_install
     }
     open_on_game
-    box=$(wine "$probe" msgbox 60 cancel | tr -d '\r')
+    box=$(wine "$probe" ask 60 2 | tr -d '\r')
     [ "$box" = "$question" ] || fail "asked '$box'"
     [ "$(snapshot)" = "$both" ] || fail "Cancel changed the game"
-    # Answers the question with BUTTON; the box after it must say WANT. Then quits.
+    # Answers the question with button BUTTON (0 Reinstall, 1 Remove); the box after it must say
+    # WANT. Then quits.
     answer() {
-        wine "$probe" msgbox 60 "$1" > /dev/null || fail "not asked before '$1'"
+        wine "$probe" ask 60 "$1" > /dev/null || fail "not asked before button $1"
         box=$(wine "$probe" msgbox 60 | tr -d '\r')
         [ "$box" = "$2" ] || fail "after '$1': '$box'"
         quit_window
     }
     # Install again, now taking the mod out.
     press_install
-    answer no 'Information|Removal done.'
+    answer 1 'Information|Removal done.'
     [ "$(state)" = "$only_bravo" ] || fail "removing Alpha from the window left more than Bravo"
-    # Installed again; then Yes puts it in again, as one step, over Bravo.
+    # Installed again; then Reinstall puts it in again, as one step, over Bravo.
     install alpha
     open_on_game
-    answer yes 'Information|Installation done.'
+    answer 0 'Information|Installation done.'
     [ "$(state)" = "$both_state" ] || fail "Alpha installed again over Bravo differs from the first time"
     remove bravo Bravo
     remove alpha Alpha
