@@ -37,6 +37,8 @@ HWND MainWindow;
 HWND ButtonInstall, ButtonBrowse, ButtonQuit;
 HWND EditInfo, EditGameDir;
 HWND LabelModName, LabelAuthor, LabelGameDir;
+// Under the directory box: the release of the game in the folder it names.
+HWND LabelRelease;
 HFONT InstallerFont;
 std::string GameDir;
 
@@ -47,6 +49,8 @@ PackageState Package;
 // file for as long as the process runs.
 Win32ResourceSource* Source;
 bool Installing;
+// "/ANYVERSION": a silent install does not check the game's release.
+bool AnyVersion;
 HBITMAP TitleBitmap;
 HDC WindowDC;
 HDC TitleDC;
@@ -176,6 +180,21 @@ std::string ModInfoText() {
     return PackageText(LinesToText(Package.ModInfoLines));
 }
 
+// The release of the copy the directory box names, beside it; nothing while it names no game.
+void ShowGameRelease() {
+    const std::string dir = GameDirFromText(GetText(EditGameDir));
+    SetText(LabelRelease, IsGameDirectory(dir) ? std::string(ReleaseText(DetectGameVersionAt(
+                                                     *MakeWin32FileSystem(), dir + std::string(kGameExecutable)), *Ui))
+                                               : std::string());
+}
+
+// The player's say on a mod made for other releases than the one Found in the game directory.
+bool AskInstallOnOtherRelease(GameVersion Found) {
+    const std::string question = WrongReleaseMessage(Found, Package.GameVersions, *Ui) + "\r\n\r\n" +
+                                 Say(TextId::InstallAnyway);
+    return Message(question, TextId::QuestionCaption, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
 void ShowWrongDirectory() {
     Message(Say(TextId::WrongGameDir), TextId::ErrorCaption, MB_OK | MB_ICONHAND);
 }
@@ -267,10 +286,10 @@ bool MayChangeGameDir(bool Removal) {
         ShowRightsNeeded();
         return false;
     }
-    // The copy speaks the window's language.
+    // The copy speaks the window's language. The window has had its say on the game's release.
     const std::string line = std::string("/window /S /LANG=") +
                              std::string(LanguageTag(Ui->Language())) +
-                             (Removal ? " /uninstall /D=" : " /D=") + GameDir;
+                             (Removal ? " /uninstall /D=" : " /ANYVERSION /D=") + GameDir;
     SetBusy(true);
     SetText(EditInfo, Say(Removal ? TextId::RemovingMod : TextId::InstallingMod));
     const auto code = RunElevated(line, MainWindow);
@@ -321,6 +340,10 @@ void InstallClick() {
                 return;
         }
     }
+    // Nothing is asked about a release that is not recognised: the box beside says it.
+    const GameVersion found = DetectGameVersionAt(*MakeWin32FileSystem(), GameDir + std::string(kGameExecutable));
+    if (!Package.GameVersions.Allows(found) && !AskInstallOnOtherRelease(found))
+        return;
     if (!MayChangeGameDir(false))
         return;
     SetBusy(true);
@@ -415,6 +438,8 @@ LRESULT CALLBACK MainWndProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LP
             BrowseClick();
         else if (from && from == ButtonQuit)
             QuitClick();
+        else if (from && from == EditGameDir && HIWORD(WParam) == EN_CHANGE)
+            ShowGameRelease();
         break;
     }
     default:
@@ -483,8 +508,9 @@ int RunWindow() {
         MakeControl(0, L"Static", Say(TextId::AuthorPlaceholder), 0, 8, 100, 330, labelHeight);
     LabelGameDir =
         MakeControl(0, L"Static", Say(TextId::GameDirLabel), 0, 8, 313, 330, labelHeight);
+    LabelRelease = MakeControl(0, L"Static", "", 0, 8, 354, 273, labelHeight);
     for (HWND control : {ButtonInstall, ButtonBrowse, ButtonQuit, EditInfo, EditGameDir,
-                         LabelModName, LabelAuthor, LabelGameDir})
+                         LabelModName, LabelAuthor, LabelGameDir, LabelRelease})
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(InstallerFont), FALSE);
 
     SetFocus(ButtonInstall);
@@ -524,7 +550,7 @@ int RunSilent(std::string Dir, bool Removal, bool DirGiven, const std::string& L
     auto fs = InstallFileSystem();
     const InstallOutcome outcome =
         Removal ? RemoveFromSource(source, Dir, *fs, ChangeElsewhere, *Ui)
-                : InstallFromSource(source, Dir, *fs, ChangeElsewhere, *Ui);
+                : InstallFromSource(source, Dir, *fs, ChangeElsewhere, *Ui, AnyVersion);
     if (Boxes && outcome.Exit != InstallExit::RightsNeeded) {
         ShowInterruptedRun(outcome.InterruptedRunUndone);
         if (outcome.Exit == InstallExit::Installed)
@@ -587,7 +613,9 @@ extern "C" [[noreturn]] void RuntimeEntry() {
     pellix::Instance = GetModuleHandleW(nullptr);
     const std::string line = pellix::Utf8(ArgumentsOf(GetCommandLineW()));
     const pellix::LanguageSwitch language = pellix::TakeLanguageSwitch(line);
-    const char* arguments = language.Arguments.c_str();
+    const pellix::AnyVersionSwitch anyVersion = pellix::TakeAnyVersionSwitch(language.Arguments);
+    pellix::AnyVersion = anyVersion.Present;
+    const char* arguments = anyVersion.Arguments.c_str();
     // The window's language; an elevated copy shows its outcome in the one it was handed.
     pellix::Ui = new pellix::Texts(language.Tag.empty()
                                        ? pellix::LanguageForWindows(GetUserDefaultUILanguage())
