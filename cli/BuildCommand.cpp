@@ -63,7 +63,8 @@ int RunBuild(const std::vector<std::string>& args) {
     p.Option("icon", "ICON.ico", "the installer's icon");
     p.Flag("compress", "compress the installer, whatever the project says");
     p.Flag("no-compress", "do not compress the installer, whatever the project says");
-    p.Option("game-versions", "LIST", "the releases the mod supports, 1.0,1.1 for instance, or any");
+    p.Option("game-versions", "LIST",
+             "the releases the mod supports, 1.0,1.1 for instance, or any");
     if (!p.Parse(args)) return kExitUsage;
     if (p.helpShown()) return kExitOk;
     if (p.Positionals().size() != 1) return p.UsageError("expected one PROJECT.tbx file");
@@ -74,7 +75,9 @@ int RunBuild(const std::vector<std::string>& args) {
     if (const auto list = p.Get("game-versions")) {
         gameVersions = ParseGameVersionSet(*list);
         if (!gameVersions)
-            return p.UsageError("--game-versions takes a comma list of 1.0, 1.1, steam and japanese, or any; not " + *list);
+            return p.UsageError(
+                "--game-versions takes a comma list of 1.0, 1.1, steam and japanese, or any; not " +
+                *list);
     }
 
     Result<ParsedProject> project = LoadProjectFile(projectPath);

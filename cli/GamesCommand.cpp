@@ -65,12 +65,12 @@ int RunGames(const std::vector<std::string>& args) {
     std::string out = json ? "[" : "";
     for (std::size_t i = 0; i < search.Copies.size(); ++i) {
         const GameCopy& copy = search.Copies[i];
-        const std::string version(
-            GameVersionName(DetectGameVersionAt(*fs, GameDirFromText(copy.Dir) + std::string(kGameExecutable))));
+        const std::string version(GameVersionName(
+            DetectGameVersionAt(*fs, GameDirFromText(copy.Dir) + std::string(kGameExecutable))));
         if (json)
             out += std::string(i ? "," : "") + "\n  {\"dir\": " + JsonUtf8(copy.Dir) +
-                   ", \"source\": \"" + NameOf(copy.Source).Id + "\", \"where\": " +
-                   JsonUtf8(copy.Where) + ", \"version\": \"" + version + "\"}";
+                   ", \"source\": \"" + NameOf(copy.Source).Id +
+                   "\", \"where\": " + JsonUtf8(copy.Where) + ", \"version\": \"" + version + "\"}";
         else
             out += copy.Dir + "\t" + FoundBy(copy) + "\t" + version + "\n";
     }

@@ -9,10 +9,10 @@
 #include "cli/FileIo.h"
 #include "common/Encoding.h"
 #include "common/GameVersion.h"
+#include "common/HostPath.h"
 #include "common/Package.h"
 #include "common/pe/Pe.h"
 #include "installer/core/PackageLoader.h"
-#include "common/HostPath.h"
 
 namespace pellix::cli {
 namespace {
@@ -93,7 +93,8 @@ int RunInspect(const std::vector<std::string>& args) {
                                    : std::vector<std::string_view>{kResScript, kResSizes, kResContents, kResModInfo, kResNames};
         std::vector<std::string_view> checked = parts;
         if ((*source)->Find(kRtRcData, kResCodePage)) checked.push_back(kResCodePage);
-        if ((*source)->Find(kRtRcData, kResGameVersions)) checked.push_back(kResGameVersions);
+        if ((*source)->Find(kRtRcData, kResGameVersions))
+            checked.push_back(kResGameVersions);
         for (auto name : checked) {
             auto part = (*source)->Find(kRtRcData, name);
             if (!part) complete = false;
@@ -152,7 +153,8 @@ int RunInspect(const std::vector<std::string>& args) {
         out += "  \"gameVersions\": [";
         for (int n = 0, listed = 0; n < kGameVersionCount; ++n)
             if (s.GameVersions.Has(static_cast<GameVersion>(n)))
-                out += std::string(listed++ ? ", " : "") + "\"" + std::string(GameVersionName(static_cast<GameVersion>(n))) + "\"";
+                out += std::string(listed++ ? ", " : "") + "\"" +
+                       std::string(GameVersionName(static_cast<GameVersion>(n))) + "\"";
         out += "],\n";
         out += "  \"information\": [";
         for (std::size_t i = 0; i < s.ModInfoLines.size(); ++i)
@@ -200,7 +202,8 @@ int RunInspect(const std::vector<std::string>& args) {
         Printf(stdout, "Author:      %s\n", Readable(s.AuthorName).c_str());
         Printf(stdout, "Code page:   %s\n", CodePageName(s.CodePage).c_str());
         Printf(stdout, "Game releases: %s\n",
-               s.GameVersions.Empty() ? "any (not checked)" : GameVersionSetText(s.GameVersions).c_str());
+               s.GameVersions.Empty() ? "any (not checked)"
+                                      : GameVersionSetText(s.GameVersions).c_str());
         Printf(stdout, "Information:\n");
         for (const auto& line : s.ModInfoLines) Printf(stdout, "  %s\n", Readable(line).c_str());
         Printf(stdout, "Files (%zu):\n", s.FileTable.size());

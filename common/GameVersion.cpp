@@ -5,7 +5,8 @@
 namespace pellix {
 namespace {
 
-constexpr std::string_view kNames[kGameVersionCount] = {"1.0", "1.1", "steam", "japanese", "unknown"};
+constexpr std::string_view kNames[kGameVersionCount] = {"1.0", "1.1", "steam", "japanese",
+                                                        "unknown"};
 
 // Where each release's executable starts (image base plus entry point). The Steam release ships
 // with its code encrypted and starts in the decrypting stub; a player's tools may have written
@@ -14,6 +15,7 @@ struct EntryPoint {
     std::uint32_t Address;
     GameVersion Version;
 };
+// clang-format off
 constexpr EntryPoint kEntryPoints[] = {
     {0x667BF0, GameVersion::V1_0},
     {0x667C40, GameVersion::V1_1},
@@ -21,6 +23,7 @@ constexpr EntryPoint kEntryPoints[] = {
     {0x666BA0, GameVersion::Steam},
     {0xACD0A2, GameVersion::Japanese},
 };
+// clang-format on
 
 constexpr std::uint16_t kPe32Magic = 0x10B;
 

@@ -41,7 +41,9 @@ public:
     std::uint8_t Bits() const { return FBits; }
     // Whether a mod of this set installs on Found without asking: any set allows a release that
     // is not recognised, since nothing can be said against it.
-    bool Allows(GameVersion Found) const { return Empty() || Found == GameVersion::Unknown || Has(Found); }
+    bool Allows(GameVersion Found) const {
+        return Empty() || Found == GameVersion::Unknown || Has(Found);
+    }
 
     friend bool operator==(GameVersionSet, GameVersionSet) = default;
 

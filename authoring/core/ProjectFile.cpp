@@ -68,8 +68,10 @@ std::string BuildProjectText(const ProjectTextInput& In) {
     LineList entries;
     entries.emplace_back(kHeaderTitle);
     std::string saved = std::string(kHeaderSaved) + In.SavedStamp;
-    if (!In.GameVersions.Empty()) saved += std::string(kHeaderGameVersions) + GameVersionSetText(In.GameVersions);
-    if (In.Compress) saved += kHeaderCompress;
+    if (!In.GameVersions.Empty())
+        saved += std::string(kHeaderGameVersions) + GameVersionSetText(In.GameVersions);
+    if (In.Compress)
+        saved += kHeaderCompress;
     entries.push_back(std::move(saved));
     entries.push_back(std::string(kHeaderCodePage) + std::to_string(In.CodePage));
     if (In.IconPath.empty()) entries.emplace_back(kHeaderCredit);
@@ -115,12 +117,14 @@ Result<ParsedProject> ParseProjectText(std::string_view Text) {
     for (std::size_t i = 0; i < 4; ++i) {
         const std::string_view line = lines[i];
         if (line.starts_with(kHeaderSaved) && line.ends_with(kHeaderCompress)) out.Compress = true;
-        if (const std::size_t at = line.find(kHeaderGameVersions); line.starts_with(kHeaderSaved) && at != line.npos) {
+        if (const std::size_t at = line.find(kHeaderGameVersions);
+            line.starts_with(kHeaderSaved) && at != line.npos) {
             std::string_view list = line.substr(at + kHeaderGameVersions.size());
             list = list.substr(0, list.find(';'));
             // A release this program does not know leaves the mod open to every release rather
             // than refusing players for a reason nobody can see.
-            if (auto set = ParseGameVersionSet(list)) out.GameVersions = *set;
+            if (auto set = ParseGameVersionSet(list))
+                out.GameVersions = *set;
         }
         if (line.starts_with(kHeaderIcon)) out.IconPath = std::string(line.substr(kHeaderIcon.size()));
         if (!line.starts_with(kHeaderCodePage)) continue;

@@ -84,7 +84,8 @@ AnyVersionSwitch TakeAnyVersionSwitch(std::string_view Arguments) {
         const std::size_t end = std::min(rest.find_first_of(" \t"), rest.size());
         if (UpperAscii(std::string(rest.substr(0, end))) == kAnyVersionSwitch) {
             const auto at = static_cast<std::size_t>(rest.data() - Arguments.data());
-            result.Arguments = std::string(Arguments.substr(0, at)) + std::string(SkipSpaces(rest.substr(end)));
+            result.Arguments =
+                std::string(Arguments.substr(0, at)) + std::string(SkipSpaces(rest.substr(end)));
             result.Present = true;
             return result;
         }
@@ -216,7 +217,8 @@ InstallOutcome InstallFromSource(const ResourceSource& Source, std::string_view 
     if (!AnyVersion && !package->GameVersions.Empty()) {
         const GameVersion found = DetectGameVersionAt(Fs, gameDir + std::string(kGameExecutable));
         if (!package->GameVersions.Allows(found))
-            return {InstallExit::WrongGameVersion, WrongReleaseMessage(found, package->GameVersions, T)};
+            return {InstallExit::WrongGameVersion,
+                    WrongReleaseMessage(found, package->GameVersions, T)};
     }
     if (BeforeChange)
         if (const auto exit = BeforeChange(gameDir))

@@ -72,7 +72,8 @@ std::string_view ReleaseText(GameVersion Version, const Texts& T = Texts());
 
 // Why a mod for Supported does not fit the release Found, naming both, with the advice to
 // downgrade when the mod is made for 1.0.
-std::string WrongReleaseMessage(GameVersion Found, GameVersionSet Supported, const Texts& T = Texts());
+std::string WrongReleaseMessage(GameVersion Found, GameVersionSet Supported,
+                                const Texts& T = Texts());
 
 // The message shown after a command failed: which command and why, and whether everything was
 // put back. The messages are in T's language; the reasons, which name files and lines, stay as the

@@ -317,7 +317,8 @@ Result<PackageState> LoadPackage(const ResourceSource& Source) {
         // Strict: a release this installer cannot name would otherwise pass every copy unchecked.
         const auto set = ParseGameVersionSet(AsText(*gameVersions));
         if (!set || set->Empty())
-            return Invalid(std::string(kResGameVersions) + " names no release of the game the installer knows");
+            return Invalid(std::string(kResGameVersions) +
+                           " names no release of the game the installer knows");
         state.GameVersions = *set;
     }
     state.CommandList = UnscrambleText(AsText(part[0]), PackageKey);

@@ -180,19 +180,26 @@ std::string ModInfoText() {
     return PackageText(LinesToText(Package.ModInfoLines));
 }
 
+// The release of the game in the game directory Dir (ending in a backslash).
+GameVersion ReleaseIn(const std::string& Dir) {
+    return DetectGameVersionAt(*MakeWin32FileSystem(), Dir + std::string(kGameExecutable));
+}
+
 // The release of the copy the directory box names, beside it; nothing while it names no game.
 void ShowGameRelease() {
     const std::string dir = GameDirFromText(GetText(EditGameDir));
-    SetText(LabelRelease, IsGameDirectory(dir) ? std::string(ReleaseText(DetectGameVersionAt(
-                                                     *MakeWin32FileSystem(), dir + std::string(kGameExecutable)), *Ui))
-                                               : std::string());
+    std::string text;
+    if (IsGameDirectory(dir))
+        text = ReleaseText(ReleaseIn(dir), *Ui);
+    SetText(LabelRelease, text);
 }
 
 // The player's say on a mod made for other releases than the one Found in the game directory.
 bool AskInstallOnOtherRelease(GameVersion Found) {
-    const std::string question = WrongReleaseMessage(Found, Package.GameVersions, *Ui) + "\r\n\r\n" +
-                                 Say(TextId::InstallAnyway);
-    return Message(question, TextId::QuestionCaption, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+    const std::string question = WrongReleaseMessage(Found, Package.GameVersions, *Ui) +
+                                 "\r\n\r\n" + Say(TextId::InstallAnyway);
+    return Message(question, TextId::QuestionCaption, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) ==
+           IDYES;
 }
 
 void ShowWrongDirectory() {
@@ -340,8 +347,8 @@ void InstallClick() {
                 return;
         }
     }
-    // Nothing is asked about a release that is not recognised: the box beside says it.
-    const GameVersion found = DetectGameVersionAt(*MakeWin32FileSystem(), GameDir + std::string(kGameExecutable));
+    // A release that is not recognised is not asked about: the label under the box shows it.
+    const GameVersion found = ReleaseIn(GameDir);
     if (!Package.GameVersions.Allows(found) && !AskInstallOnOtherRelease(found))
         return;
     if (!MayChangeGameDir(false))

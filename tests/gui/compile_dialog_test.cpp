@@ -182,7 +182,8 @@ private slots:
     void BuildsForTheReleasesTheInformationPageChecks() {
         OpenProject(); // a file that names none: any release, every box clear
         TFormMain* M = Forms.FormMain;
-        for (QCheckBox* Box : M->CheckGameVersions) QVERIFY(!Box->isChecked());
+        for (QCheckBox* Box : M->CheckGameVersions)
+            QVERIFY(!Box->isChecked());
         QCOMPARE(M->CheckGameVersions[0]->objectName(), QStringLiteral("CheckGameVersion10"));
         QCOMPARE(M->CheckGameVersions[2]->text(), QStringLiteral("Steam"));
         M->CheckGameVersions[2]->click();
@@ -194,7 +195,8 @@ private slots:
         const ResourceMap Package = ReadResources(Gui);
         const auto Record = Package.find({"RT_RCDATA", "DATA10", 0});
         QVERIFY(Record != Package.end());
-        QCOMPARE(std::string(Record->second.begin(), Record->second.end()), std::string("1.0,steam"));
+        QCOMPARE(std::string(Record->second.begin(), Record->second.end()),
+                 std::string("1.0,steam"));
         // Cleared again: any release, and no record at all.
         M->CheckGameVersions[0]->click();
         M->CheckGameVersions[2]->click();

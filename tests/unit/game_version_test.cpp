@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
     Releases, DetectGameVersionTest,
     testing::Values(EntryCase{0x267BF0, 0x400000, GameVersion::V1_0},
                     EntryCase{0x267C40, 0x400000, GameVersion::V1_1},
-                    EntryCase{0x6402ED, 0x400000, GameVersion::Steam},    // as shipped, encrypted
-                    EntryCase{0x266BA0, 0x400000, GameVersion::Steam},    // decrypted
+                    EntryCase{0x6402ED, 0x400000, GameVersion::Steam}, // as shipped, encrypted
+                    EntryCase{0x266BA0, 0x400000, GameVersion::Steam}, // decrypted
                     EntryCase{0x6CD0A2, 0x400000, GameVersion::Japanese},
                     // The address decides, so an image based elsewhere starts somewhere else.
                     EntryCase{0x267BF0, 0x10000000, GameVersion::Unknown},

@@ -69,9 +69,16 @@ MapSource TwoFilePackage() {
 
 TEST(LoadPackage, TheGameReleasesAreReadStrictlyAndSummed) {
     const std::pair<const char*, const char*> cases[] = {
-        {nullptr, ""}, {"1.0", "1.0"}, {"1.0,steam", "1.0,steam"}, {"japanese,1.1", "1.1,japanese"},
+        {nullptr, ""},
+        {"1.0", "1.0"},
+        {"1.0,steam", "1.0,steam"},
+        {"japanese,1.1", "1.1,japanese"},
         // Refused: an installer that cannot name a release would let every copy pass.
-        {"", nullptr}, {"any", nullptr}, {"unknown", nullptr}, {"1.0,launcher", nullptr}, {"1.0\r\n", nullptr}};
+        {"", nullptr},
+        {"any", nullptr},
+        {"unknown", nullptr},
+        {"1.0,launcher", nullptr},
+        {"1.0\r\n", nullptr}};
     for (const auto& [record, set] : cases) {
         MapSource src = TwoFilePackage();
         if (record)
@@ -379,16 +386,19 @@ TEST_F(InstallFromSourceTest, AModForOtherReleasesEndsWithSevenAndChangesNothing
     HookAnswer.reset();
     for (const Case& c : cases) {
         const std::string what = std::string(c.Declared ? c.Declared : "any") + " on " +
-                                 std::string(GameVersionName(c.Game)) + (c.AnyVersion ? " anyway" : "");
+                                 std::string(GameVersionName(c.Game)) +
+                                 (c.AnyVersion ? " anyway" : "");
         std::filesystem::remove_all(dir / "models");
         std::filesystem::remove_all(dir / "pellix-mods");
         std::filesystem::create_directories(dir / "models");
-        std::ofstream(dir / "gta-vc.exe", std::ios::binary) << fixtures::StandInGameExecutable(c.Game);
+        std::ofstream(dir / "gta-vc.exe", std::ios::binary)
+            << fixtures::StandInGameExecutable(c.Game);
         MapSource src = TwoFilePackage();
         if (c.Declared)
             src.rcdata[std::string(kResGameVersions)] = c.Declared;
         src.Seal();
-        const InstallOutcome outcome = InstallFromSource(src, dir.string(), *fs, RecordingHook, Texts(), c.AnyVersion);
+        const InstallOutcome outcome =
+            InstallFromSource(src, dir.string(), *fs, RecordingHook, Texts(), c.AnyVersion);
         EXPECT_EQ(outcome.Exit, c.Expected) << what;
         if (c.Expected == InstallExit::WrongGameVersion) {
             // Refused before anything, the rights check included.
@@ -410,15 +420,18 @@ TEST(WrongReleaseMessage, NamesBothAndAdvisesDowngradingForOneZeroMods) {
     only10.Add(GameVersion::V1_0);
     notes.Add(GameVersion::V1_1);
     notes.Add(GameVersion::Japanese);
-    EXPECT_EQ(WrongReleaseMessage(GameVersion::Steam, only10),
-              "This mod is made for: Vice City 1.0.\r\nThe game in this folder: Steam release.\r\n\r\n"
-              "Mods made for 1.0 do not work with the Steam release or the Rockstar Games Launcher's "
-              "release: these must be downgraded to 1.0 first.");
+    EXPECT_EQ(
+        WrongReleaseMessage(GameVersion::Steam, only10),
+        "This mod is made for: Vice City 1.0.\r\nThe game in this folder: Steam release.\r\n\r\n"
+        "Mods made for 1.0 do not work with the Steam release or the Rockstar Games Launcher's "
+        "release: these must be downgraded to 1.0 first.");
     EXPECT_EQ(WrongReleaseMessage(GameVersion::V1_0, notes),
-              "This mod is made for: Vice City 1.1, Japanese release.\r\nThe game in this folder: Vice City 1.0.");
+              "This mod is made for: Vice City 1.1, Japanese release.\r\nThe game in this folder: "
+              "Vice City 1.0.");
     // In the player's language.
     EXPECT_EQ(WrongReleaseMessage(GameVersion::V1_1, notes, Texts(LanguageForTag("de"))),
-              "Diese Mod ist gemacht für: Vice City 1.1, japanische Version.\r\nDas Spiel in diesem Ordner: Vice City 1.1.");
+              "Diese Mod ist gemacht für: Vice City 1.1, japanische Version.\r\nDas Spiel in "
+              "diesem Ordner: Vice City 1.1.");
 }
 
 TEST(TakeAnyVersionSwitch, FromTheWordsBeforeTheDirectory) {
@@ -440,7 +453,8 @@ TEST(TakeAnyVersionSwitch, FromTheWordsBeforeTheDirectory) {
         EXPECT_EQ(taken.Present, c.Present) << c.Line;
     }
     // What is left is a silent line as before.
-    EXPECT_EQ(SilentGameDir(TakeAnyVersionSwitch("/S /ANYVERSION /D=C:\\Vice City").Arguments), "C:\\Vice City");
+    EXPECT_EQ(SilentGameDir(TakeAnyVersionSwitch("/S /ANYVERSION /D=C:\\Vice City").Arguments),
+              "C:\\Vice City");
     EXPECT_TRUE(IsSilentWithoutDir(TakeAnyVersionSwitch("/S /ANYVERSION").Arguments, false));
 }
 

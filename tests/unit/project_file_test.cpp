@@ -260,9 +260,11 @@ TEST(ProjectText, GameReleasesAreSaidOnTheSavedLineBeforeTheCompressMarker) {
     const std::string text = BuildProjectText(in);
     // Where a reader that knows nothing of them skips them, and still finds the compress marker
     // at the line's end.
-    EXPECT_NE(text.find("# Saved 13.12.2026, 00:20:00; game releases 1.0,steam; compress the installer\r\n"
-                        "# Code page"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find(
+            "# Saved 13.12.2026, 00:20:00; game releases 1.0,steam; compress the installer\r\n"
+            "# Code page"),
+        std::string::npos);
     Result<ParsedProject> p = ParseProjectText(text);
     ASSERT_TRUE(p.ok());
     EXPECT_EQ(p->GameVersions, in.GameVersions);

@@ -97,7 +97,8 @@ invalid)
                 'Edit||0' 'Static|Where is GTA VC installed?|0'; do
         echo "$state" | grep -qxF "$want" || fail "invalid-format state lacks '$want'"
     done
-    [ "$(echo "$state" | grep -cxF 'Static||1')" = 2 ] || fail "name and author labels not emptied"
+    # The name and author labels emptied, and the game's release, with no game to name.
+    [ "$(echo "$state" | grep -cxF 'Static||1')" = 3 ] || fail "name and author labels not emptied"
     quit_window
     ;;
 locked)

@@ -165,8 +165,8 @@ int Check(const char* Tag) {
     Fits(Tag, dc, texts[TextId::GameDirLabel], "directory label", labelRoom(gameDir), true);
     Fits(Tag, dc, texts[TextId::ModNamePlaceholder], "name label", labelRoom(modLabels[0]), true);
     Fits(Tag, dc, texts[TextId::AuthorPlaceholder], "author label", labelRoom(modLabels[1]), true);
-    for (TextId id : {TextId::ReleaseV10, TextId::ReleaseV11, TextId::ReleaseSteam, TextId::ReleaseJapanese,
-                      TextId::ReleaseUnknown})
+    for (TextId id : {TextId::ReleaseV10, TextId::ReleaseV11, TextId::ReleaseSteam,
+                      TextId::ReleaseJapanese, TextId::ReleaseUnknown})
         Fits(Tag, dc, texts[id], "release label", labelRoom(modLabels[2]), true);
     for (TextId id : {TextId::Initializing, TextId::InvalidFormat, TextId::InstallingMod,
                       TextId::RemovingMod})
