@@ -37,7 +37,8 @@ inline constexpr std::string_view kResChecksum = "DATA06";   // CRC-32 of DATA01
 inline constexpr std::string_view kResCodePage = "DATA08";
 // The releases of the game the mod supports, as their names joined by commas, "1.0,1.1" (see
 // common/GameVersion.h). Written only when the project names some; a package without it installs
-// on any release, as packages always did. The checksum DATA06 covers it after DATA08's place.
+// on any release, as packages always did. The checksum DATA06 covers it last, after DATA08 when
+// the package has that.
 inline constexpr std::string_view kResGameVersions = "DATA10";
 inline constexpr std::string_view kResTitle = "TITLEIMG";
 inline constexpr std::string_view kResIcon = "MAINICON";
