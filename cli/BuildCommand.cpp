@@ -55,17 +55,30 @@ int RunBuild(const std::vector<std::string>& args) {
                 "Without --icon the installer gets the project's icon, or the default one.\n"
                 "A script with lines that every installation would refuse is not built.\n"
                 "The installer is compressed when the project says so (\"Compress the\n"
-                "installer\"), or with --compress.");
+                "installer\"), or with --compress.\n"
+                "The installer checks the game's release when the project names the releases\n"
+                "the mod supports; --game-versions overrides the project: a comma list of 1.0,\n"
+                "1.1, steam and japanese, or any (no check).");
     p.Option("output", "SETUP.exe", "the installer to write", 'o');
     p.Option("icon", "ICON.ico", "the installer's icon");
     p.Flag("compress", "compress the installer, whatever the project says");
     p.Flag("no-compress", "do not compress the installer, whatever the project says");
+    p.Option("game-versions", "LIST",
+             "the releases the mod supports, 1.0,1.1 for instance, or any");
     if (!p.Parse(args)) return kExitUsage;
     if (p.helpShown()) return kExitOk;
     if (p.Positionals().size() != 1) return p.UsageError("expected one PROJECT.tbx file");
     if (!p.Has("output")) return p.UsageError("missing -o SETUP.exe");
     if (p.Has("compress") && p.Has("no-compress")) return p.UsageError("--compress and --no-compress exclude each other");
     const std::string& projectPath = p.Positionals()[0];
+    std::optional<GameVersionSet> gameVersions;
+    if (const auto list = p.Get("game-versions")) {
+        gameVersions = ParseGameVersionSet(*list);
+        if (!gameVersions)
+            return p.UsageError(
+                "--game-versions takes a comma list of 1.0, 1.1, steam and japanese, or any; not " +
+                *list);
+    }
 
     Result<ParsedProject> project = LoadProjectFile(projectPath);
     if (!project) {
@@ -84,6 +97,7 @@ int RunBuild(const std::vector<std::string>& args) {
     in.OutputFileName = HostPath(*p.Get("output"));
     in.CodePage = project->CodePage;
     in.Compress = p.Has("compress") || (project->Compress && !p.Has("no-compress"));
+    in.GameVersions = gameVersions ? *gameVersions : project->GameVersions;
 
     std::string missing;
     for (const auto& path : project->FilePaths) {

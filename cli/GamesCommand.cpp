@@ -45,8 +45,9 @@ GameSearch SearchHere() {
 int RunGames(const std::vector<std::string>& args) {
     ArgParser parser(
         "pellixc games [--json]",
-        "Lists the copies of the game found on this computer, one per line: the game directory\n"
-        "and where it was found, separated by a tab. install, mods and uninstall use the first\n"
+        "Lists the copies of the game found on this computer, one per line: the game directory,\n"
+        "where it was found and the game's release (1.0, 1.1, steam, japanese or unknown, read\n"
+        "from gta-vc.exe), separated by tabs. install, mods and uninstall use the first\n"
         "when they are given no game directory. Places that name a folder without gta-vc.exe,\n"
         "and Steam files that cannot be read, are said on stderr. Exit codes: 0, 1 none found.");
     parser.Flag("json", "print one JSON array");
@@ -60,15 +61,18 @@ int RunGames(const std::vector<std::string>& args) {
     for (const std::string& note : search.PassedOver)
         PrintError("passed over: " + note);
     const bool json = parser.Has("json");
+    auto fs = MakeHostFileSystem();
     std::string out = json ? "[" : "";
     for (std::size_t i = 0; i < search.Copies.size(); ++i) {
         const GameCopy& copy = search.Copies[i];
+        const std::string version(GameVersionName(
+            DetectGameVersionAt(*fs, GameDirFromText(copy.Dir) + std::string(kGameExecutable))));
         if (json)
             out += std::string(i ? "," : "") + "\n  {\"dir\": " + JsonUtf8(copy.Dir) +
-                   ", \"source\": \"" + NameOf(copy.Source).Id + "\", \"where\": " +
-                   JsonUtf8(copy.Where) + "}";
+                   ", \"source\": \"" + NameOf(copy.Source).Id +
+                   "\", \"where\": " + JsonUtf8(copy.Where) + ", \"version\": \"" + version + "\"}";
         else
-            out += copy.Dir + "\t" + FoundBy(copy) + "\n";
+            out += copy.Dir + "\t" + FoundBy(copy) + "\t" + version + "\n";
     }
     if (json)
         out += search.Copies.empty() ? "]\n" : "\n]\n";

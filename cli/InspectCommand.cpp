@@ -8,10 +8,11 @@
 #include "cli/Cli.h"
 #include "cli/FileIo.h"
 #include "common/Encoding.h"
+#include "common/GameVersion.h"
+#include "common/HostPath.h"
 #include "common/Package.h"
 #include "common/pe/Pe.h"
 #include "installer/core/PackageLoader.h"
-#include "common/HostPath.h"
 
 namespace pellix::cli {
 namespace {
@@ -61,7 +62,8 @@ IconInfo ReadIcon(const pe::Image& Image) {
 int RunInspect(const std::vector<std::string>& args) {
     ArgParser p("pellixc inspect SETUP.exe [--json]",
                 "Shows the package of an installer as the installer loads it: mod name, author,\n"
-                "information, files, compiled script, title picture, icon and integrity.");
+                "information, the releases of the game it supports, files, compiled script, title\n"
+                "picture, icon and integrity.");
     p.Flag("json", "print one JSON object");
     if (!p.Parse(args)) return kExitUsage;
     if (p.helpShown()) return kExitOk;
@@ -91,6 +93,8 @@ int RunInspect(const std::vector<std::string>& args) {
                                    : std::vector<std::string_view>{kResScript, kResSizes, kResContents, kResModInfo, kResNames};
         std::vector<std::string_view> checked = parts;
         if ((*source)->Find(kRtRcData, kResCodePage)) checked.push_back(kResCodePage);
+        if ((*source)->Find(kRtRcData, kResGameVersions))
+            checked.push_back(kResGameVersions);
         for (auto name : checked) {
             auto part = (*source)->Find(kRtRcData, name);
             if (!part) complete = false;
@@ -145,6 +149,13 @@ int RunInspect(const std::vector<std::string>& args) {
         out += "  \"modName\": " + Json(s.ModName) + ",\n";
         out += "  \"author\": " + Json(s.AuthorName) + ",\n";
         out += "  \"codePage\": " + std::to_string(s.CodePage) + ",\n";
+        // The releases the mod supports; none listed: any release.
+        out += "  \"gameVersions\": [";
+        for (int n = 0, listed = 0; n < kGameVersionCount; ++n)
+            if (s.GameVersions.Has(static_cast<GameVersion>(n)))
+                out += std::string(listed++ ? ", " : "") + "\"" +
+                       std::string(GameVersionName(static_cast<GameVersion>(n))) + "\"";
+        out += "],\n";
         out += "  \"information\": [";
         for (std::size_t i = 0; i < s.ModInfoLines.size(); ++i)
             out += (i ? ", " : "") + Json(s.ModInfoLines[i]);
@@ -190,6 +201,9 @@ int RunInspect(const std::vector<std::string>& args) {
         Printf(stdout, "Mod name:    %s\n", Readable(s.ModName).c_str());
         Printf(stdout, "Author:      %s\n", Readable(s.AuthorName).c_str());
         Printf(stdout, "Code page:   %s\n", CodePageName(s.CodePage).c_str());
+        Printf(stdout, "Game releases: %s\n",
+               s.GameVersions.Empty() ? "any (not checked)"
+                                      : GameVersionSetText(s.GameVersions).c_str());
         Printf(stdout, "Information:\n");
         for (const auto& line : s.ModInfoLines) Printf(stdout, "  %s\n", Readable(line).c_str());
         Printf(stdout, "Files (%zu):\n", s.FileTable.size());

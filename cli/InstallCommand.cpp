@@ -32,14 +32,17 @@ private:
 };
 
 int RunInstall(const std::vector<std::string>& args) {
-    ArgParser parser("pellixc install INSTALLER.exe [GAMEDIR]",
+    ArgParser parser("pellixc install INSTALLER.exe [GAMEDIR] [--any-version]",
                      "Installs the mod packaged in INSTALLER.exe into the game directory GAMEDIR,\n"
                      "exactly as the installer would; without GAMEDIR, into the first copy of the\n"
                      "game that pellixc games lists. Exit codes: 0 installed, 1 wrong game\n"
                      "directory (no gta-vc.exe), 2 invalid package, 3 a command failed and\n"
                      "everything was undone, or another installation is running there, 5 no\n"
-                     "GAMEDIR and no copy of the game found.\n"
+                     "GAMEDIR and no copy of the game found, 7 the mod names the releases of the\n"
+                     "game it supports and gta-vc.exe is another release (nothing was changed; a\n"
+                     "release that is not recognised installs).\n"
                      "Names are matched without regard to case, as on Windows.");
+    parser.Flag("any-version", "install whatever release of the game the directory holds");
     if (!parser.Parse(args))
         return kExitUsage;
     if (parser.helpShown())
@@ -65,7 +68,8 @@ int RunInstall(const std::vector<std::string>& args) {
     auto package = LoadPackage(**source);
     TerminalProgress progress(package ? BytesToCopy(*package) : 0);
     fs = WrapProgress(std::move(fs), progress);
-    InstallOutcome outcome = InstallFromSource(**source, gameDir, *fs);
+    InstallOutcome outcome =
+        InstallFromSource(**source, gameDir, *fs, nullptr, Texts(), parser.Has("any-version"));
     progress.Done();
     if (outcome.InterruptedRunUndone)
         Printf(stderr, "%s\n", std::string(kInterruptedRunUndone).c_str());

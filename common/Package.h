@@ -35,6 +35,11 @@ inline constexpr std::string_view kResChecksum = "DATA06";   // CRC-32 of DATA01
 // Written only for a code page other than Windows-1252, which a package without it is in; the
 // checksum DATA06 then covers it too, after the other parts.
 inline constexpr std::string_view kResCodePage = "DATA08";
+// The releases of the game the mod supports, as their names joined by commas, "1.0,1.1" (see
+// common/GameVersion.h). Written only when the project names some; a package without it installs
+// on any release, as packages always did. The checksum DATA06 covers it last, after DATA08 when
+// the package has that.
+inline constexpr std::string_view kResGameVersions = "DATA10";
 inline constexpr std::string_view kResTitle = "TITLEIMG";
 inline constexpr std::string_view kResIcon = "MAINICON";
 // Language of every package resource but the icon.

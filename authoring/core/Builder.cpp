@@ -611,6 +611,15 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
             return s.error();
     }
 
+    // The releases the mod supports, for the installer to check before it changes anything. A
+    // mod for any release says nothing, as every package before it.
+    const std::string data10 = GameVersionSetText(Input.GameVersions);
+    if (!data10.empty()) {
+        if (auto s = session.Add(kRtRcData, kResGameVersions, kLangNeutral, SharedBytes(data10));
+            !s)
+            return s.error();
+    }
+
     // Step 12: the title picture without its 14-byte file header.
     std::error_code ec;
     if (Input.TitleImagePath != kNoTitleImage && Input.TitleImageSize != 0 &&
@@ -650,6 +659,8 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
             sum = Crc32(*locatorBytes, sum);
         }
         if (!data08.empty()) sum = Crc32(data08, sum);
+        if (!data10.empty())
+            sum = Crc32(data10, sum);
         const std::string text = Crc32Text(sum);
         std::copy(text.begin(), text.end(), checksumBytes->begin());
     };

@@ -12,6 +12,7 @@
 
 #include "common/Bytes.h"
 #include "common/Encoding.h"
+#include "common/GameVersion.h"
 #include "common/Result.h"
 #include "common/Text.h"
 
@@ -54,6 +55,7 @@ struct BuildInput {
     Bytes IconFile;            // the icon chosen, the .ico file's bytes as loaded
     CodePageNumber CodePage = kDefaultCodePage; // the project's, for every text resource
     bool Compress = false; // the compressed form; otherwise the forms of old, byte for byte
+    GameVersionSet GameVersions; // the releases the mod supports; empty for any
     std::filesystem::path OutputFileName;
     // The runtime image to build on; nothing means the one carried inside the program.
     std::optional<std::span<const std::uint8_t>> RuntimeImage;

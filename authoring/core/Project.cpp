@@ -110,6 +110,7 @@ Result<Bytes> EncodeProjectFile(const TProject& Project, const LineList& CodeLin
     ProjectTextInput In;
     In.CodePage = Page;
     In.Compress = Project.Compress;
+    In.GameVersions = Project.GameVersions;
     In.ModName = Ansi(Project.ModName, "Mod name");
     In.AuthorName = Ansi(Project.AuthorName, "Author name");
     In.TitleImagePath = Ansi(Project.TitleImagePath, "Title image path");

@@ -62,6 +62,8 @@ struct TProject {
     CodePageNumber CodePage = kDefaultCodePage;
     // "Compress the installer": on for a new project; an opened one has what its file says.
     bool Compress = true;
+    // The releases of the game the mod supports; empty for any, as a new project starts.
+    GameVersionSet GameVersions;
     // The .ico file the installer gets; empty for the default icon.
     std::string IconPath;
 };

@@ -23,6 +23,9 @@ constexpr std::string_view kHeaderCredit = "# Made with Pellix, the Vice City mo
 constexpr std::string_view kHeaderCodePage = "# Code page: Windows-";
 // Said at the end of the saved line, which every reader skips as a comment.
 constexpr std::string_view kHeaderCompress = "; compress the installer";
+// The releases of the game the mod supports, said on the saved line before the compress marker,
+// so that readers which know neither still skip the line and still find that marker at its end.
+constexpr std::string_view kHeaderGameVersions = "; game releases ";
 constexpr std::string_view kHeaderIcon = "# Icon: ";
 constexpr std::string_view kMarkerFiles = ".files";
 constexpr std::string_view kMarkerCode = ".code";
@@ -64,7 +67,12 @@ std::string_view StripTrailingBreaksAndSpaces(std::string_view s) {
 std::string BuildProjectText(const ProjectTextInput& In) {
     LineList entries;
     entries.emplace_back(kHeaderTitle);
-    entries.push_back(std::string(kHeaderSaved) + In.SavedStamp + (In.Compress ? std::string(kHeaderCompress) : std::string()));
+    std::string saved = std::string(kHeaderSaved) + In.SavedStamp;
+    if (!In.GameVersions.Empty())
+        saved += std::string(kHeaderGameVersions) + GameVersionSetText(In.GameVersions);
+    if (In.Compress)
+        saved += kHeaderCompress;
+    entries.push_back(std::move(saved));
     entries.push_back(std::string(kHeaderCodePage) + std::to_string(In.CodePage));
     if (In.IconPath.empty()) entries.emplace_back(kHeaderCredit);
     else entries.push_back(std::string(kHeaderIcon) + In.IconPath);
@@ -109,6 +117,15 @@ Result<ParsedProject> ParseProjectText(std::string_view Text) {
     for (std::size_t i = 0; i < 4; ++i) {
         const std::string_view line = lines[i];
         if (line.starts_with(kHeaderSaved) && line.ends_with(kHeaderCompress)) out.Compress = true;
+        if (const std::size_t at = line.find(kHeaderGameVersions);
+            line.starts_with(kHeaderSaved) && at != line.npos) {
+            std::string_view list = line.substr(at + kHeaderGameVersions.size());
+            list = list.substr(0, list.find(';'));
+            // A release this program does not know leaves the mod open to every release rather
+            // than refusing players for a reason nobody can see.
+            if (auto set = ParseGameVersionSet(list))
+                out.GameVersions = *set;
+        }
         if (line.starts_with(kHeaderIcon)) out.IconPath = std::string(line.substr(kHeaderIcon.size()));
         if (!line.starts_with(kHeaderCodePage)) continue;
         const std::string_view digits = line.substr(kHeaderCodePage.size());

@@ -8,6 +8,7 @@
 
 #include "common/Bytes.h"
 #include "common/Encoding.h"
+#include "common/GameVersion.h"
 #include "common/Result.h"
 #include "common/Text.h"
 
@@ -26,12 +27,14 @@ struct ProjectTextInput {
     std::string SavedStamp;     // short date ", " long time, in the user's formats
     CodePageNumber CodePage = kDefaultCodePage; // the code page the texts are written in
     bool Compress = false; // "Compress the installer"
+    GameVersionSet GameVersions; // the releases the mod supports; empty for any
     std::string IconPath;       // the installer's icon; empty for the default one
 };
 
 // The project text, every line ending with CR LF. The code page is named on the third comment
 // line of the header and the installer's icon, when there is one, on the fourth, in place of the
-// credit: readers that know nothing of them skip them like every comment line.
+// credit: readers that know nothing of them skip them like every comment line. The saved line
+// (the second) may say "; game releases 1.0,1.1" and, at its very end, "; compress the installer".
 std::string BuildProjectText(const ProjectTextInput& In);
 
 // True when the last 12 characters begin with the trailer (see the format notes).
@@ -49,6 +52,8 @@ struct ParsedProject {
     // "Compress the installer", said at the end of the header's saved line; off when the file
     // does not say.
     bool Compress = false;
+    // From the header's saved line; empty (any release) when the file does not say.
+    GameVersionSet GameVersions;
     // From the header; empty when the file names no icon (the installer gets the default one).
     std::string IconPath;
 };

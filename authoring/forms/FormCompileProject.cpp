@@ -277,6 +277,7 @@ void TFormCompileProject::BuildInstaller() {
     In.IconFile = IconData;
     In.CodePage = Main_.Project.CodePage;
     In.Compress = Main_.Project.Compress;
+    In.GameVersions = Main_.Project.GameVersions;
     In.OutputFileName = HostPath(OutputFileName.toStdString());
 
     connect(&Run->Reporter, &TBuildSignals::Status, this, &TFormCompileProject::AddStatus, Qt::QueuedConnection);

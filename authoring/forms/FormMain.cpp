@@ -274,6 +274,25 @@ void TFormMain::CreateControls() {
     CheckCompress = new QCheckBox(QStringLiteral("Compress the installer"), PageInfo);
     CheckCompress->setObjectName(QStringLiteral("CheckCompress"));
     InfoLayout->addWidget(CheckCompress, InfoRow++, 0, 1, 2);
+    {
+        LabelGameVersions =
+            new QLabel(tr("Supported releases of the game (none checked: any release):"), PageInfo);
+        LabelGameVersions->setWordWrap(true);
+        InfoLayout->addWidget(LabelGameVersions, InfoRow++, 0, 1, 2);
+        auto* Row = new QHBoxLayout;
+        const QString Names[4] = {tr("1.0"), tr("1.1"), tr("Steam"), tr("Japanese")};
+        const char* ObjectNames[4] = {"CheckGameVersion10", "CheckGameVersion11",
+                                      "CheckGameVersionSteam", "CheckGameVersionJapanese"};
+        for (int N = 0; N < 4; ++N) {
+            CheckGameVersions[N] = new QCheckBox(Names[N], PageInfo);
+            CheckGameVersions[N]->setObjectName(QString::fromLatin1(ObjectNames[N]));
+            Row->addWidget(CheckGameVersions[N]);
+            connect(CheckGameVersions[N], &QCheckBox::clicked, this,
+                    &TFormMain::CheckGameVersionsClick);
+        }
+        Row->addStretch(1);
+        InfoLayout->addLayout(Row, InfoRow++, 0, 1, 2);
+    }
     PageControl->addTab(PageInfo, QStringLiteral("   Information   "));
     PageControl->setCurrentIndex(0);
 
@@ -727,6 +746,7 @@ void TFormMain::NewProject() {
 
     Project.CodePage = FormNewProject_->CodePage();
     Project.Compress = true;
+    Project.GameVersions = GameVersionSet();
     ShowCodePage();
     Project.Active = true;
     ShowPages();
@@ -821,6 +841,7 @@ void TFormMain::OpenProjectFile(const QString& Path) {
     Project.TitleImageSize = 0;
     Project.CodePage = Parsed.CodePage;
     Project.Compress = Parsed.Compress;
+    Project.GameVersions = Parsed.GameVersions;
     ShowCodePage();
     EditModName->setText(QString::fromStdString(Project.ModName));
     EditAuthorName->setText(QString::fromStdString(Project.AuthorName));
@@ -1259,6 +1280,20 @@ void TFormMain::ImageTitleImgDblClick() {
 void TFormMain::ShowCodePage() {
     ComboCodePage->setCurrentIndex(ComboCodePage->findData(Project.CodePage));
     CheckCompress->setChecked(Project.Compress);
+    // The boxes follow GameVersion's order: 1.0, 1.1, Steam, Japanese.
+    for (int N = 0; N < 4; ++N)
+        CheckGameVersions[N]->setChecked(Project.GameVersions.Has(static_cast<GameVersion>(N)));
+}
+
+void TFormMain::CheckGameVersionsClick() {
+    GameVersionSet Versions;
+    for (int N = 0; N < 4; ++N)
+        if (CheckGameVersions[N]->isChecked())
+            Versions.Add(static_cast<GameVersion>(N));
+    if (Versions == Project.GameVersions)
+        return;
+    Project.GameVersions = Versions;
+    SetSaved(false);
 }
 
 void TFormMain::SetCompress(bool Compress) {

@@ -89,6 +89,10 @@ public:
     QComboBox* ComboCodePage = nullptr;
     QCheckBox* CheckCompress = nullptr; // "Compress the installer", the project's setting
     QLabel* LabelCodePageHint = nullptr;
+    // The releases of the game the mod supports, one check box each for 1.0, 1.1, Steam and
+    // Japanese (TProject::GameVersions); none checked: any release.
+    QLabel* LabelGameVersions = nullptr;
+    QCheckBox* CheckGameVersions[4] = {};
 
     QMenu* ItmFile = nullptr;
     QAction* ItmNewProject = nullptr;
@@ -198,6 +202,7 @@ public:
     void ImageTitleImgDblClick();
     void ComboCodePageChange();
     void CheckCompressClick();
+    void CheckGameVersionsClick();
 
 protected:
     void closeEvent(QCloseEvent* Event) override;

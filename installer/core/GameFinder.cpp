@@ -304,6 +304,24 @@ bool GameSearchHost::IsAbsolute(const std::string& Dir) {
            (Dir.size() >= 2 && IsSeparator(Dir[0]) && IsSeparator(Dir[1]));
 }
 
+GameVersion DetectGameVersionAt(FileSystem& Fs, const std::string& Path) {
+    auto file = Fs.Open(Path, OpenMode::Read);
+    if (!file)
+        return GameVersion::Unknown;
+    // On the heap: the installer's stack frames stay small.
+    std::vector<std::uint8_t> head(kGameVersionHeadBytes);
+    std::size_t got = 0;
+    while (got < head.size()) {
+        auto n = (*file)->Read(std::span(head.data() + got, head.size() - got));
+        if (!n)
+            return GameVersion::Unknown;
+        if (*n == 0)
+            break;
+        got += *n;
+    }
+    return DetectGameVersion(std::span(head.data(), got));
+}
+
 GameSearch FindGameCopies(GameSearchHost& Host, FileSystem& Fs, bool Explain) {
     return Search(Host, Fs, Explain).Run();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/GameVersion.h"
 #include "installer/core/FileSystem.h"
 
 namespace pellix {
@@ -62,6 +63,10 @@ struct GameSearch {
 // Without Explain, only the copies' folders and sources: no Where, no PassedOver (the installer,
 // which shows neither, stays small).
 GameSearch FindGameCopies(GameSearchHost& Host, FileSystem& Fs, bool Explain = true);
+
+// The release of the game whose executable is at Path, read from the head of the file; Unknown
+// when it cannot be read.
+GameVersion DetectGameVersionAt(FileSystem& Fs, const std::string& Path);
 
 // The registry, environment and home folder of the host pellixc runs on (POSIX only; the
 // Windows builds bring their own).

@@ -1,8 +1,11 @@
 #include "installer/core/InstallFlow.h"
 
+#include <algorithm>
+
 #include "common/Encoding.h"
 #include "common/Package.h"
 #include "common/Text.h"
+#include "installer/core/GameFinder.h"
 #include "installer/core/ModRecord.h"
 #include "installer/core/PackageLoader.h"
 #include "installer/core/ScriptLine.h"
@@ -22,6 +25,33 @@ std::string InvalidPackageMessage(const std::string& Why, const Texts& T) {
 }
 
 } // namespace
+
+std::string_view ReleaseText(GameVersion Version, const Texts& T) {
+    switch (Version) {
+    case GameVersion::V1_0:
+        return T[TextId::ReleaseV10];
+    case GameVersion::V1_1:
+        return T[TextId::ReleaseV11];
+    case GameVersion::Steam:
+        return T[TextId::ReleaseSteam];
+    case GameVersion::Japanese:
+        return T[TextId::ReleaseJapanese];
+    default:
+        return T[TextId::ReleaseUnknown];
+    }
+}
+
+std::string WrongReleaseMessage(GameVersion Found, GameVersionSet Supported, const Texts& T) {
+    std::string supported;
+    for (int n = 0; n < kGameVersionCount; ++n)
+        if (Supported.Has(static_cast<GameVersion>(n)))
+            supported += std::string(supported.empty() ? "" : ", ") +
+                         std::string(ReleaseText(static_cast<GameVersion>(n), T));
+    std::string text = FormatText(T[TextId::WrongRelease], {ReleaseText(Found, T), supported});
+    if (Supported.Has(GameVersion::V1_0) && Found != GameVersion::V1_0)
+        text += "\r\n\r\n" + std::string(T[TextId::DowngradeAdvice]);
+    return text;
+}
 
 std::string GameDirFromText(std::string_view Text) {
     std::string dir(Text);
@@ -107,13 +137,20 @@ InstallOutcome RemoveFromSource(const ResourceSource& Source, std::string_view D
 }
 
 InstallOutcome InstallFromSource(const ResourceSource& Source, std::string_view DirText,
-                                 FileSystem& Fs, BeforeChangeHook BeforeChange, const Texts& T) {
+                                 FileSystem& Fs, BeforeChangeHook BeforeChange, const Texts& T,
+                                 bool AnyVersion) {
     auto package = LoadPackage(Source);
     if (!package)
         return {InstallExit::InvalidPackage, InvalidPackageMessage(package.error().message, T)};
     std::string gameDir = GameDirFromText(DirText);
     if (!Fs.IsFile(gameDir + std::string(kGameExecutable)))
         return {InstallExit::WrongGameDir, std::string(T[TextId::WrongGameDir])};
+    if (!AnyVersion && !package->GameVersions.Empty()) {
+        const GameVersion found = DetectGameVersionAt(Fs, gameDir + std::string(kGameExecutable));
+        if (!package->GameVersions.Allows(found))
+            return {InstallExit::WrongGameVersion,
+                    WrongReleaseMessage(found, package->GameVersions, T)};
+    }
     if (BeforeChange)
         if (const auto exit = BeforeChange(gameDir))
             return {*exit, {}};

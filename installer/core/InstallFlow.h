@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/GameVersion.h"
 #include "installer/core/Executor.h"
 #include "installer/core/FileSystem.h"
 #include "installer/core/Language.h"
@@ -23,9 +24,13 @@ enum class InstallExit : int {
     // The installer only: the game directory needs administrator rights, which the player
     // declined or which did not help either. Nothing was changed.
     RightsNeeded = 6,
+    // The mod names the releases of the game it supports and the game directory holds another
+    // (one that is not recognised installs). Nothing was changed. "/ANYVERSION" and pellixc's
+    // --any-version install anyway.
+    WrongGameVersion = 7,
     // The installer only: a silent command line with a word the installer does not know (see
     // ReadCommandLine). Nothing was changed.
-    UnknownSwitch = 7,
+    UnknownSwitch = 8,
 };
 
 // The directory as the executor wants it: with exactly one backslash added when it lacks one,
@@ -39,6 +44,15 @@ inline constexpr std::string_view kGameExecutable = "gta-vc.exe";
 // again. Asked before anything is changed, so that a folder only an administrator may change is
 // found before the first step rather than undone after it.
 bool CanChangeGameDir(const std::string& GameDir, FileSystem& Fs);
+
+// The release as the player reads it: "Vice City 1.0", "Steam release", "release not
+// recognised".
+std::string_view ReleaseText(GameVersion Version, const Texts& T = Texts());
+
+// Why a mod for Supported does not fit the release Found, naming both, with the advice to
+// downgrade when the mod is made for 1.0.
+std::string WrongReleaseMessage(GameVersion Found, GameVersionSet Supported,
+                                const Texts& T = Texts());
 
 // The message shown after a command failed: which command and why, and whether everything was
 // put back. The messages are in T's language; the reasons, which name files and lines, stay as the
@@ -69,10 +83,11 @@ struct InstallOutcome {
 // check, which may have an elevated copy do the work). Not asked when there is nothing to change.
 using BeforeChangeHook = std::optional<InstallExit> (*)(const std::string& GameDir);
 
-// Loads the package, checks the directory and runs the script: the whole silent install.
+// Loads the package, checks the directory and the game's release (unless AnyVersion) and runs
+// the script: the whole silent install.
 InstallOutcome InstallFromSource(const ResourceSource& Source, std::string_view DirText,
                                  FileSystem& Fs, BeforeChangeHook BeforeChange = nullptr,
-                                 const Texts& T = Texts());
+                                 const Texts& T = Texts(), bool AnyVersion = false);
 
 // Checks the directory and takes the mod of that name (in UTF-8) out again.
 InstallOutcome RemoveByName(const std::string& NameUtf8, std::string_view DirText, FileSystem& Fs,

@@ -78,6 +78,8 @@ InstallerCommandLine ReadCommandLine(std::string_view Arguments) {
             line.Silent = true;
         } else if (IsSwitch(word, "/uninstall")) {
             line.Removal = true;
+        } else if (IsSwitch(word, kAnyVersionSwitch)) {
+            line.AnyVersion = true;
         } else if (StartsWithSwitch(word, "/D=")) {
             line.DirGiven = true;
             line.GameDir = word.substr(3);

@@ -288,8 +288,9 @@ Result<PackageState> LoadPackage(const ResourceSource& Source) {
         part[i] = *found;
     }
     const auto codePage = Source.Find(kRtRcData, kResCodePage);
+    const auto gameVersions = Source.Find(kRtRcData, kResGameVersions);
     {
-        std::span<const std::uint8_t> checked[7];
+        std::span<const std::uint8_t> checked[8];
         std::size_t n = 0;
         for (int i = 0; i < 5; ++i)
             if (!overlay || (i != 1 && i != 2))
@@ -298,6 +299,8 @@ Result<PackageState> LoadPackage(const ResourceSource& Source) {
             checked[n++] = *locator;
         if (codePage)
             checked[n++] = *codePage;
+        if (gameVersions)
+            checked[n++] = *gameVersions;
         if (auto s = CheckChecksum(Source, std::span(checked, n)); !s)
             return s.error();
     }
@@ -309,6 +312,14 @@ Result<PackageState> LoadPackage(const ResourceSource& Source) {
             !IsSupportedCodePage(page))
             return Invalid(std::string(kResCodePage) + " names no code page the installer knows");
         state.CodePage = page;
+    }
+    if (gameVersions) {
+        // Strict: a release this installer cannot name would otherwise pass every copy unchecked.
+        const auto set = ParseGameVersionSet(AsText(*gameVersions));
+        if (!set || set->Empty())
+            return Invalid(std::string(kResGameVersions) +
+                           " names no release of the game the installer knows");
+        state.GameVersions = *set;
     }
     state.CommandList = UnscrambleText(AsText(part[0]), PackageKey);
     LineList names = UnscrambleText(AsText(part[4]), PackageKey);

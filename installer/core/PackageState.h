@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/GameVersion.h"
 #include "common/Package.h"
 #include "common/Text.h"
 #include "installer/core/ResourceSource.h"
@@ -68,6 +69,8 @@ struct PackageState {
     // The code page of every text above (DATA08; Windows-1252 without it). The executor names
     // files in UTF-8 converted from it; text lines and archive entry names stay its bytes.
     int CodePage = 1252;
+    // The releases of the game the mod supports (DATA10); empty for any.
+    GameVersionSet GameVersions;
     // TITLEIMG: a DIB without its file header; empty when the package has no title picture.
     std::span<const std::uint8_t> TitleImage;
 };

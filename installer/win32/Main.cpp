@@ -39,6 +39,8 @@ HWND MainWindow;
 HWND ButtonInstall, ButtonBrowse, ButtonQuit;
 HWND EditInfo, EditGameDir;
 HWND LabelModName, LabelAuthor, LabelGameDir;
+// Under the directory box: the release of the game in the folder it names.
+HWND LabelRelease;
 HFONT InstallerFont;
 std::string GameDir;
 
@@ -51,6 +53,8 @@ Win32ResourceSource* Source;
 bool Installing;
 // The control that had the keyboard focus when the window was last deactivated.
 HWND LastFocus;
+// "/ANYVERSION": a silent install does not check the game's release.
+bool AnyVersion;
 HBITMAP TitleBitmap;
 HDC WindowDC;
 HDC TitleDC;
@@ -186,6 +190,28 @@ std::string ModInfoText() {
     return PackageText(LinesToText(Package.ModInfoLines));
 }
 
+// The release of the game in the game directory Dir (ending in a backslash).
+GameVersion ReleaseIn(const std::string& Dir) {
+    return DetectGameVersionAt(*MakeWin32FileSystem(), Dir + std::string(kGameExecutable));
+}
+
+// The release of the copy the directory box names, beside it; nothing while it names no game.
+void ShowGameRelease() {
+    const std::string dir = GameDirFromText(GetText(EditGameDir));
+    std::string text;
+    if (IsGameDirectory(dir))
+        text = ReleaseText(ReleaseIn(dir), *Ui);
+    SetText(LabelRelease, text);
+}
+
+// The player's say on a mod made for other releases than the one Found in the game directory.
+bool AskInstallOnOtherRelease(GameVersion Found) {
+    const std::string question = WrongReleaseMessage(Found, Package.GameVersions, *Ui) +
+                                 "\r\n\r\n" + Say(TextId::InstallAnyway);
+    return Message(question, TextId::QuestionCaption, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) ==
+           IDYES;
+}
+
 void ShowWrongDirectory() {
     Message(Say(TextId::WrongGameDir), TextId::ErrorCaption, MB_OK | MB_ICONHAND);
 }
@@ -298,10 +324,11 @@ bool MayChangeGameDir(bool Removal) {
         ShowRightsNeeded();
         return false;
     }
-    // The copy speaks the window's language. No Windows name holds a quote.
+    // The copy speaks the window's language. The window has had its say on the game's release.
+    // No Windows name holds a quote.
     const std::string line = std::string("/window /S /LANG=") +
                              std::string(LanguageTag(Ui->Language())) +
-                             (Removal ? " /uninstall \"/D=" : " \"/D=") + GameDir + "\"";
+                             (Removal ? " /uninstall \"/D=" : " /ANYVERSION \"/D=") + GameDir + "\"";
     SetBusy(true);
     SetText(EditInfo, Say(Removal ? TextId::RemovingMod : TextId::InstallingMod));
     const auto code = RunElevated(line, MainWindow);
@@ -353,6 +380,10 @@ void InstallClick() {
                 return;
         }
     }
+    // A release that is not recognised is not asked about: the label under the box shows it.
+    const GameVersion found = ReleaseIn(GameDir);
+    if (!Package.GameVersions.Allows(found) && !AskInstallOnOtherRelease(found))
+        return;
     if (!MayChangeGameDir(false))
         return;
     SetBusy(true);
@@ -470,6 +501,8 @@ LRESULT CALLBACK MainWndProc(HWND Window, UINT Message, WPARAM WParam, LPARAM LP
             BrowseClick();
         else if (from && from == ButtonQuit)
             QuitClick();
+        else if (from && from == EditGameDir && HIWORD(WParam) == EN_CHANGE)
+            ShowGameRelease();
         break;
     }
     default:
@@ -542,8 +575,9 @@ int RunWindow() {
         MakeControl(0, L"Static", Say(TextId::AuthorPlaceholder), 0, 8, 100, 330, labelHeight);
     LabelGameDir =
         MakeControl(0, L"Static", Say(TextId::GameDirLabel), 0, 8, 313, 330, labelHeight);
+    LabelRelease = MakeControl(0, L"Static", "", 0, 8, 354, 273, labelHeight);
     for (HWND control : {ButtonInstall, ButtonBrowse, ButtonQuit, EditInfo, EditGameDir,
-                         LabelModName, LabelAuthor, LabelGameDir})
+                         LabelModName, LabelAuthor, LabelGameDir, LabelRelease})
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(InstallerFont), FALSE);
 
     // Enter and Escape press the buttons of these identifiers (see MainWndProc).
@@ -598,7 +632,7 @@ int RunSilent(std::string Dir, bool Removal, bool DirGiven, const std::string& L
     auto fs = InstallFileSystem();
     const InstallOutcome outcome =
         Removal ? RemoveFromSource(source, Dir, *fs, ChangeElsewhere, *Ui)
-                : InstallFromSource(source, Dir, *fs, ChangeElsewhere, *Ui);
+                : InstallFromSource(source, Dir, *fs, ChangeElsewhere, *Ui, AnyVersion);
     if (Boxes && outcome.Exit != InstallExit::RightsNeeded) {
         ShowInterruptedRun(outcome.InterruptedRunUndone);
         if (outcome.Exit == InstallExit::Installed)
@@ -675,6 +709,7 @@ extern "C" [[noreturn]] void RuntimeEntry() {
         pellix::Elevated = pellix::IsElevated();
     }
     const pellix::InstallerCommandLine command = pellix::ReadCommandLine(arguments);
+    pellix::AnyVersion = command.AnyVersion;
     // The window's language; an elevated copy shows its outcome in the one it was handed.
     pellix::Ui = new pellix::Texts(command.Language.empty()
                                        ? pellix::LanguageForWindows(GetUserDefaultUILanguage())

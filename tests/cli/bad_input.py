@@ -132,6 +132,9 @@ def case_list():
         "pellixc: $D/p.tbx: not a valid project file (token *", ("o.exe",))
     add("project: no sections", lambda d: ["build", project(d, raw_text=b"just a line\r\n"), "-o", d + "/o.exe"],
         1, "pellixc: $D/p.tbx: not a valid project file (the trailer is missing)", ("o.exe",))
+    add("build: a release of the game nobody knows", lambda d: ["build", project(d), "-o", d + "/o.exe",
+        "--game-versions", "1.0,launcher"], 2,
+        "pellixc: --game-versions takes a comma list of 1.0, 1.1, steam and japanese, or any; not 1.0,launcher")
     add("project: packaged file missing", lambda d: ["build", project(d, files=[d + "/nowhere.dff"]), "-o", d + "/o.exe"],
         1, "pellixc: $D/p.tbx: these files of the project do not exist; nothing was built:", ("o.exe",))
     # Title bitmaps.

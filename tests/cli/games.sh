@@ -38,8 +38,8 @@ flatpak="$HOME/.var/app/com.valvesoftware.Steam/.local/share/Steam"
 library="$WORK/Steam Library"
 game="$library/steamapps/common/Grand Theft Auto Vice City"
 mkdir -p "$flatpak/steamapps" "$HOME/.local/share/Steam/steamapps/common/Gone"
-python3 "$SRC/examples/make_demo_game.py" "$game" > /dev/null
-python3 "$SRC/examples/make_demo_game.py" "$WORK/original" > /dev/null
+python3 "$SRC/examples/make_demo_game.py" --release steam "$game" > /dev/null
+python3 "$SRC/examples/make_demo_game.py" --release steam "$WORK/original" > /dev/null
 manifest() {
     printf '"AppState"\n{\n\t"appid"\t\t"12110"\n\t"name"\t\t"Grand Theft Auto: Vice City"\n\t"installdir"\t\t"%s"\n}\n' "$1"
 }
@@ -49,7 +49,7 @@ manifest "Grand Theft Auto Vice City" > "$library/steamapps/appmanifest_12110.ac
 manifest Gone > "$HOME/.local/share/Steam/steamapps/appmanifest_12110.acf"
 
 "$PELLIXC" games > out.txt 2> err.txt || fail "games: $(cat err.txt)"
-[ "$(cat out.txt)" = "$game${tab}Steam library: $library/steamapps/appmanifest_12110.acf" ] ||
+[ "$(cat out.txt)" = "$game${tab}Steam library: $library/steamapps/appmanifest_12110.acf${tab}steam" ] ||
     fail "games listed: $(cat out.txt)"
 grep -qx "pellixc: passed over: $HOME/.local/share/Steam/steamapps/appmanifest_12110.acf: no gta-vc.exe in $HOME/.local/share/Steam/steamapps/common/Gone" err.txt ||
     fail "games on stderr: $(cat err.txt)"
@@ -57,7 +57,7 @@ grep -qx "pellixc: passed over: $HOME/.local/share/Steam/steamapps/appmanifest_1
 python3 - out.json "$game" <<'PY' || fail "games --json: $(cat out.json)"
 import json, sys
 copies = json.load(open(sys.argv[1]))
-assert [(c["dir"], c["source"]) for c in copies] == [(sys.argv[2], "steam-library")], copies
+assert [(c["dir"], c["source"], c["version"]) for c in copies] == [(sys.argv[2], "steam-library", "steam")], copies
 PY
 
 # install, mods and uninstall work on the copy found, and say which it is.

@@ -1,11 +1,14 @@
 // The PE reader on any file, and a resource update round trip on every image it accepts: the
-// rewritten image must parse and hold exactly what was put in.
+// rewritten image must parse and hold exactly what was put in. The game's release is told from
+// any file's head as well, accepted or not.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
+#include "common/GameVersion.h"
 #include "common/pe/Pe.h"
 
 using namespace pellix;
@@ -26,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     if (Size > (1u << 20))
         return 0;
     std::span<const std::uint8_t> bytes(Data, Size);
+    (void)DetectGameVersion(bytes.first(std::min(Size, kGameVersionHeadBytes)));
     auto image = Image::Parse(bytes);
     if (!image)
         return 0;

@@ -179,6 +179,32 @@ private slots:
         QVERIFY(!Forms.FormMain->Project.Compress);
     }
 
+    void BuildsForTheReleasesTheInformationPageChecks() {
+        OpenProject(); // a file that names none: any release, every box clear
+        TFormMain* M = Forms.FormMain;
+        for (QCheckBox* Box : M->CheckGameVersions)
+            QVERIFY(!Box->isChecked());
+        QCOMPARE(M->CheckGameVersions[0]->objectName(), QStringLiteral("CheckGameVersion10"));
+        QCOMPARE(M->CheckGameVersions[2]->text(), QStringLiteral("Steam"));
+        M->CheckGameVersions[2]->click();
+        M->CheckGameVersions[0]->click();
+        QCOMPARE(GameVersionSetText(M->Project.GameVersions), std::string("1.0,steam"));
+        QVERIFY(!M->Project.Saved);
+        const QString Gui = At(QStringLiteral("releases.exe"));
+        QVERIFY(Compile(Gui));
+        const ResourceMap Package = ReadResources(Gui);
+        const auto Record = Package.find({"RT_RCDATA", "DATA10", 0});
+        QVERIFY(Record != Package.end());
+        QCOMPARE(std::string(Record->second.begin(), Record->second.end()),
+                 std::string("1.0,steam"));
+        // Cleared again: any release, and no record at all.
+        M->CheckGameVersions[0]->click();
+        M->CheckGameVersions[2]->click();
+        QVERIFY(M->Project.GameVersions.Empty());
+        QVERIFY(Compile(At(QStringLiteral("any.exe"))));
+        QVERIFY(!ReadResources(At(QStringLiteral("any.exe"))).count({"RT_RCDATA", "DATA10", 0}));
+    }
+
     void LooksAsDesigned() {
         TFormCompileProject* D = Forms.FormCompileProject;
         QCOMPARE(D->size(), QSize(289, 374));

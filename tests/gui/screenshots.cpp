@@ -173,9 +173,10 @@ int main(int argc, char** argv) {
         return Fail("cannot save new-project.png");
     New->hide();
 
-    // The Information page of a Russian author's project, written in Windows-1251.
+    // The Information page of a Russian author's project, written in Windows-1251, for 1.0 only.
     const std::string Russian =
-        "# Pellix Project File\r\n# Saved 13.12.2026, 12:00:00\r\n# Code page: Windows-1251\r\n#\r\n"
+        "# Pellix Project File\r\n# Saved 13.12.2026, 12:00:00; game releases 1.0\r\n"
+        "# Code page: Windows-1251\r\n#\r\n"
         "\xC3\xF0\xF3\xE7\xEE\xE2\xE8\xEA \xD1\xE0\xED\xF8\xE0\xE9\xED\r\n\xC8\xE2\xE0\xED \xCF\xE5\xF2\xF0\xEE\xE2\r\n" +
         Title.toStdString() + "\r\n.files\r\n" + Model.toStdString() +
         "\r\n.code\r\naddFile img rep \"models\\gta3.img\", 0\r\n.modinfo\r\n"

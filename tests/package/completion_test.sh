@@ -39,7 +39,9 @@ expect "img inspect install" i
 expect "--help --version" --
 expect "add delete extract list" img ""
 expect "set-icon" res s
-expect "--compress --help --icon --no-compress --output" build mod.tbx --
+expect "--compress --game-versions --help --icon --no-compress --output" build mod.tbx --
+expect "1.0 1.1" build mod.tbx --game-versions 1
+expect "--any-version --help" install setup.exe --
 expect "--help --output" img extract a.img --
 expect "--files --help --project" lint script.txt --
 expect "mod.tbx other.tbx out" build ""

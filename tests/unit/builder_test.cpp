@@ -558,6 +558,28 @@ TEST_F(BuilderTest, ThePackageNamesACodePageOtherThanWindows1252) {
     }
 }
 
+TEST_F(BuilderTest, ThePackageNamesTheGameReleasesTheModSupports) {
+    for (const bool compress : {false, true}) {
+        for (const char* releases : {"", "steam,1.0"}) {
+            SCOPED_TRACE(std::string(compress ? "compressed, " : "not compressed, ") + releases);
+            BuildInput in = Input();
+            in.Compress = compress;
+            in.CodePage = 1251; // both optional records, each under the checksum
+            in.GameVersions = *ParseGameVersionSet(releases);
+            Recorder rec;
+            auto built = BuildInstaller(in, rec);
+            ASSERT_TRUE(built.ok()) << built.error().message;
+            PackageState pkg = Load(Output());
+            EXPECT_EQ(pkg.GameVersions, in.GameVersions);
+            const auto record = source->Find(kRtRcData, kResGameVersions);
+            EXPECT_EQ(record.has_value(), *releases != 0);
+            if (record) {
+                EXPECT_EQ(Text(*record), "1.0,steam");
+            }
+        }
+    }
+}
+
 TEST_F(BuilderTest, WarnsAboutMissingFilesAndLongArchiveNames) {
     BuildInput in = Input();
     in.Files = {File("a_name_longer_than_23_chars.dff", "x")};

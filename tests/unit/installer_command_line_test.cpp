@@ -62,5 +62,26 @@ TEST(ReadCommandLine, SwitchesInAnyCaseAndOrder) {
     }
 }
 
+TEST(ReadCommandLine, AnyVersionInAnyCaseAndPlace) {
+    const struct {
+        const char* Line;
+        bool AnyVersion;
+        const char* Dir;
+    } cases[] = {
+        {"/S /ANYVERSION /D=C:\\Vice City", true, "C:\\Vice City"},
+        {"/anyversion /S /D=C:\\Games", true, "C:\\Games"},
+        {"/S /D=C:\\Games /ANYVERSION", true, "C:\\Games"},
+        {"/S /D=C:\\Games", false, "C:\\Games"},
+    };
+    for (const auto& c : cases) {
+        const InstallerCommandLine line = ReadCommandLine(c.Line);
+        EXPECT_EQ(line.AnyVersion, c.AnyVersion) << c.Line;
+        EXPECT_EQ(line.GameDir, c.Dir) << c.Line;
+        EXPECT_TRUE(line.Unknown.empty()) << c.Line;
+    }
+    // A longer word is not the switch.
+    EXPECT_EQ(ReadCommandLine("/S /ANYVERSIONS").Unknown, std::vector<std::string>{"/ANYVERSIONS"});
+}
+
 } // namespace
 } // namespace pellix

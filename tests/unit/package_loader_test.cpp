@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,6 +11,7 @@
 #include "common/Package.h"
 #include "installer/core/InstallFlow.h"
 #include "installer/core/PackageLoader.h"
+#include "tests/support/StandInGame.h"
 
 namespace pellix {
 namespace {
@@ -42,8 +44,9 @@ public:
         std::uint32_t crc = 0;
         for (auto name : {kResScript, kResSizes, kResContents, kResModInfo, kResNames})
             crc = Crc32(rcdata[std::string(name)], crc);
-        if (rcdata.count(std::string(kResCodePage)))
-            crc = Crc32(rcdata[std::string(kResCodePage)], crc);
+        for (auto name : {kResCodePage, kResGameVersions})
+            if (rcdata.count(std::string(name)))
+                crc = Crc32(rcdata[std::string(name)], crc);
         rcdata[std::string(kResChecksum)] = Crc32Text(crc);
     }
 
@@ -62,6 +65,35 @@ MapSource TwoFilePackage() {
     src.SetText(kResModInfo, "Line one\r\nLine two\r\nSunshine Autos\r\nSomeone");
     src.Set(kResNames, {"a.dff", "b.txd"});
     return src;
+}
+
+TEST(LoadPackage, TheGameReleasesAreReadStrictlyAndSummed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {nullptr, ""},
+        {"1.0", "1.0"},
+        {"1.0,steam", "1.0,steam"},
+        {"japanese,1.1", "1.1,japanese"},
+        // Refused: an installer that cannot name a release would let every copy pass.
+        {"", nullptr},
+        {"any", nullptr},
+        {"unknown", nullptr},
+        {"1.0,launcher", nullptr},
+        {"1.0\r\n", nullptr}};
+    for (const auto& [record, set] : cases) {
+        MapSource src = TwoFilePackage();
+        if (record)
+            src.rcdata[std::string(kResGameVersions)] = record;
+        src.Seal();
+        auto loaded = LoadPackage(src);
+        EXPECT_EQ(loaded ? std::optional(GameVersionSetText(loaded->GameVersions)) : std::nullopt,
+                  set ? std::optional<std::string>(set) : std::nullopt)
+            << (record ? record : "none");
+    }
+    MapSource src = TwoFilePackage();
+    src.rcdata[std::string(kResGameVersions)] = "1.0";
+    src.Seal();
+    src.rcdata[std::string(kResGameVersions)] = "1.1";
+    EXPECT_FALSE(LoadPackage(src));
 }
 
 TEST(LoadPackage, TheCodePageRecordIsReadCheckedAndSummed) {
@@ -291,6 +323,77 @@ TEST_F(InstallFromSourceTest, TheHookIsAskedOnlyBeforeARealChangeAndCanEndTheRun
               InstallExit::RightsNeeded);
     EXPECT_TRUE(std::filesystem::exists(dir / "models" / "a.dff"));
     EXPECT_EQ(HookCalls, std::vector<std::string>(3, gameDir));
+}
+
+TEST_F(InstallFromSourceTest, AModForOtherReleasesEndsWithSevenAndChangesNothing) {
+    struct Case {
+        const char* Declared; // DATA10, or nothing
+        GameVersion Game;
+        bool AnyVersion;
+        InstallExit Expected;
+    };
+    const Case cases[] = {
+        {"1.0", GameVersion::V1_1, false, InstallExit::WrongGameVersion},
+        {"1.0", GameVersion::Steam, false, InstallExit::WrongGameVersion},
+        {"1.0,1.1", GameVersion::Japanese, false, InstallExit::WrongGameVersion},
+        {"1.0", GameVersion::V1_0, false, InstallExit::Installed},
+        {"1.0", GameVersion::Unknown, false, InstallExit::Installed},
+        {"1.0", GameVersion::Steam, true, InstallExit::Installed},
+        {"steam", GameVersion::Steam, false, InstallExit::Installed},
+        {nullptr, GameVersion::V1_1, false, InstallExit::Installed},
+        {nullptr, GameVersion::Steam, false, InstallExit::Installed},
+        {nullptr, GameVersion::Japanese, false, InstallExit::Installed},
+    };
+    HookCalls.clear();
+    HookAnswer.reset();
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.Declared ? c.Declared : "any") + " on " +
+                                 std::string(GameVersionName(c.Game)) +
+                                 (c.AnyVersion ? " anyway" : "");
+        std::filesystem::remove_all(dir / "models");
+        std::filesystem::remove_all(dir / "pellix-mods");
+        std::filesystem::create_directories(dir / "models");
+        std::ofstream(dir / "gta-vc.exe", std::ios::binary)
+            << fixtures::StandInGameExecutable(c.Game);
+        MapSource src = TwoFilePackage();
+        if (c.Declared)
+            src.rcdata[std::string(kResGameVersions)] = c.Declared;
+        src.Seal();
+        const InstallOutcome outcome =
+            InstallFromSource(src, dir.string(), *fs, RecordingHook, Texts(), c.AnyVersion);
+        EXPECT_EQ(outcome.Exit, c.Expected) << what;
+        if (c.Expected == InstallExit::WrongGameVersion) {
+            // Refused before anything, the rights check included.
+            EXPECT_FALSE(std::filesystem::exists(dir / "models" / "a.dff")) << what;
+            EXPECT_FALSE(std::filesystem::exists(dir / "pellix-mods")) << what;
+            std::vector<std::string> names;
+            for (const auto& e : std::filesystem::directory_iterator(dir))
+                names.push_back(e.path().filename().string());
+            std::sort(names.begin(), names.end());
+            EXPECT_EQ(names, (std::vector<std::string>{"gta-vc.exe", "models"})) << what;
+            EXPECT_TRUE(std::filesystem::is_empty(dir / "models")) << what;
+        }
+    }
+    EXPECT_EQ(HookCalls.size(), 7u);
+}
+
+TEST(WrongReleaseMessage, NamesBothAndAdvisesDowngradingForOneZeroMods) {
+    GameVersionSet only10, notes;
+    only10.Add(GameVersion::V1_0);
+    notes.Add(GameVersion::V1_1);
+    notes.Add(GameVersion::Japanese);
+    EXPECT_EQ(
+        WrongReleaseMessage(GameVersion::Steam, only10),
+        "This mod is made for: Vice City 1.0.\r\nThe game in this folder: Steam release.\r\n\r\n"
+        "Mods made for 1.0 do not work with the Steam release or the Rockstar Games Launcher's "
+        "release: these must be downgraded to 1.0 first.");
+    EXPECT_EQ(WrongReleaseMessage(GameVersion::V1_0, notes),
+              "This mod is made for: Vice City 1.1, Japanese release.\r\nThe game in this folder: "
+              "Vice City 1.0.");
+    // In the player's language.
+    EXPECT_EQ(WrongReleaseMessage(GameVersion::V1_1, notes, Texts(LanguageForTag("de"))),
+              "Diese Mod ist gemacht für: Vice City 1.1, japanische Version.\r\nDas Spiel in "
+              "diesem Ordner: Vice City 1.1.");
 }
 
 TEST_F(InstallFromSourceTest, FailingCommandIsReportedAndUndone) {

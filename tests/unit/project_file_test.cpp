@@ -253,6 +253,42 @@ TEST(ProjectText, CompressionIsSaidOnTheSavedLineAndOffWhenNotSaid) {
     EXPECT_FALSE(off->Compress);
 }
 
+TEST(ProjectText, GameReleasesAreSaidOnTheSavedLineBeforeTheCompressMarker) {
+    ProjectTextInput in = SampleInput();
+    in.Compress = true;
+    in.GameVersions = *ParseGameVersionSet("steam,1.0");
+    const std::string text = BuildProjectText(in);
+    // Where a reader that knows nothing of them skips them, and still finds the compress marker
+    // at the line's end.
+    EXPECT_NE(
+        text.find(
+            "# Saved 13.12.2026, 00:20:00; game releases 1.0,steam; compress the installer\r\n"
+            "# Code page"),
+        std::string::npos);
+    Result<ParsedProject> p = ParseProjectText(text);
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(p->GameVersions, in.GameVersions);
+    EXPECT_TRUE(p->Compress);
+    EXPECT_EQ(p->ModName, in.ModName);
+    in.Compress = false;
+    p = ParseProjectText(BuildProjectText(in));
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(p->GameVersions, in.GameVersions);
+    EXPECT_FALSE(p->Compress);
+    // None declared: the text is as it always was, and reads back as any release.
+    in.GameVersions = GameVersionSet();
+    EXPECT_EQ(BuildProjectText(in).find("game releases"), std::string::npos);
+    p = ParseProjectText(BuildProjectText(in));
+    ASSERT_TRUE(p.ok());
+    EXPECT_TRUE(p->GameVersions.Empty());
+    // A release this program does not know: any release, rather than a check nobody can see.
+    std::string later = BuildProjectText(in);
+    later.replace(later.find("\r\n# Code page"), 0, "; game releases 1.0,launcher");
+    p = ParseProjectText(later);
+    ASSERT_TRUE(p.ok());
+    EXPECT_TRUE(p->GameVersions.Empty());
+}
+
 TEST(ProjectText, EmptyProject) {
     ProjectTextInput in;
     in.TitleImagePath = std::string(kNoTitleImage);

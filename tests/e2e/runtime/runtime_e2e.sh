@@ -114,7 +114,8 @@ PY
         done
         [ "$(echo "$state" | grep -c '^Button|.*|0$')" = 2 ] || fail "$exe: Install not disabled"
         [ "$(echo "$state" | grep -c '^Static|.*|0$')" = 1 ] || fail "$exe: directory label not disabled"
-        [ "$(echo "$state" | grep -cxF 'Static||1')" = 2 ] || fail "$exe: name and author labels not emptied"
+        # The name and author labels emptied, and the game's release, with no game to name.
+        [ "$(echo "$state" | grep -cxF 'Static||1')" = 3 ] || fail "$exe: name, author and release labels not emptied"
         # The Russian line is wider than the box: wrapped, not cut off.
         case $exe in *ru) [ "$(wine "$probe" lines | tr -d '\r')" -gt 3 ] ||
                               fail "the description box does not wrap its lines" ;; esac

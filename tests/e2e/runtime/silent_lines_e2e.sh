@@ -57,7 +57,7 @@ watch_run() {
 }
 
 # Exit code, what becomes of the game, then the switches as the shell passes them to Wine (which
-# quotes those with spaces); 7 is a word the installer does not know.
+# quotes those with spaces); 8 is a word the installer does not know.
 while IFS='|' read -r want installed args; do
     [ -n "$want" ] || continue
     make_game
@@ -83,10 +83,10 @@ done <<LINES
 0|installed|/LANG=de /NORESTART /S '/d=$plain'
 0|removed|/S /uninstall /NCRC '/D=$spaced'
 0|removed|/UNINSTALL /s '/D=$spaced' /lang=it
-7|unchanged|/S /X
-7|unchanged|/S /X '/D=$spaced'
-7|unchanged|/s /uninstallx '/D=$spaced'
-7|unchanged|/S /SILENT /VERYSILENT '/D=$plain'
+8|unchanged|/S /X
+8|unchanged|/S /X '/D=$spaced'
+8|unchanged|/s /uninstallx '/D=$spaced'
+8|unchanged|/S /SILENT /VERYSILENT '/D=$plain'
 1|unchanged|/S /D=
 LINES
 

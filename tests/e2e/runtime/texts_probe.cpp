@@ -113,7 +113,8 @@ int Check(const char* Tag) {
     const Control* info = find("Edit", [](const Control& c) {
         return (GetWindowLongW(c.Window, GWL_STYLE) & ES_MULTILINE) != 0;
     });
-    // The name and author labels: the other two "Static" controls, in the order they were made.
+    // The name and author labels and the release under the directory box: the other three
+    // "Static" controls, in the order they were made.
     std::vector<const Control*> modLabels;
     for (const Control& c : controls)
         if (c.Class == "Static" && &c != gameDir)
@@ -123,7 +124,7 @@ int Check(const char* Tag) {
         GetWindowTextW(window, title, 256);
         return std::wstring(title);
     }(), texts[TextId::WindowTitle], "the window's title");
-    if (!install || !quit || !gameDir || !info || modLabels.size() < 2) {
+    if (!install || !quit || !gameDir || !info || modLabels.size() < 3) {
         for (const Control& c : controls)
             std::printf("  %s|%s\n", c.Class.c_str(), Utf8(TextOf(c.Window)).c_str());
         Fail(Tag, "the window does not show the language's texts on its buttons and label");
@@ -164,6 +165,9 @@ int Check(const char* Tag) {
     Fits(Tag, dc, texts[TextId::GameDirLabel], "directory label", labelRoom(gameDir), true);
     Fits(Tag, dc, texts[TextId::ModNamePlaceholder], "name label", labelRoom(modLabels[0]), true);
     Fits(Tag, dc, texts[TextId::AuthorPlaceholder], "author label", labelRoom(modLabels[1]), true);
+    for (TextId id : {TextId::ReleaseV10, TextId::ReleaseV11, TextId::ReleaseSteam,
+                      TextId::ReleaseJapanese, TextId::ReleaseUnknown})
+        Fits(Tag, dc, texts[id], "release label", labelRoom(modLabels[2]), true);
     for (TextId id : {TextId::Initializing, TextId::InvalidFormat, TextId::InstallingMod,
                       TextId::RemovingMod})
         Fits(Tag, dc, texts[id], "description box", infoRoom, false);
