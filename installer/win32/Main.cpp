@@ -19,6 +19,8 @@
 #include "installer/core/PackageLoader.h"
 #include "installer/core/ProgressFileSystem.h"
 #include "installer/win32/Elevation.h"
+#include "installer/win32/Registration.h"
+#include "installer/win32/StoreUninstaller.h"
 #include "installer/win32/Win32FileSystem.h"
 #include "installer/win32/Win32GameSearch.h"
 #include "installer/win32/Win32ResourceSource.h"
@@ -253,6 +255,13 @@ bool MayWrite(const std::string& Dir) {
     return (Elevated || !AssumeProtectedFolder()) && CanChangeGameDir(Dir, *MakeWin32FileSystem());
 }
 
+// Windows' list of installed programs follows the records after every run that could change
+// them. A process without the rights leaves it to the elevated copy that did the work.
+void FollowRecordsIn(const std::string& Dir, bool Installed) {
+    if (MayWrite(Dir))
+        FollowRecords(Dir, Elevated, *Ui, Installed);
+}
+
 void ShowRightsNeeded() {
     Message(Say(TextId::RightsNeeded, GameDir), TextId::ErrorCaption, MB_OK | MB_ICONHAND);
 }
@@ -292,6 +301,7 @@ void RemoveClick() {
     SetText(EditInfo, Say(TextId::RemovingMod));
     auto fs = InstallFileSystem();
     const ExecResult result = RemoveMod(PackageText(Package.ModName), GameDir, *fs);
+    FollowRecordsIn(GameDir, false);
     SetBusy(false);
     SetText(EditInfo, ModInfoText());
     ShowInterruptedRun(result.InterruptedRunUndone);
@@ -326,6 +336,7 @@ void InstallClick() {
     SetBusy(true);
     SetText(EditInfo, Say(TextId::InstallingMod));
     ExecResult result = RunPackage();
+    FollowRecordsIn(GameDir, result.Ok);
     SetBusy(false);
     SetText(EditInfo, ModInfoText());
     ShowInterruptedRun(result.InterruptedRunUndone);
@@ -525,6 +536,7 @@ int RunSilent(std::string Dir, bool Removal, bool DirGiven, const std::string& L
     const InstallOutcome outcome =
         Removal ? RemoveFromSource(source, Dir, *fs, ChangeElsewhere, *Ui)
                 : InstallFromSource(source, Dir, *fs, ChangeElsewhere, *Ui);
+    FollowRecordsIn(GameDirFromText(Dir), !Removal && outcome.Exit == InstallExit::Installed);
     if (Boxes && outcome.Exit != InstallExit::RightsNeeded) {
         ShowInterruptedRun(outcome.InterruptedRunUndone);
         if (outcome.Exit == InstallExit::Installed)
@@ -605,6 +617,10 @@ extern "C" [[noreturn]] void RuntimeEntry() {
     } else {
         pellix::Elevated = pellix::IsElevated();
     }
+    // The store's uninstaller, which the entries in Windows' list of installed programs start.
+    if (const auto code = pellix::RunUninstallerIfAsked(
+            arguments, {pellix::Elevated, boxes, pellix::Ui, pellix::InstallFileSystem}))
+        ExitProcess(static_cast<UINT>(*code));
     for (const bool removal : {true, false}) {
         auto dir = removal ? pellix::SilentRemovalGameDir(arguments) : pellix::SilentGameDir(arguments);
         if (dir || pellix::IsSilentWithoutDir(arguments, removal))
