@@ -185,14 +185,17 @@ install bravo
 [ -z "$(entry_of "Sunshine Autos")" ] || fail "the next run left the entry of a mod no longer recorded"
 in_step "after pellixc uninstall and the next run"
 install sunshine
+killed=0
 for k in 3 9 20 45; do
     PELLIX_EXIT_AFTER_FS_OPS=$k wine sunshine.exe /S /uninstall "/D=$gamewin" && rc=0 || rc=$?
+    [ "$rc" = 0 ] || killed=$((killed + 1))
     # The killed run changed no entry; the next one undoes it and the entries follow.
     [ -n "$(entry_of "Sunshine Autos")" ] || [ "$rc" = 0 ] || fail "a removal killed at $k took the entry"
     install bravo
     in_step "a removal killed at $k, then the next run"
     [ -n "$(entry_of "Sunshine Autos")" ] || install sunshine
 done
+[ "$killed" -ge 3 ] || fail "only $killed of the removals were killed"
 # The store's uninstaller killed too.
 PELLIX_EXIT_AFTER_FS_OPS=9 run_line "$(entry_of "Sunshine Autos" | field 12)" || true
 install bravo
