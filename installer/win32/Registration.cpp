@@ -260,7 +260,8 @@ void FollowRecords(const std::string& GameDir, bool Elevated, const Texts& T,
     std::vector<std::string> keep;
     if (!records->empty()) {
         const std::string uninstaller = store + "\\" + std::string(kUninstallerName);
-        if (!fs->IsFile(uninstaller))
+        // Renewed by every installation: the newest runtime reads every record the mods have.
+        if (NewestInstalled || !fs->IsFile(uninstaller))
             MakeUninstaller(*fs, uninstaller);
         if (NewestInstalled)
             KeepIcon(*fs, store + "\\" + ModIconName(records->back().Sequence));

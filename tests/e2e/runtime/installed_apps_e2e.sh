@@ -110,9 +110,12 @@ listed() { entries | field 3 | sed 's/ (Vice City mod)$//' | sort | tr '\n' ' ';
 in_step() { [ "$(recorded)" = "$(listed)" ] || fail "$1: the records hold '$(recorded)', the entries list '$(listed)'"; }
 # Runs an entry's command line as Windows does: the program the quoted path names, with the rest.
 run_line() { eval "wine $1"; }
-# The store goes a moment after its uninstaller ended.
+# The store goes a moment after its uninstaller ended, and the lock its tidying copy held.
 store_gone() {
-    for _ in $(seq 1 60); do [ -e "$game/pellix-mods" ] || return 0; sleep 0.5; done
+    for _ in $(seq 1 60); do
+        [ -e "$game/pellix-mods" ] || [ -e "$game/pellix-install.lock" ] || return 0
+        sleep 0.5
+    done
     fail "the store is still there: $(ls "$game/pellix-mods")"
 }
 
