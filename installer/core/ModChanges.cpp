@@ -6,6 +6,7 @@
 #include "common/Package.h"
 #include "common/Text.h"
 #include "installer/core/CommandExecutor.h"
+#include "installer/core/UninstallEntry.h"
 
 namespace pellix::detail {
 namespace {
@@ -940,6 +941,11 @@ Status TCommandExecutor::RemoveRecord(std::size_t Index) {
     }
     if (auto s = Obsolete(rec.FileName); !s)
         return s;
+    // The icon its entry in Windows' list showed goes with the record.
+    if (const std::string icon = Store() + "\\" + ModIconName(rec.Sequence); FFs.IsFile(icon)) {
+        if (auto s = Obsolete(icon); !s)
+            return s;
+    }
     FRecords.erase(FRecords.begin() + static_cast<std::ptrdiff_t>(Index));
     return Success();
 }
@@ -1018,7 +1024,14 @@ Status TCommandExecutor::Finish(const ModRecord* Installed) {
             !s)
             return s;
     } else if (FRecords.empty() && FFs.IsDirectory(Store())) {
-        // Nothing of ours stays behind: the store goes once the files in it have gone.
+        // Nothing of ours stays behind: the store goes once the files in it have gone. The
+        // uninstaller cannot go while it runs (it is what removed the last mod): it has a copy
+        // of itself take it and the store away once it has ended.
+        if (const std::string uninstaller = Store() + "\\" + std::string(kUninstallerName);
+            FFs.IsFile(uninstaller)) {
+            if (auto s = Obsolete(uninstaller); !s)
+                return s;
+        }
         if (auto s = Obsolete(Store()); !s)
             return s;
     }

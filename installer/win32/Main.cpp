@@ -21,6 +21,8 @@
 #include "installer/core/ProgressFileSystem.h"
 #include "installer/win32/Elevation.h"
 #include "installer/win32/Question.h"
+#include "installer/win32/Registration.h"
+#include "installer/win32/StoreUninstaller.h"
 #include "installer/win32/Win32FileSystem.h"
 #include "installer/win32/Win32GameSearch.h"
 #include "installer/win32/Win32ResourceSource.h"
@@ -310,6 +312,13 @@ bool MayWrite(const std::string& Dir) {
     return (Elevated || !AssumeProtectedFolder()) && CanChangeGameDir(Dir, *MakeWin32FileSystem());
 }
 
+// Windows' list of installed programs follows the records after every run that could change
+// them. A process without the rights leaves it to the elevated copy that did the work.
+void FollowRecordsIn(const std::string& Dir, bool Installed) {
+    if (MayWrite(Dir))
+        FollowRecords(Dir, Elevated, *Ui, Installed);
+}
+
 void ShowRightsNeeded() {
     Message(Say(TextId::RightsNeeded, GameDir), TextId::ErrorCaption, MB_OK | MB_ICONHAND);
 }
@@ -349,6 +358,7 @@ void RemoveClick() {
     SetText(EditInfo, Say(TextId::RemovingMod));
     auto fs = InstallFileSystem();
     const ExecResult result = RemoveMod(PackageText(Package.ModName), GameDir, *fs);
+    FollowRecordsIn(GameDir, false);
     SetBusy(false);
     SetText(EditInfo, ModInfoText());
     ShowInterruptedRun(result.InterruptedRunUndone);
@@ -389,6 +399,7 @@ void InstallClick() {
     SetBusy(true);
     SetText(EditInfo, Say(TextId::InstallingMod));
     ExecResult result = RunPackage();
+    FollowRecordsIn(GameDir, result.Ok);
     SetBusy(false);
     SetText(EditInfo, ModInfoText());
     ShowInterruptedRun(result.InterruptedRunUndone);
@@ -633,6 +644,7 @@ int RunSilent(std::string Dir, bool Removal, bool DirGiven, const std::string& L
     const InstallOutcome outcome =
         Removal ? RemoveFromSource(source, Dir, *fs, ChangeElsewhere, *Ui)
                 : InstallFromSource(source, Dir, *fs, ChangeElsewhere, *Ui, AnyVersion);
+    FollowRecordsIn(GameDirFromText(Dir), !Removal && outcome.Exit == InstallExit::Installed);
     if (Boxes && outcome.Exit != InstallExit::RightsNeeded) {
         ShowInterruptedRun(outcome.InterruptedRunUndone);
         if (outcome.Exit == InstallExit::Installed)
@@ -714,6 +726,10 @@ extern "C" [[noreturn]] void RuntimeEntry() {
     pellix::Ui = new pellix::Texts(command.Language.empty()
                                        ? pellix::LanguageForWindows(GetUserDefaultUILanguage())
                                        : pellix::LanguageForTag(command.Language));
+    // The store's uninstaller, which the entries in Windows' list of installed programs start.
+    if (const auto code = pellix::RunUninstallerIfAsked(
+            arguments, {pellix::Elevated, boxes, pellix::Ui, pellix::InstallFileSystem}))
+        ExitProcess(static_cast<UINT>(*code));
     // A silent run never opens the window, whatever else is on its line.
     if (command.Silent)
         ExitProcess(static_cast<UINT>(

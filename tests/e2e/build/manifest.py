@@ -2,6 +2,9 @@
 """Prints a game directory as a sorted manifest: every directory, every file with its SHA-256,
 and every entry of every IMG archive pair (name, size in sectors, SHA-256 of its sectors). The
 record of an installed mod holds the time of the installation: it is listed by its size alone.
+What the installer keeps for the mods' entries in Windows' installed programs (the uninstaller and
+the icons in the store, which pellixc does not write) is left out: the installed-apps test checks
+those.
 
 usage: manifest.py GAMEDIR
 """
@@ -25,6 +28,9 @@ def main():
             relf = name if rel == "." else f"{rel}/{name}"
             with open(path, "rb") as f:
                 data = f.read()
+            if relf.startswith("pellix-mods/") and (name == "pellix-uninstall.exe" or
+                                                     name.endswith(".ico")):
+                continue
             if relf.startswith("pellix-mods/") and name.endswith(".record"):
                 out.append(f"file {relf} {len(data)} (a record)")
                 continue

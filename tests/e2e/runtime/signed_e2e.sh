@@ -47,6 +47,22 @@ for form in 2 3; do
         cp -r game wine
         wine setup.exe /S "/D=$(winpath "$work/wine")" || fail "the signed installer (form $form) under Wine exited $?"
         check wine
+        # The uninstaller the store keeps is the runtime alone: neither the contents after the
+        # image nor the signature came with it, and it takes the mod out again.
+        uninstaller=wine/pellix-mods/pellix-uninstall.exe
+        [ "$(stat -c %s "$uninstaller")" -lt 200000 ] || fail "the store's uninstaller holds the contents (form $form)"
+        "$(pefile_python)" -c "
+import pefile, sys
+pe = pefile.PE(sys.argv[1])
+assert pe.OPTIONAL_HEADER.DATA_DIRECTORY[4].Size == 0, 'a certificate'
+assert [e.id for e in pe.DIRECTORY_ENTRY_RESOURCE.entries] == [24], 'resources besides the manifest'
+" "$uninstaller" || fail "the store's uninstaller (form $form)"
+        wine "$uninstaller" /S /uninstall "Signed mod" || fail "the store's uninstaller (form $form) exited $?"
+        for _ in $(seq 1 60); do
+            [ -e wine/pellix-mods ] || [ -e wine/pellix-install.lock ] || break
+            sleep 0.5
+        done
+        diff -r game wine > /dev/null || fail "the store's uninstaller (form $form) did not give back the game"
     fi
 done
 echo "signed installer: inspected, installed natively${wine:+ and under Wine}"
