@@ -167,9 +167,10 @@ WideText FinalPath(HANDLE H) {
 }
 
 HANDLE OpenAsItself(const std::string& Path) {
-    return CreateFileW(SystemPath(Path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                       nullptr, OPEN_EXISTING,
-                       FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    return CreateFileW(SystemPath(Path).c_str(), 0,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS,
+                       nullptr);
 }
 
 bool IsSeparator(char C) {
@@ -208,12 +209,15 @@ bool OpenedAsItself(const std::string& Path, HANDLE H) {
     CloseHandle(d);
     WideText name = Wide(std::string_view(Path).substr(start, end - start));
     CharUpperBuffW(name.data(), static_cast<DWORD>(name.size()));
+    const auto same = [](const wchar_t* A, const wchar_t* B, std::size_t Length) {
+        return std::memcmp(A, B, Length * sizeof(wchar_t)) == 0;
+    };
     std::size_t n = parent.size();
-    if (n == 0 || mine.size() <= n || std::memcmp(mine.c_str(), parent.c_str(), n * sizeof(wchar_t)) != 0)
+    if (n == 0 || mine.size() <= n || !same(mine.c_str(), parent.c_str(), n))
         return false;
     if (parent.c_str()[n - 1] != L'\\' && mine.c_str()[n++] != L'\\')
         return false;
-    return mine.size() - n == name.size() && std::memcmp(mine.c_str() + n, name.c_str(), name.size() * sizeof(wchar_t)) == 0;
+    return mine.size() - n == name.size() && same(mine.c_str() + n, name.c_str(), name.size());
 }
 
 enum class NameIs {
@@ -257,18 +261,24 @@ bool IsOurName(std::string_view Name) {
 }
 
 // Refuses a path that passes through one of our names which is not itself: deleting, renaming
-// or writing through it would happen to whatever the link leads to, outside the game.
-Status ThroughOurNamesOnly(const std::string& Path) {
+// or writing through it would happen to whatever the link leads to, outside the game. With
+// Parents, only the folders on the way are checked: for a name that is made new (which fails on
+// any name that exists, a link included) or renamed onto (which replaces a link, not what it
+// leads to).
+Status ThroughOurNamesOnly(const std::string& Path, bool Parents = false) {
     std::size_t start = 0;
     while (start < Path.size()) {
         std::size_t end = start;
         while (end < Path.size() && !IsSeparator(Path[end]))
             ++end;
+        if (Parents && end == Path.size())
+            break;
         if (IsOurName(std::string_view(Path).substr(start, end - start))) {
             const std::string upTo = Path.substr(0, end);
             if (WhatNameIs(upTo) == NameIs::Elsewhere)
-                return MakeError(ErrorKind::Refused,
-                                 "\"" + upTo + "\" is a link: it is not ours, and was left as it is");
+                return MakeError(ErrorKind::Refused, "\"" + upTo +
+                                                         "\" is a link: it is not ours, and was "
+                                                         "left as it is");
         }
         start = end + 1;
     }
@@ -277,7 +287,8 @@ Status ThroughOurNamesOnly(const std::string& Path) {
 
 // The name a released lock file moves to before it goes (see ~Win32Lock).
 std::string GoneLockName(const std::string& Path) {
-    return Path.substr(0, Path.size() - std::string_view(kLockFileName).size()) + "pellix-install.gone";
+    const std::size_t dir = Path.size() - std::string_view(kLockFileName).size();
+    return Path.substr(0, dir) + "pellix-install.gone";
 }
 
 // The file Path names now is the one Info describes, reached through no link.
@@ -349,7 +360,7 @@ public:
         if (Mode == OpenMode::CreateNew || Mode == OpenMode::OpenOwn)
             flags |= FILE_FLAG_OPEN_REPARSE_POINT;
         if (Mode != OpenMode::Read)
-            if (auto s = ThroughOurNamesOnly(Path); !s)
+            if (auto s = ThroughOurNamesOnly(Path, Mode == OpenMode::CreateNew); !s)
                 return s.error();
         HANDLE h = CreateFileW(SystemPath(Path).c_str(), access, share, nullptr, disposition, flags,
                                nullptr);
@@ -393,7 +404,7 @@ public:
         return Success();
     }
     Status MakeDir(const std::string& Path) override {
-        if (auto s = ThroughOurNamesOnly(Path); !s)
+        if (auto s = ThroughOurNamesOnly(Path, true); !s)
             return s;
         if (!CreateDirectoryW(SystemPath(Path).c_str(), nullptr))
             return SystemError("cannot create the directory", Path);
@@ -409,7 +420,7 @@ public:
     Status Rename(const std::string& From, const std::string& To) override {
         if (auto s = ThroughOurNamesOnly(From); !s)
             return s;
-        if (auto s = ThroughOurNamesOnly(To); !s)
+        if (auto s = ThroughOurNamesOnly(To, true); !s)
             return s;
         if (!MoveFileExW(SystemPath(From).c_str(), SystemPath(To).c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
@@ -417,7 +428,7 @@ public:
         return Success();
     }
     Status Link(const std::string& Existing, const std::string& NewName) override {
-        if (auto s = ThroughOurNamesOnly(NewName); !s)
+        if (auto s = ThroughOurNamesOnly(NewName, true); !s)
             return s;
         if (!CreateHardLinkW(SystemPath(NewName).c_str(), SystemPath(Existing).c_str(), nullptr))
             return SystemError("cannot link \"" + Existing + "\" as", NewName);
@@ -467,7 +478,8 @@ public:
             BY_HANDLE_FILE_INFORMATION info;
             if (h != INVALID_HANDLE_VALUE && GetFileType(h) == FILE_TYPE_DISK &&
                 GetFileInformationByHandle(h, &info) &&
-                !(info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) &&
+                !(info.dwFileAttributes &
+                  (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) &&
                 OpenedAsItself(path, h)) {
                 OVERLAPPED first = {};
                 if (LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,

@@ -5,6 +5,7 @@
 # on safely (exit 0, the mod in or out) or stops with the game as it was (exit 3).
 #   own_names_e2e.sh PELLIXC CHECK_EXE WORKDIR
 # CHECK_EXE is the Win32 executor check, whose "--hold DIR" says what taking the lock said.
+# PELLIXC also makes, natively, the journal of an installation killed midway.
 # WINEPREFIX comes from the caller.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -97,6 +98,25 @@ for name in pellix-install.lock pellix-install.gone pellix-install.journal pelli
         fi
     done
 done
+
+# The journal's name as a link to a real journal, left by an installation killed in another game
+# folder: it is neither undone, marked nor deleted from here.
+make_game
+mkdir -p "$outside/victim/data"
+printf 'MZ' > "$outside/victim/gta-vc.exe"
+lines 'IDE OLD' > "$outside/victim/data/default.dat"
+for n in $(seq 4 40); do
+    PELLIX_EXIT_AFTER_FS_OPS=$n "$pellixc" install setup.exe "$outside/victim" >/dev/null 2>&1 || true
+    [ -f "$outside/victim/pellix-install.journal" ] && break
+done
+[ -f "$outside/victim/pellix-install.journal" ] || fail "no interrupted journal could be made"
+ln -s "$outside/victim/pellix-install.journal" "$game/pellix-install.journal"
+before_out=$(snapshot "$outside")
+before_game=$(snapshot "$game")
+run
+[ "$(snapshot "$outside")" = "$before_out" ] || fail "a link to a journal elsewhere: the outside changed"
+[ "$rc" = 3 ] && [ "$(snapshot "$game")" = "$before_game" ] ||
+    fail "a link to a journal elsewhere: exit $rc, or the game changed"
 
 # A named pipe under the lock's name: Wine can neither lock nor remove one, so the run stops at
 # once, saying so, rather than waiting as if another installation held it.
