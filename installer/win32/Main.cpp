@@ -287,6 +287,12 @@ void ShowRightsNeeded() {
     Message(Say(TextId::RightsNeeded, GameDir), TextId::ErrorCaption, MB_OK | MB_ICONHAND);
 }
 
+// With administrator rights the folder still cannot be written (read-only for everyone, a CD):
+// asking for rights would not help, so the player is not told to.
+void ShowFolderNotWritable() {
+    Message(Say(TextId::FolderNotWritable, GameDir), TextId::ErrorCaption, MB_OK | MB_ICONHAND);
+}
+
 // Before anything is changed: true when this process may change the game directory itself.
 // Otherwise an elevated copy carries out the operation, showing its outcome itself, and this
 // window takes the result.
@@ -294,7 +300,7 @@ bool MayChangeGameDir(bool Removal) {
     if (MayWrite(GameDir))
         return true;
     if (Elevated) {
-        ShowRightsNeeded();
+        ShowFolderNotWritable();
         return false;
     }
     // The copy speaks the window's language.
@@ -306,8 +312,10 @@ bool MayChangeGameDir(bool Removal) {
     const auto code = RunElevated(line, MainWindow);
     SetBusy(false);
     SetText(EditInfo, ModInfoText());
-    if (!code || *code == static_cast<DWORD>(InstallExit::RightsNeeded)) {
+    if (!code) {
         ShowRightsNeeded();
+    } else if (*code == static_cast<DWORD>(InstallExit::RightsNeeded)) {
+        ShowFolderNotWritable();
     } else if (*code == static_cast<DWORD>(InstallExit::Installed) && !Removal) {
         ShowInstalled();
     }
