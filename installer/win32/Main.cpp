@@ -401,9 +401,16 @@ std::string BrowseForFolder(const wchar_t* Prompt) {
     info.lParam = reinterpret_cast<LPARAM>(start.c_str());
     std::string result;
     if (LPITEMIDLIST chosen = SHBrowseForFolderW(&info)) {
-        wchar_t path[MAX_PATH];
-        if (SHGetPathFromIDListW(chosen, path))
-            result = Utf8(path);
+        // The folder's path may be longer than MAX_PATH: from Vista on the shell writes it into a
+        // buffer of any size; Windows XP has only the MAX_PATH form (and no longer paths).
+        using PathFromIdList = BOOL(WINAPI*)(LPCITEMIDLIST, PWSTR, DWORD, int);
+        const auto pathFromIdList = reinterpret_cast<PathFromIdList>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleW(L"shell32.dll"), "SHGetPathFromIDListEx")));
+        constexpr DWORD kLongestPath = 32767;
+        WideText path(kLongestPath);
+        if (pathFromIdList ? pathFromIdList(chosen, path.data(), kLongestPath + 1, 0)
+                           : SHGetPathFromIDListW(chosen, path.data()))
+            result = Utf8(path.c_str());
         ILFree(chosen);
     }
     ILFree(root);
