@@ -9,10 +9,11 @@ size=$(stat -c %s "$exe")
 echo "runtime: $exe"
 # Every installer carries it, with the records and the removal that take a mod out again and give
 # back what it replaced. The goal is 128 KiB at most, with the game search, the compressed form's
-# decoder, the languages and Unicode in. The limit leaves a few blocks for a toolchain whose
-# output differs by some bytes; a change that takes the runtime past the goal says so above.
+# decoder, the languages and Unicode in. The limit, 160 KiB, leaves room for the window's own
+# dialogs, keyboard handling and texts; a change that takes the runtime past the goal says so
+# above.
 goal=131072
-limit=135168
+limit=163840
 echo "size: $size bytes ($(( (size + 1023) / 1024 )) KB; goal: at most $goal bytes, must stay below $limit)"
 if [ "$size" -gt "$goal" ]; then echo "above the goal: $((size - goal)) bytes to cut to meet it"; fi
 stubs=/usr/share/nsis/Stubs
