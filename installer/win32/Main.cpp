@@ -323,6 +323,12 @@ void ShowRightsNeeded() {
     Message(Say(TextId::RightsNeeded, GameDir), TextId::ErrorCaption, MB_OK | MB_ICONHAND);
 }
 
+// With administrator rights the folder still cannot be written (read-only for everyone, a CD):
+// asking for rights would not help, so the player is not told to.
+void ShowFolderNotWritable() {
+    Message(Say(TextId::FolderNotWritable, GameDir), TextId::ErrorCaption, MB_OK | MB_ICONHAND);
+}
+
 // Before anything is changed: true when this process may change the game directory itself.
 // Otherwise an elevated copy carries out the operation, showing its outcome itself, and this
 // window takes the result.
@@ -330,7 +336,7 @@ bool MayChangeGameDir(bool Removal) {
     if (MayWrite(GameDir))
         return true;
     if (Elevated) {
-        ShowRightsNeeded();
+        ShowFolderNotWritable();
         return false;
     }
     // The copy speaks the window's language. The window has had its say on the game's release.
@@ -343,8 +349,10 @@ bool MayChangeGameDir(bool Removal) {
     const auto code = RunElevated(line, MainWindow);
     SetBusy(false);
     SetText(EditInfo, ModInfoText());
-    if (!code || *code == static_cast<DWORD>(InstallExit::RightsNeeded)) {
+    if (!code) {
         ShowRightsNeeded();
+    } else if (*code == static_cast<DWORD>(InstallExit::RightsNeeded)) {
+        ShowFolderNotWritable();
     } else if (*code == static_cast<DWORD>(InstallExit::Installed) && !Removal) {
         ShowInstalled();
     }
@@ -436,9 +444,16 @@ std::string BrowseForFolder(const wchar_t* Prompt) {
     info.lParam = reinterpret_cast<LPARAM>(start.c_str());
     std::string result;
     if (LPITEMIDLIST chosen = SHBrowseForFolderW(&info)) {
-        wchar_t path[MAX_PATH];
-        if (SHGetPathFromIDListW(chosen, path))
-            result = Utf8(path);
+        // The folder's path may be longer than MAX_PATH: from Vista on the shell writes it into a
+        // buffer of any size; Windows XP has only the MAX_PATH form (and no longer paths).
+        using PathFromIdList = BOOL(WINAPI*)(LPCITEMIDLIST, PWSTR, DWORD, int);
+        const auto pathFromIdList = reinterpret_cast<PathFromIdList>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleW(L"shell32.dll"), "SHGetPathFromIDListEx")));
+        constexpr DWORD kLongestPath = 32767;
+        WideText path(kLongestPath);
+        if (pathFromIdList ? pathFromIdList(chosen, path.data(), kLongestPath + 1, 0)
+                           : SHGetPathFromIDListW(chosen, path.data()))
+            result = Utf8(path.c_str());
         ILFree(chosen);
     }
     ILFree(root);

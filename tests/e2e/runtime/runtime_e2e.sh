@@ -318,18 +318,23 @@ rights)
         [ "$runs" = 2 ] || fail "'$line': $runs installers ran, not 2"
     done
     [ "$(snapshot)" = "$before" ] || fail "the silent runs changed the game directory"
-    # The mod is installed: asked whether to remove it, the player says yes.
-    start_window "$exe"
-    type_dir "$dir"
-    press_install
-    box=$(wine "$probe" ask 60 1 | tr -d '\r')
-    case $box in "Question|\"Sunshine Autos\" is already installed"*) ;;
-    *) fail "Install over the installed mod asked '$box'" ;; esac
-    box=$(wine "$probe" msgbox 60 | tr -d '\r')
-    [ "$box" = "Error|Administrator rights are needed to change files in this folder:~~$dir\\" ] ||
-        fail "the removal from a folder that cannot be changed said '$box'"
-    control 'Button|&Install|1' | grep -q . || fail "Install not enabled again after the refusal"
-    quit_window
+    # The mod is installed: asked whether to remove it, the player says Remove. The elevated copy
+    # cannot change the folder either, and a window elevated from the start does not ask for
+    # rights: both say that rights do not help here.
+    unwritable="Error|This folder cannot be changed, not even with administrator rights:~~$dir\\~~~~Choose a folder whose files you may change, or make this one writable."
+    for how in relaunched elevated; do
+        [ $how = elevated ] && unset PELLIX_ASSUME_UNELEVATED
+        start_window "$exe"
+        type_dir "$dir"
+        press_install
+        box=$(wine "$probe" ask 60 1 | tr -d '\r')
+        case $box in "Question|\"Sunshine Autos\" is already installed"*) ;;
+        *) fail "Install over the installed mod asked '$box'" ;; esac
+        box=$(wine "$probe" msgbox 60 | tr -d '\r')
+        [ "$box" = "$unwritable" ] || fail "$how: the removal from a folder that cannot be changed said '$box'"
+        control 'Button|&Install|1' | grep -q . || fail "Install not enabled again after the refusal"
+        quit_window
+    done
     [ "$(snapshot)" = "$before" ] || fail "the window changed the game directory"
     none_left || fail "an installer is left running"
     ;;
