@@ -103,10 +103,20 @@ window)
     installed game-steam || fail "Yes did not install"
     quit_window
 
-    # A release not recognised is said, not asked; in the player's language.
+    # Chosen with Browse, a folder names its release too; one not recognised is said, not
+    # asked. In the player's language.
     start_window only10.exe /LANG=de
-    type_dir "$(winpath "$work/game-unknown")"
-    control 'Static|Version nicht erkannt|1' | grep -q . || fail "the release is not shown: $(control Static)"
+    browse_to() { # GAME RELEASE-TEXT
+        click 305 340
+        wine "$probe" browse "$(winpath "$work/$1")" 60 || fail "the folder picker did not take $1"
+        for i in 1 2 3 4 5 6 7 8 9 10; do
+            control "Static|$2|1" | grep -q . && return
+            sleep 1
+        done
+        fail "browsing to $1: $(control Static)"
+    }
+    browse_to game-steam Steam-Version
+    browse_to game-unknown "Version nicht erkannt"
     press_install
     box=$(wine "$probe" msgbox 60 | tr -d '\r')
     [ "$box" = "Information|Installation abgeschlossen." ] || fail "on an unknown release: '$box'"
