@@ -12,8 +12,8 @@
 #include "installer/core/Journal.h"
 #include "installer/core/ModRecord.h"
 #include "installer/core/UninstallEntry.h"
-#include "installer/win32/Win32FileSystem.h"
 #include "installer/win32/WideText.h"
+#include "installer/win32/Win32FileSystem.h"
 
 namespace pellix {
 namespace {
@@ -186,9 +186,9 @@ void MakeUninstaller(FileSystem& Fs, const std::string& Target) {
     }
     // The resource functions open the file by name: it is ours, made just now as a new file.
     HANDLE update = ok ? BeginUpdateResourceW(SystemPath(temp).c_str(), TRUE) : nullptr;
-    ok = update && UpdateResourceW(update, MAKEINTRESOURCEW(kManifestType), MAKEINTRESOURCEW(1),
-                                   0, const_cast<char*>(manifest->data()),
-                                   static_cast<DWORD>(manifest->size()));
+    ok = update &&
+         UpdateResourceW(update, MAKEINTRESOURCEW(kManifestType), MAKEINTRESOURCEW(1), 0,
+                         const_cast<char*>(manifest->data()), static_cast<DWORD>(manifest->size()));
     if (update)
         ok = EndUpdateResourceW(update, !ok) && ok;
     if (!ok || !Fs.Rename(temp, Target))
@@ -200,9 +200,8 @@ void KeepIcon(FileSystem& Fs, const std::string& Path) {
     const auto group = OwnResource(Wide(kResIcon).c_str(), kIconGroupType);
     if (!group)
         return;
-    const auto file = IconFileFromGroup(*group, [](std::uint16_t Id) {
-        return OwnResource(MAKEINTRESOURCEW(Id), kIconType);
-    });
+    const auto file = IconFileFromGroup(
+        *group, [](std::uint16_t Id) { return OwnResource(MAKEINTRESOURCEW(Id), kIconType); });
     if (file)
         (void)Fs.ReplaceFileContents(Path, *file);
 }
@@ -277,8 +276,7 @@ void FollowRecords(const std::string& GameDir, bool Elevated, const Texts& T,
         }
     }
     if (fs->IsDirectory(store))
-        TidyStore(*fs, store, *records,
-                  !fs->IsFile(GameDir + std::string(kJournalFileName)));
+        TidyStore(*fs, store, *records, !fs->IsFile(GameDir + std::string(kJournalFileName)));
     DropOtherEntries(GameDir, keep);
 }
 
