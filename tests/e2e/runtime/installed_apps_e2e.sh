@@ -231,8 +231,15 @@ window_remove() { # LANG NAME QUESTION OUTCOME
     [ "$box" = "$4" ] || fail "$1: told '$box', not '$4'"
     wait
 }
-[ -n "$(entry_of "Sunshine Autos")" ] || install sunshine
 [ -n "$(entry_of Bravo)" ] || install bravo
+[ -n "$(entry_of "Sunshine Autos")" ] || install sunshine
+# An entry whose mod pellixc took out: its uninstaller says so and the entry goes.
+"$pellixc" uninstall "$game" "Sunshine Autos" > /dev/null
+window_remove en "Sunshine Autos" \
+    "Question|Remove \"Sunshine Autos\" from the game in this folder?~~~~$gamewin" \
+    "Information|\"Sunshine Autos\" is no longer installed in this game folder. Its entry has been removed from the list of installed programs."
+[ -z "$(entry_of "Sunshine Autos")" ] || fail "the entry of a mod no longer recorded stays"
+install sunshine
 if [ -n "$shot" ]; then
     wine control appwiz.cpl > /dev/null 2>&1 &
     control_pid=$!
