@@ -37,7 +37,7 @@ struct UninstallEntry {
     std::string Publisher;
     std::string DisplayIcon;
     std::string InstallLocation;
-    std::string InstallDate; // YYYYMMDD
+    std::string InstallDate;         // YYYYMMDD
     std::uint32_t EstimatedSize = 0; // KB
     std::string UninstallString;
     std::string QuietUninstallString;

@@ -9,10 +9,11 @@
 #include "common/Package.h"
 #include "common/Text.h"
 #include "installer/core/InstallFlow.h"
+#include "installer/core/Journal.h"
 #include "installer/core/ModRecord.h"
 #include "installer/core/UninstallEntry.h"
-#include "installer/win32/Win32FileSystem.h"
 #include "installer/win32/WideText.h"
+#include "installer/win32/Win32FileSystem.h"
 
 namespace pellix {
 namespace {
@@ -185,9 +186,9 @@ void MakeUninstaller(FileSystem& Fs, const std::string& Target) {
     }
     // The resource functions open the file by name: it is ours, made just now as a new file.
     HANDLE update = ok ? BeginUpdateResourceW(SystemPath(temp).c_str(), TRUE) : nullptr;
-    ok = update && UpdateResourceW(update, MAKEINTRESOURCEW(kManifestType), MAKEINTRESOURCEW(1),
-                                   0, const_cast<char*>(manifest->data()),
-                                   static_cast<DWORD>(manifest->size()));
+    ok = update &&
+         UpdateResourceW(update, MAKEINTRESOURCEW(kManifestType), MAKEINTRESOURCEW(1), 0,
+                         const_cast<char*>(manifest->data()), static_cast<DWORD>(manifest->size()));
     if (update)
         ok = EndUpdateResourceW(update, !ok) && ok;
     if (!ok || !Fs.Rename(temp, Target))
@@ -199,9 +200,8 @@ void KeepIcon(FileSystem& Fs, const std::string& Path) {
     const auto group = OwnResource(Wide(kResIcon).c_str(), kIconGroupType);
     if (!group)
         return;
-    const auto file = IconFileFromGroup(*group, [](std::uint16_t Id) {
-        return OwnResource(MAKEINTRESOURCEW(Id), kIconType);
-    });
+    const auto file = IconFileFromGroup(
+        *group, [](std::uint16_t Id) { return OwnResource(MAKEINTRESOURCEW(Id), kIconType); });
     if (file)
         (void)Fs.ReplaceFileContents(Path, *file);
 }
@@ -213,14 +213,18 @@ bool IsIconName(const std::string& Name) {
 }
 
 // What the store keeps for entries of mods no longer recorded goes; with no mod left, the
-// uninstaller too (unless it is this program, running), and the store once empty.
-void TidyStore(FileSystem& Fs, const std::string& Store, const std::vector<ModRecord>& Records) {
+// uninstaller too (unless it is this program, running), and the store once empty. So do the
+// temporaries of an uninstaller or icon whose writing was cut off, which no journal names: with
+// no journal in the game directory, no run's undo needs anything written beside a name.
+void TidyStore(FileSystem& Fs, const std::string& Store, const std::vector<ModRecord>& Records,
+               bool NoJournal) {
     auto names = Fs.ListDirectory(Store);
     if (!names)
         return;
     const std::string uninstaller = UpperAscii(std::string(kUninstallerName));
     for (const std::string& name : *names) {
-        bool stale = Records.empty() && UpperAscii(name) == uninstaller;
+        bool stale = (Records.empty() && UpperAscii(name) == uninstaller) ||
+                     (NoJournal && UpperAscii(name).compare(0, 10, "PELLIX-NEW") == 0);
         if (IsIconName(name)) {
             stale = true;
             for (const ModRecord& r : Records)
@@ -272,7 +276,7 @@ void FollowRecords(const std::string& GameDir, bool Elevated, const Texts& T,
         }
     }
     if (fs->IsDirectory(store))
-        TidyStore(*fs, store, *records);
+        TidyStore(*fs, store, *records, !fs->IsFile(GameDir + std::string(kJournalFileName)));
     DropOtherEntries(GameDir, keep);
 }
 

@@ -8,8 +8,8 @@
 #include "installer/core/UninstallEntry.h"
 #include "installer/win32/Elevation.h"
 #include "installer/win32/Registration.h"
-#include "installer/win32/Win32FileSystem.h"
 #include "installer/win32/WideText.h"
+#include "installer/win32/Win32FileSystem.h"
 
 namespace pellix {
 namespace {
@@ -53,9 +53,9 @@ void StartTidying(const std::string& GameDir) {
     if (!DuplicateHandle(GetCurrentProcess(), GetCurrentProcess(), GetCurrentProcess(), &self,
                          SYNCHRONIZE, TRUE, 0))
         return;
-    WideText line = Wide("\"" + copy + "\" " + kTidySwitch + " " +
-                         DecimalText(std::uint64_t(reinterpret_cast<std::uintptr_t>(self))) +
-                         " /D=" + GameDir);
+    WideText line =
+        Wide("\"" + copy + "\" " + kTidySwitch + " " +
+             DecimalText(std::uint64_t(reinterpret_cast<std::uintptr_t>(self))) + " /D=" + GameDir);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
@@ -98,10 +98,10 @@ int Uninstall(const std::string& Name, bool Silent, const std::string& GameDir,
     const bool window = !Silent && !C.Boxes;
     const bool boxes = !Silent || C.Boxes;
     if (window &&
-        MessageBoxW(nullptr,
-                    Wide(FormatText(T[TextId::RemoveQuestion], {Name, FolderText(GameDir)})).c_str(),
-                    Wide(T[TextId::QuestionCaption]).c_str(),
-                    MB_YESNO | MB_ICONQUESTION) != IDYES)
+        MessageBoxW(
+            nullptr,
+            Wide(FormatText(T[TextId::RemoveQuestion], {Name, FolderText(GameDir)})).c_str(),
+            Wide(T[TextId::QuestionCaption]).c_str(), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return static_cast<int>(InstallExit::Installed);
     if (!MayWrite(GameDir, C.Elevated)) {
         std::optional<DWORD> code;
@@ -147,12 +147,14 @@ int Uninstall(const std::string& Name, bool Silent, const std::string& GameDir,
 
 } // namespace
 
-std::optional<int> RunUninstallerIfAsked(const std::string& Arguments, const UninstallerContext& C) {
+std::optional<int> RunUninstallerIfAsked(const std::string& Arguments,
+                                         const UninstallerContext& C) {
     std::string_view rest = Arguments;
     while (!rest.empty() && rest.front() == ' ')
         rest.remove_prefix(1);
     const std::string_view tidy = kTidySwitch;
-    if (rest.substr(0, tidy.size()) == tidy && rest.size() > tidy.size() && rest[tidy.size()] == ' ')
+    if (rest.substr(0, tidy.size()) == tidy && rest.size() > tidy.size() &&
+        rest[tidy.size()] == ' ')
         return Tidy(rest.substr(tidy.size() + 1), C);
     bool silent = false;
     const auto name = UninstallNameArgument(Arguments, silent);

@@ -108,9 +108,10 @@ TEST(UninstallEntry, KeyIsTheSameForAModInAFolderWhateverTheCase) {
 }
 
 TEST(UninstallEntry, InstallDateAndFolderText) {
-    const std::pair<std::uint64_t, const char*> dates[] = {
-        {0, "19700101"}, {951782400, "20000229"}, {946598400 + 86399, "19991231"},
-        {1797206400, "20261214"}};
+    const std::pair<std::uint64_t, const char*> dates[] = {{0, "19700101"},
+                                                           {951782400, "20000229"},
+                                                           {946598400 + 86399, "19991231"},
+                                                           {1797206400, "20261214"}};
     for (const auto& [seconds, text] : dates)
         EXPECT_EQ(InstallDateText(seconds), text) << seconds;
     EXPECT_EQ(FolderText("C:\\Games\\VC\\"), "C:\\Games\\VC");
@@ -152,9 +153,9 @@ std::string U32(std::uint32_t v) {
 TEST(UninstallEntry, IconFileFromTheInstallersIconGroup) {
     // Two images: 16x16 as resource 1 (40 bytes), 32x32 as resource 7 (the group's size for it
     // is wrong; the resource's own counts).
-    const std::string group = U16(0) + U16(1) + U16(2) +
-                              std::string("\x10\x10\x00\x00", 4) + U16(1) + U16(32) + U32(40) + U16(1) +
-                              std::string("\x20\x20\x00\x00", 4) + U16(1) + U16(32) + U32(99) + U16(7);
+    const std::string group =
+        U16(0) + U16(1) + U16(2) + std::string("\x10\x10\x00\x00", 4) + U16(1) + U16(32) + U32(40) +
+        U16(1) + std::string("\x20\x20\x00\x00", 4) + U16(1) + U16(32) + U32(99) + U16(7);
     const std::string first(40, 'a'), second(60, 'b');
     const auto icon = [&](std::uint16_t Id) -> std::optional<std::string_view> {
         if (Id == 1)
@@ -165,16 +166,15 @@ TEST(UninstallEntry, IconFileFromTheInstallersIconGroup) {
     };
     const auto file = IconFileFromGroup(group, icon);
     ASSERT_TRUE(file);
-    const std::string want = U16(0) + U16(1) + U16(2) +
-                             std::string("\x10\x10\x00\x00", 4) + U16(1) + U16(32) + U32(40) + U32(38) +
-                             std::string("\x20\x20\x00\x00", 4) + U16(1) + U16(32) + U32(60) + U32(78) +
-                             first + second;
+    const std::string want = U16(0) + U16(1) + U16(2) + std::string("\x10\x10\x00\x00", 4) +
+                             U16(1) + U16(32) + U32(40) + U32(38) +
+                             std::string("\x20\x20\x00\x00", 4) + U16(1) + U16(32) + U32(60) +
+                             U32(78) + first + second;
     EXPECT_EQ(*file, want);
 
     EXPECT_FALSE(IconFileFromGroup(group.substr(0, 20), icon)); // cut short
-    EXPECT_FALSE(IconFileFromGroup(group, [](std::uint16_t) -> std::optional<std::string_view> {
-        return std::nullopt;
-    }));
+    EXPECT_FALSE(IconFileFromGroup(
+        group, [](std::uint16_t) -> std::optional<std::string_view> { return std::nullopt; }));
     EXPECT_FALSE(IconFileFromGroup(U16(0) + U16(2) + U16(0), icon)); // a cursor group, empty
 }
 

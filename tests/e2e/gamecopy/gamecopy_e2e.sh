@@ -43,10 +43,12 @@ with open(sys.argv[1] + "/Gta3.dir", "wb") as f:
     f.write(struct.pack("<II24s", 0, 1, b"old.dff"))
 PY
 }
-# The mod's record holds the time of the installation: it is listed, not compared.
+# The mod's record holds the time of the installation: it is listed, not compared. The store's
+# uninstaller and icons are the installer's alone, for Windows' installed programs: left out.
 manifest() {
-    (cd "$1" && find . | LC_ALL=C sort &&
-        find . -type f -not -name '*.record' | LC_ALL=C sort | xargs -d '\n' md5sum)
+    (cd "$1" && find . -not -name pellix-uninstall.exe -not -name 'pellix-mod-*.ico' | LC_ALL=C sort &&
+        find . -type f -not -name '*.record' -not -name pellix-uninstall.exe -not -name 'pellix-mod-*.ico' |
+        LC_ALL=C sort | xargs -d '\n' md5sum)
 }
 
 make_game native

@@ -188,6 +188,23 @@ install bravo
 [ -z "$(entry_of "Sunshine Autos")" ] || fail "the next run left the entry of a mod no longer recorded"
 in_step "after pellixc uninstall and the next run"
 install sunshine
+# A removal that fails (the game holds a file the mod replaced) keeps the entry; one asked for
+# rights in a protected folder (by an elevated copy of the uninstaller) takes it.
+wine "$probe" hold "$gamewin\\data\\carcols.dat" 120 > held.txt 2> /dev/null &
+holder=$!
+for _ in $(seq 100); do grep -q held held.txt 2> /dev/null && break; sleep 0.2; done
+grep -q held held.txt || fail "could not hold carcols.dat open"
+run_line "$(entry_of "Sunshine Autos" | field 12)" && rc=0 || rc=$?
+kill "$holder" 2> /dev/null || true
+wait "$holder" 2> /dev/null || true
+[ "$rc" = 3 ] || fail "a removal with a file held open gave $rc, not 3"
+[ -n "$(entry_of "Sunshine Autos")" ] || fail "a failed removal took the entry"
+in_step "a failed removal"
+PELLIX_ASSUME_UNELEVATED=protected run_line "$(entry_of "Sunshine Autos" | field 12)" ||
+    fail "the uninstaller in a protected folder gave $?"
+[ -z "$(entry_of "Sunshine Autos")" ] || fail "the elevated uninstaller left the entry"
+in_step "removed by the elevated uninstaller"
+install sunshine
 killed=0
 for k in 3 9 20 45; do
     PELLIX_EXIT_AFTER_FS_OPS=$k wine sunshine.exe /S /uninstall "/D=$gamewin" && rc=0 || rc=$?
@@ -214,8 +231,15 @@ window_remove() { # LANG NAME QUESTION OUTCOME
     [ "$box" = "$4" ] || fail "$1: told '$box', not '$4'"
     wait
 }
-[ -n "$(entry_of "Sunshine Autos")" ] || install sunshine
 [ -n "$(entry_of Bravo)" ] || install bravo
+[ -n "$(entry_of "Sunshine Autos")" ] || install sunshine
+# An entry whose mod pellixc took out: its uninstaller says so and the entry goes.
+"$pellixc" uninstall "$game" "Sunshine Autos" > /dev/null
+window_remove en "Sunshine Autos" \
+    "Question|Remove \"Sunshine Autos\" from the game in this folder?~~~~$gamewin" \
+    "Information|\"Sunshine Autos\" is no longer installed in this game folder. Its entry has been removed from the list of installed programs."
+[ -z "$(entry_of "Sunshine Autos")" ] || fail "the entry of a mod no longer recorded stays"
+install sunshine
 if [ -n "$shot" ]; then
     wine control appwiz.cpl > /dev/null 2>&1 &
     control_pid=$!
