@@ -188,10 +188,7 @@ void TFormCompileProject::ButtonLoadClick() {
     IconData = std::move(Data);
     ShowIcon();
     // Kept with the project, so the next compile uses it again.
-    if (Main_.Project.IconPath != Chosen.constFirst().toStdString()) {
-        Main_.Project.IconPath = Chosen.constFirst().toStdString();
-        Main_.SetSaved(false);
-    }
+    Main_.Document->SetIconPath(Chosen.constFirst().toStdString());
 }
 
 void TFormCompileProject::ButtonCancelClick() {

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QScrollBar>
@@ -37,6 +38,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <limits>
@@ -63,19 +65,6 @@ constexpr int ColumnIndex = 0;
 
 } // namespace
 
-QString ToEditorText(const std::string& Text) {
-    QString Out = QString::fromStdString(Text);
-    Out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    Out.replace('\r', '\n');
-    return Out;
-}
-
-std::string FromEditorText(const QString& Text) {
-    QString Out = Text;
-    Out.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return Out.toStdString();
-}
-
 void FillCodePageCombo(QComboBox* Combo) {
     for (const CodePageNumber Page : SupportedCodePages())
         Combo->addItem(Q(CodePageTitle(Page)), Page);
@@ -92,7 +81,8 @@ void TImage::mouseDoubleClickEvent(QMouseEvent* Event) {
     emit DoubleClicked();
 }
 
-TFormMain::TFormMain(IUserInterface& Ui) : Ui_(Ui) {
+TFormMain::TFormMain(IUserInterface& Ui)
+    : Document(new TProjectDocument(this)), Project(Document->Project), Ui_(Ui) {
     QFont Font;
     Font.setFamilies({QStringLiteral("MS Sans Serif"), QApplication::font().family()});
     Font.setPixelSize(11);
@@ -176,13 +166,15 @@ void TFormMain::CreateControls() {
     CodeLayout->setContentsMargins(0, 0, 0, 0);
     RichCode = new QPlainTextEdit(PageCode);
     RichCode->setObjectName(QStringLiteral("RichCode"));
+    Document->Code->setDocumentLayout(new QPlainTextDocumentLayout(Document->Code));
+    RichCode->setDocument(Document->Code);
     RichCode->setFont(CodeFont());
     RichCode->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichCode->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichCode->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RichCode->setPlainText(QStringLiteral("# You should read the help file that comes\n"
-                                          "# with this application to fully understand the\n"
-                                          "# commands and their parameters."));
+    Document->ResetCode(QStringLiteral("# You should read the help file that comes\n"
+                                       "# with this application to fully understand the\n"
+                                       "# commands and their parameters."));
     CodeLayout->addWidget(RichCode);
     ListDiagnostics = new QListWidget(PageCode);
     ListDiagnostics->setObjectName(QStringLiteral("ListDiagnostics"));
@@ -250,6 +242,8 @@ void TFormMain::CreateControls() {
     InfoRowOf(Label3);
     MemoModInfo = new QPlainTextEdit(PageInfo);
     MemoModInfo->setObjectName(QStringLiteral("MemoModInfo"));
+    Document->Info->setDocumentLayout(new QPlainTextDocumentLayout(Document->Info));
+    MemoModInfo->setDocument(Document->Info);
     MemoModInfo->setMinimumSize(313, 60);
     MemoModInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoModInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -291,9 +285,22 @@ void TFormMain::CreateControls() {
     connect(ButtonRemoveTitleImg, &QPushButton::clicked, this, &TFormMain::ButtonRemoveTitleImgClick);
     connect(ComboCodePage, &QComboBox::activated, this, &TFormMain::ComboCodePageChange);
     connect(CheckCompress, &QCheckBox::clicked, this, &TFormMain::CheckCompressClick);
-    // The editor's own history decides: refilling it (New, Open) leaves nothing to undo.
-    connect(RichCode, &QPlainTextEdit::undoAvailable, this, [this](bool Available) { ItmUndo->setEnabled(Available); });
-    connect(RichCode, &QPlainTextEdit::redoAvailable, this, [this](bool Available) { ItmRedo->setEnabled(Available); });
+    connect(Document, &TProjectDocument::FieldsChanged, this, &TFormMain::ShowFields);
+    connect(Document, &TProjectDocument::FilesChanged, this, &TFormMain::FilesChanged);
+    connect(Document, &TProjectDocument::SavedChanged, this, &TFormMain::SetCaption);
+    for (QWidget* Editor : {static_cast<QWidget*>(RichCode), static_cast<QWidget*>(MemoModInfo),
+                            static_cast<QWidget*>(EditModName), static_cast<QWidget*>(EditAuthorName)}) {
+        Editor->installEventFilter(this);
+        Editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    }
+    for (QPlainTextEdit* Editor : {RichCode, MemoModInfo})
+        connect(Editor, &QWidget::customContextMenuRequested, this, [this, Editor](const QPoint& At) {
+            ShowEditorMenu(Editor->viewport(), Editor->createStandardContextMenu(At), At);
+        });
+    for (QLineEdit* Editor : {EditModName, EditAuthorName})
+        connect(Editor, &QWidget::customContextMenuRequested, this, [this, Editor](const QPoint& At) {
+            ShowEditorMenu(Editor, Editor->createStandardContextMenu(), At);
+        });
 
     // Files dropped anywhere on the window reach the window, also over the editors, which would
     // otherwise take a dropped file as text.
@@ -306,7 +313,7 @@ void TFormMain::CreateControls() {
 void TFormMain::CreateMenus() {
     QMenuBar* MainMenu = menuBar();
     auto Item = [this](QMenu* Menu, const char* Caption, void (TFormMain::*Handler)(), QKeySequence Shortcut = {}) {
-        auto* Action = Menu->addAction(QString::fromLatin1(Caption));
+        auto* Action = Menu ? Menu->addAction(tr(Caption)) : new QAction(tr(Caption), this);
         Action->setShortcut(Shortcut);
         // Shortcuts work on every page, also while their menu is hidden: the window carries them.
         addAction(Action);
@@ -337,9 +344,27 @@ void TFormMain::CreateMenus() {
     ItmFile->addSeparator();
     ItmExit = Item(ItmFile, "E&xit", &TFormMain::ItmExitClick, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
+    // One Undo and one Redo for the whole project, the same on every page: each page's "Edit"
+    // menu shows them.
+    ItmUndo = Item(nullptr, "&Undo", &TFormMain::ItmUndoClick, QKeySequence::Undo);
+    ItmUndo->setEnabled(false);
+    ItmRedo = Item(nullptr, "&Redo", &TFormMain::ItmRedoClick, QKeySequence::Redo);
+    ItmRedo->setShortcuts({QKeySequence(QKeySequence::Redo), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    ItmRedo->setEnabled(false);
+    const QUndoStack* Stack = Document->UndoStack;
+    connect(Stack, &QUndoStack::canUndoChanged, ItmUndo, &QAction::setEnabled);
+    connect(Stack, &QUndoStack::canRedoChanged, ItmRedo, &QAction::setEnabled);
+    // The entries name what they undo: "Undo remove 2 files".
+    connect(Stack, &QUndoStack::undoTextChanged, this, [this](const QString& Step) {
+        ItmUndo->setText(Step.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(Step));
+    });
+    connect(Stack, &QUndoStack::redoTextChanged, this, [this](const QString& Step) {
+        ItmRedo->setText(Step.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(Step));
+    });
+
     ItmEdit1 = MainMenu->addMenu(QStringLiteral("&Edit"));
-    ItmUndoRemove = Item(ItmEdit1, "&Undo remove", &TFormMain::ItmUndoRemoveClick);
-    ItmUndoRemove->setEnabled(false);
+    ItmEdit1->addAction(ItmUndo);
+    ItmEdit1->addAction(ItmRedo);
     ItmEdit1->addSeparator();
     ItmAddFile = Item(ItmEdit1, "&Add file(s) to list..", &TFormMain::ItmAddFileClick);
     ItmRemoveFile = Item(ItmEdit1, "&Remove selected files from list", &TFormMain::ItmRemoveFileClick,
@@ -348,13 +373,16 @@ void TFormMain::CreateMenus() {
     ItmEdit1->addSeparator();
     ItmRemoveAllFiles = Item(ItmEdit1, "Remove a&ll files from list", &TFormMain::ItmRemoveAllFilesClick);
     ItmRemoveAllFiles->setEnabled(false);
+    ItmEdit1->addSeparator();
+    ItmMoveUp = Item(ItmEdit1, "Move &up", &TFormMain::ItmMoveUpClick, QKeySequence(Qt::CTRL | Qt::Key_Up));
+    ItmMoveDown = Item(ItmEdit1, "Move &down", &TFormMain::ItmMoveDownClick, QKeySequence(Qt::CTRL | Qt::Key_Down));
+    ItmMoveUp->setEnabled(false);
+    ItmMoveDown->setEnabled(false);
     ItmEdit1->menuAction()->setVisible(false);
 
     ItmEdit2 = MainMenu->addMenu(QStringLiteral("&Edit"));
-    ItmUndo = Item(ItmEdit2, "&Undo", &TFormMain::ItmUndoClick);
-    ItmUndo->setEnabled(false);
-    ItmRedo = Item(ItmEdit2, "&Redo", &TFormMain::ItmRedoClick);
-    ItmRedo->setEnabled(false);
+    ItmEdit2->addAction(ItmUndo);
+    ItmEdit2->addAction(ItmRedo);
     ItmEdit2->addSeparator();
     ItmCut = Item(ItmEdit2, "Cu&t", &TFormMain::ItmCutClick, QKeySequence(Qt::CTRL | Qt::Key_X));
     ItmCopy = Item(ItmEdit2, "&Copy", &TFormMain::ItmCopyClick, QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -370,6 +398,11 @@ void TFormMain::CreateMenus() {
     ItmEdit2->menuAction()->setVisible(false);
     connect(ItmEdit2, &QMenu::aboutToShow, this, &TFormMain::ItmEdit2Click);
 
+    ItmEdit3 = MainMenu->addMenu(QStringLiteral("&Edit"));
+    ItmEdit3->addAction(ItmUndo);
+    ItmEdit3->addAction(ItmRedo);
+    ItmEdit3->menuAction()->setVisible(false);
+
     ItmHelp = MainMenu->addMenu(QStringLiteral("&Help"));
     ItmScriptHelp = Item(ItmHelp, "&Script language", &TFormMain::ItmScriptHelpClick, QKeySequence(Qt::Key_F1));
     ItmHelp->addSeparator();
@@ -378,6 +411,7 @@ void TFormMain::CreateMenus() {
 
 void TFormMain::FormCreate() {
     Project = TProject{};
+    Document->ResetHistory(true);
     // The editor's own three lines, each with its line break, are what a new project starts with.
     Project.DefaultCode = LinesToText(LinesFromText(FromEditorText(RichCode->toPlainText())));
     Project.Active = false;
@@ -400,24 +434,23 @@ void TFormMain::SetCaption() {
     setWindowTitle(Caption);
 }
 
-void TFormMain::SetSaved(bool Saved) {
-    Project.Saved = Saved;
-    SetCaption();
-}
+void TFormMain::SetSaved(bool Saved) { Document->SetSaved(Saved); }
 
 QString TFormMain::ProjectSummaryText() const {
     return Q(ProjectSummary(Project.Files.size(), CountLines(FromEditorText(RichCode->toPlainText())),
                             Project.ProjectPath));
 }
 
-LineList TFormMain::CodeLines() const { return LinesFromText(FromEditorText(RichCode->toPlainText())); }
+LineList TFormMain::CodeLines() const { return Document->CodeLines(); }
 
 void TFormMain::SetTitleImage(const QImage& Image) {
+    Document->TitleImage = Image;
     ImageTitleImg->setPixmap(QPixmap::fromImage(Image));
     ButtonRemoveTitleImg->setEnabled(true);
 }
 
 void TFormMain::ClearTitleImage() {
+    Document->TitleImage = QImage();
     ImageTitleImg->clear();
     ButtonRemoveTitleImg->setEnabled(false);
 }
@@ -426,10 +459,28 @@ void TFormMain::ShowTitleImageState() { ButtonRemoveTitleImg->setEnabled(Project
 
 void TFormMain::ButtonRemoveTitleImgClick() {
     if (!Project.Active || Project.TitleImagePath == kNoTitleImage) return;
-    ClearTitleImage();
-    Project.TitleImagePath = kNoTitleImage;
-    Project.TitleImageSize = 0;
-    SetSaved(false);
+    Document->SetTitleImage(std::string(kNoTitleImage), 0, QImage());
+}
+
+void TFormMain::ShowFields() {
+    // Only what differs: setting a field moves its caret to the end.
+    if (EditModName->text() != QString::fromStdString(Project.ModName))
+        EditModName->setText(QString::fromStdString(Project.ModName));
+    if (EditAuthorName->text() != QString::fromStdString(Project.AuthorName))
+        EditAuthorName->setText(QString::fromStdString(Project.AuthorName));
+    if (Document->TitleImage.isNull())
+        ImageTitleImg->clear();
+    else
+        ImageTitleImg->setPixmap(QPixmap::fromImage(Document->TitleImage));
+    ShowTitleImageState();
+    ShowCodePage();
+}
+
+void TFormMain::FilesChanged() {
+    FillFileList();
+    SetStatusText(ProjectSummaryText());
+    // The diagnostics name files by their place in the list.
+    CodeChecker->Refresh();
 }
 
 QString TFormMain::ProjectFolder() const {
@@ -484,6 +535,7 @@ void TFormMain::ApplyPageRule() {
     CurrentPage = 0;
     ItmEdit1->menuAction()->setVisible(false);
     ItmEdit2->menuAction()->setVisible(false);
+    ItmEdit3->menuAction()->setVisible(false);
 }
 
 bool TFormMain::OnPage(int Page) const {
@@ -542,8 +594,6 @@ void TFormMain::ClearFileList() {
     Project.Files.clear();
     ListFiles->clear();
     ListFilesSelectItem(false);
-    Removals_.clear();
-    ItmUndoRemove->setEnabled(false);
     ItmRemoveAllFiles->setEnabled(false);
     SetSaved(false);
     SetStatusText(ProjectSummaryText());
@@ -556,60 +606,17 @@ void TFormMain::RemoveSelectedFiles() {
     RemoveFiles(Rows);
 }
 
-void TFormMain::SetCodeLines(const LineList& Lines) {
-    // Line by line in one edit block: the editor's own Undo takes it back in one step, and the
-    // caret and the view stay where they were.
-    QTextCursor Edit(RichCode->document());
-    Edit.beginEditBlock();
-    QTextBlock Block = RichCode->document()->begin();
-    for (std::size_t n = 0; n < Lines.size() && Block.isValid(); ++n, Block = Block.next()) {
-        const QString Line = QString::fromStdString(Lines[n]);
-        if (Block.text() == Line) continue;
-        QTextCursor At(Block);
-        At.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        At.insertText(Line);
-    }
-    Edit.endEditBlock();
-}
-
 void TFormMain::RemoveFiles(const std::vector<int>& Rows) {
     if (Rows.empty()) {
         ItmRemoveAllFiles->setEnabled(!Project.Files.empty());
         return;
     }
-    TRemoval Removal;
-    Removal.OldCount = Project.Files.size();
-    std::vector<int> NewIndex(Project.Files.size());
-    std::vector<TFile> Kept;
-    Kept.reserve(Project.Files.size() - Rows.size());
-    std::size_t Next = 0;
-    for (std::size_t i = 0; i < Project.Files.size(); ++i) {
-        if (Next < Rows.size() && static_cast<std::size_t>(Rows[Next]) == i) {
-            ++Next;
-            NewIndex[i] = -1;
-            Removal.Files.emplace_back(static_cast<int>(i), std::move(Project.Files[i]));
-        } else {
-            NewIndex[i] = static_cast<int>(Kept.size());
-            Kept.push_back(std::move(Project.Files[i]));
-        }
-    }
-    Project.Files = std::move(Kept);
-    FillFileList();
-
-    Removal.CodeBefore = CodeLines();
-    TFileIndexRemap Remap = RemapFileIndexes(Removal.CodeBefore, NewIndex);
-    if (Remap.Changed) SetCodeLines(Remap.Lines);
-    Removal.CodeAfter = CodeLines();
+    const TFileIndexRemap Remap = Document->RemoveFiles(Rows);
     QStringList Gone;
-    for (int Line : Remap.GoneLines) {
-        const std::string& Comment = Remap.Lines[static_cast<std::size_t>(Line - 1)];
-        Removal.Gone.emplace_back(Comment, Removal.CodeBefore[static_cast<std::size_t>(Line - 1)]);
-        Gone << QStringLiteral("line %1: %2").arg(Line).arg(QString::fromStdString(LineOfGoneFile(Comment)));
-    }
-    Removals_.push_back(std::move(Removal));
-    ItmUndoRemove->setEnabled(true);
-    SetSaved(false);
-    SetStatusText(ProjectSummaryText());
+    for (int Line : Remap.GoneLines)
+        Gone << QStringLiteral("line %1: %2")
+                    .arg(Line)
+                    .arg(QString::fromStdString(LineOfGoneFile(Remap.Lines[static_cast<std::size_t>(Line - 1)])));
     if (!Gone.isEmpty()) {
         constexpr int kShown = 12;
         const qsizetype More = Gone.size() - kShown;
@@ -622,43 +629,15 @@ void TFormMain::RemoveFiles(const std::vector<int>& Rows) {
     }
 }
 
-void TFormMain::UndoRemoveFiles() {
-    if (Removals_.empty()) return;
-    TRemoval Removal = std::move(Removals_.back());
-    Removals_.pop_back();
-    ItmUndoRemove->setEnabled(!Removals_.empty());
-
-    std::vector<int> Removed;
-    for (const auto& [Row, File] : Removal.Files) Removed.push_back(Row);
-    std::vector<TFile> Files;
-    Files.reserve(Removal.OldCount);
-    std::size_t Next = 0, Kept = 0;
-    for (std::size_t i = 0; i < Removal.OldCount; ++i) {
-        if (Next < Removal.Files.size() && static_cast<std::size_t>(Removal.Files[Next].first) == i)
-            Files.push_back(std::move(Removal.Files[Next++].second));
-        else
-            Files.push_back(std::move(Project.Files[Kept++]));
-    }
-    Project.Files = std::move(Files);
-    FillFileList();
-
-    const LineList Code = CodeLines();
-    if (Code == Removal.CodeAfter) {
-        SetCodeLines(Removal.CodeBefore);
-    } else {
-        // The script was edited since: the moved indexes move back and the lines made comments by
-        // this removal come back where they still stand.
-        TFileIndexRemap Back = RemapFileIndexes(Code, RestoredIndexes(Removed, Removal.OldCount));
-        for (std::string& Line : Back.Lines)
-            for (const auto& [Comment, Original] : Removal.Gone)
-                if (Line == Comment) {
-                    Line = Original;
-                    break;
-                }
-        SetCodeLines(Back.Lines);
-    }
-    SetSaved(false);
-    SetStatusText(ProjectSummaryText());
+void TFormMain::MoveSelectedFiles(int By) {
+    std::vector<int> Rows;
+    for (int i = 0; i < ListFiles->topLevelItemCount(); ++i)
+        if (ListFiles->topLevelItem(i)->isSelected()) Rows.push_back(i);
+    if (!Document->MoveFiles(Rows, By)) return;
+    // The moved rows stay selected, so that the key can be pressed again.
+    for (int Row : Rows) ListFiles->topLevelItem(Row + By)->setSelected(true);
+    ListFiles->setCurrentItem(ListFiles->topLevelItem(By < 0 ? Rows.front() + By : Rows.back() + By),
+                              0, QItemSelectionModel::NoUpdate);
 }
 
 void TFormMain::AddFilesFromDialog() {
@@ -666,7 +645,7 @@ void TFormMain::AddFilesFromDialog() {
     if (Paths.isEmpty()) return;
     // A file that cannot be added keeps none of the others out; the refused ones are named after.
     QStringList Refused;
-    QList<QTreeWidgetItem*> Rows;
+    std::vector<TFile> Added;
     for (const QString& Path : Paths) {
         if (const auto NotHeld = PathNotHeld(Path.toStdString(), Project.CodePage)) {
             Refused << QStringLiteral("Cannot add file \"%1\": %2.").arg(Path, Q(*NotHeld));
@@ -682,18 +661,9 @@ void TFormMain::AddFilesFromDialog() {
             Refused << QStringLiteral("The file \"%1\" is too large (4 GiB or more).").arg(Path);
             continue;
         }
-        TFile Record{Path.toStdString(), File.size()};
-        Rows << NewFileRow(Record, QString::number(Project.Files.size()));
-        Project.Files.push_back(std::move(Record));
+        Added.push_back(TFile{Path.toStdString(), File.size()});
     }
-    ListFiles->addTopLevelItems(Rows);
-    // Positions after the added files moved nothing, but a removal undone now would.
-    Removals_.clear();
-    ItmUndoRemove->setEnabled(false);
-    ItmRemoveAllFiles->setEnabled(!Project.Files.empty());
-    FitFileColumns();
-    SetSaved(false);
-    SetStatusText(ProjectSummaryText());
+    Document->AddFiles(std::move(Added));
     if (Refused.size() == 1) {
         Ui_.GeneralError(this, Refused.constFirst());
     } else if (!Refused.isEmpty()) {
@@ -711,17 +681,17 @@ void TFormMain::AddDroppedFiles(const QStringList& Paths) {
 
 void TFormMain::NewProject() {
     ClearFileList();
-    RichCode->setPlainText(ToEditorText(Project.DefaultCode));
+    Document->ResetCode(ToEditorText(Project.DefaultCode));
     Project.Active = false;
     PageControl->setCurrentIndex(0);
     ShowNoProject();
-    SetSaved(true);
     SetStatusText(QString());
     ClearTitleImage();
     Project.TitleImagePath = kNoTitleImage;
     Project.TitleImageSize = 0;
     Project.IconPath.clear();
     Disk_ = TDiskState{};
+    Document->ResetHistory(true);
 
     if (Ui_.ShowModal(*FormNewProject_) != QDialog::Accepted) return;
 
@@ -731,34 +701,27 @@ void TFormMain::NewProject() {
     Project.Active = true;
     ShowPages();
 
-    Project.ModName = FormNewProject_->EditModName->text().toStdString();
-    Project.AuthorName = FormNewProject_->EditAuthorName->text().toStdString();
-    Project.ModInfo = FormNewProject_->ModInfoText().toStdString();
+    const QString Name = FormNewProject_->EditModName->text();
+    const QString Author = FormNewProject_->EditAuthorName->text();
+    const std::string ModInfo = FormNewProject_->ModInfoText().toStdString();
+    const QString Info = ToEditorText(ModInfo);
+    // Filling the fields is a change only where they held something else; there is nothing
+    // before the new project to undo.
+    const bool Changed = EditModName->text() != Name || EditAuthorName->text() != Author ||
+                         MemoModInfo->toPlainText() != Info;
+    Project.ModName = Name.toStdString();
+    Project.AuthorName = Author.toStdString();
     Project.TitleImagePath = FormNewProject_->TitleImagePath.toStdString();
     Project.TitleImageSize = FormNewProject_->TitleImageSize;
     ShowTitleImageState();
-
-    // Filling the controls is an edit only where the text differs from what they held.
-    const QString Info = ToEditorText(Project.ModInfo);
-    const std::string ModInfo = Project.ModInfo;
-    EditModName->setText(QString::fromStdString(Project.ModName));
-    EditAuthorName->setText(QString::fromStdString(Project.AuthorName));
-    if (MemoModInfo->toPlainText() != Info) MemoModInfo->setPlainText(Info);
+    EditModName->setText(Name);
+    EditAuthorName->setText(Author);
+    if (MemoModInfo->toPlainText() != Info) Document->ResetInfo(Info);
     Project.ModInfo = ModInfo;
 
     Project.ProjectPath = kUntitled;
-    SetCaption();
+    Document->ResetHistory(!Changed);
     SetStatusText(Q(ProjectText::NewProjectStatus));
-}
-
-void TFormMain::LeaveFailedOpen() {
-    // Work goes on as with no project: the file that failed can never be saved over by accident.
-    Project.Active = false;
-    Disk_ = TDiskState{};
-    Project.ProjectPath.clear();
-    ShowNoProject();
-    PanelNone->setText(Q(kNoProjectCaption));
-    SetSaved(true);
 }
 
 void TFormMain::OpenProject() {
@@ -769,52 +732,48 @@ void TFormMain::OpenProject() {
 }
 
 void TFormMain::OpenProjectFile(const QString& Path) {
-    ClearFileList();
+    // The open project stays until the file has proved to be a project: one that fails leaves the
+    // author's work as it was.
+    const bool WasShown = !PageControl->isHidden();
     ShowNoProject();
-    // What was known of the previous file says nothing of this one. The window may be activated
-    // while the file is read below (another program's window closing hands activation back), and
-    // its check would compare this path with the other file's contents.
-    Disk_ = TDiskState{};
-    Project.ProjectPath = Path.toStdString();
-    SetStatusText(QString());
     PanelNone->setText(Q(ProjectText::ReadingFile));
     QApplication::processEvents();
+    auto Refuse = [&](const QString& Message, bool FileError) {
+        PanelNone->setText(Q(kNoProjectCaption));
+        if (WasShown) ShowPages();
+        ForgetProject(Path);
+        if (FileError)
+            Ui_.GeneralError(this, Message);
+        else
+            Ui_.Message(this, Message);
+    };
 
     QFile File(Path);
     if (!File.open(QIODevice::ReadOnly)) {
-        const QString Reason = File.errorString();
-        LeaveFailedOpen();
-        ForgetProject(Path);
-        Ui_.GeneralError(this, QStringLiteral("Cannot open file \"%1\". %2").arg(Path, Reason));
+        Refuse(QStringLiteral("Cannot open file \"%1\". %2").arg(Path, File.errorString()), true);
         return;
     }
     const QByteArray Raw = File.readAll();
     File.close();
-    RememberDiskState(Path, Raw);
-    ClearTitleImage();
-    Project.TitleImagePath = kNoTitleImage;
-    Project.TitleImageSize = 0;
-
     const ProjectFileContents Contents =
         DecodeProjectFile(ByteView(reinterpret_cast<const std::uint8_t*>(Raw.constData()), Raw.size()));
-    PanelNone->setText(Q(kNoProjectCaption));
     if (Contents.State == ProjectFileState::Undecodable) {
-        ForgetProject(Path);
-        Ui_.Message(this, Q(ProjectText::Corrupt));
-        Ui_.Restart();
+        Refuse(Q(ProjectText::Corrupt), false);
         return;
     }
     if (Contents.State == ProjectFileState::NotValid) {
-        SetSaved(true);
-        ForgetProject(Path);
-        Ui_.Message(this, Q(ProjectText::NotValid));
-        LeaveFailedOpen();
+        Refuse(Q(ProjectText::NotValid), false);
         return;
     }
     PanelNone->setText(Q(ProjectText::ReadingData));
     QApplication::processEvents();
     const ParsedProject& Parsed = Contents.Parsed;
 
+    ClearFileList();
+    Project.ProjectPath = Path.toStdString();
+    RememberDiskState(Path, Raw);
+    SetStatusText(QString());
+    ClearTitleImage();
     Project.ModName = Parsed.ModName;
     Project.AuthorName = Parsed.AuthorName;
     Project.TitleImagePath = Parsed.TitleImagePath;
@@ -851,6 +810,7 @@ void TFormMain::OpenProjectFile(const QString& Path) {
             }
         }
     }
+    ShowTitleImageState();
 
     QStringList Missing;
     for (const std::string& FilePath : Parsed.FilePaths) {
@@ -867,13 +827,10 @@ void TFormMain::OpenProjectFile(const QString& Path) {
         Project.Files.push_back(TFile{FilePath, Size});
     }
 
-    RichCode->clear();
-    RichCode->setPlainText(ToEditorText(Parsed.CodeText));
-
+    Document->ResetCode(ToEditorText(Parsed.CodeText));
     QStringList InfoLines;
     for (const std::string& Line : Parsed.ModInfoLines) InfoLines << QString::fromStdString(Line);
-    MemoModInfo->clear();
-    MemoModInfo->setPlainText(InfoLines.join('\n'));
+    Document->ResetInfo(InfoLines.join('\n'));
     Project.ModInfo = FromEditorText(MemoModInfo->toPlainText());
 
     Project.IconPath = Parsed.IconPath;
@@ -881,7 +838,7 @@ void TFormMain::OpenProjectFile(const QString& Path) {
     Project.Active = true;
     PageControl->setCurrentIndex(0);
     ShowPages();
-    SetSaved(true);
+    Document->ResetHistory(true);
     SetStatusText(ProjectSummaryText());
     PanelNone->setText(Q(kNoProjectCaption));
     ListFiles->setFocus();
@@ -1091,15 +1048,54 @@ void TFormMain::ItmEdit2Click() {
 }
 
 void TFormMain::ItmUndoClick() {
-    if (OnPage(1)) RichCode->undo();
+    if (Project.Active) Document->UndoStack->undo();
 }
 
 void TFormMain::ItmRedoClick() {
-    if (OnPage(1)) RichCode->redo();
+    if (Project.Active) Document->UndoStack->redo();
 }
 
-void TFormMain::ItmUndoRemoveClick() {
-    if (OnPage(0)) UndoRemoveFiles();
+void TFormMain::ItmMoveUpClick() {
+    if (OnPage(0)) MoveSelectedFiles(-1);
+}
+
+void TFormMain::ItmMoveDownClick() {
+    if (OnPage(0)) MoveSelectedFiles(1);
+}
+
+bool TFormMain::RouteUndoKey(QEvent* Event) {
+    if (Event->type() != QEvent::ShortcutOverride && Event->type() != QEvent::KeyPress) return false;
+    const auto* Key = static_cast<QKeyEvent*>(Event);
+    const bool Undo = Key->matches(QKeySequence::Undo);
+    const bool Redo = Key->matches(QKeySequence::Redo) ||
+                      (Key->key() == Qt::Key_Y && Key->modifiers() == Qt::ControlModifier);
+    if (!Undo && !Redo) return false;
+    // The editor claims the key first, so that it comes as a key press, which is taken here
+    // before the editor's own undo sees it.
+    if (Event->type() == QEvent::ShortcutOverride) {
+        Event->accept();
+        return true;
+    }
+    if (Undo)
+        ItmUndoClick();
+    else
+        ItmRedoClick();
+    return true;
+}
+
+void TFormMain::ShowEditorMenu(QWidget* Editor, QMenu* Menu, const QPoint& At) {
+    // The editor's own entries would undo its text alone, behind the project's back.
+    for (QAction* Entry : Menu->actions()) {
+        if (Entry->objectName() == QLatin1String("edit-undo"))
+            Menu->insertAction(Entry, ItmUndo);
+        else if (Entry->objectName() == QLatin1String("edit-redo"))
+            Menu->insertAction(Entry, ItmRedo);
+        else
+            continue;
+        Menu->removeAction(Entry);
+    }
+    Menu->exec(Editor->mapToGlobal(At));
+    delete Menu;
 }
 
 void TFormMain::ItmScriptHelpClick() {
@@ -1157,6 +1153,7 @@ void TFormMain::ItmReplaceClick() {
     FindMatchCase_ = MatchCase;
     const QTextDocument::FindFlags Flags(MatchCase ? QTextDocument::FindCaseSensitively : 0);
     int Count = 0;
+    Document->NameNextCodeStep(tr("replace"));
     QTextCursor Edit(RichCode->document());
     Edit.beginEditBlock();
     QTextCursor Hit = RichCode->document()->find(Find, 0, Flags);
@@ -1166,6 +1163,7 @@ void TFormMain::ItmReplaceClick() {
         Hit = RichCode->document()->find(Find, Hit.position(), Flags);
     }
     Edit.endEditBlock();
+    Document->NameNextCodeStep(QString());
     Ui_.Message(this, QStringLiteral("%1 occurrence(s) replaced.").arg(Count), MsgIcon::Information);
 }
 
@@ -1183,7 +1181,9 @@ void TFormMain::ItmAddCommandClick() {
     if (Ui_.ShowModal(*FormAddCommand_) != QDialog::Accepted) return;
     QTextCursor At = RichCode->textCursor();
     At.movePosition(QTextCursor::StartOfBlock);
+    Document->NameNextCodeStep(tr("add command"));
     At.insertText(FormAddCommand_->CommandLine + QLatin1Char('\n'));
+    Document->NameNextCodeStep(QString());
 }
 
 void TFormMain::ItmAboutClick() { Ui_.ShowModal(*FormAbout_); }
@@ -1200,12 +1200,10 @@ void TFormMain::PageFilesShow() {
     CurrentPage = 0;
     ItmEdit1->menuAction()->setVisible(true);
     ItmEdit2->menuAction()->setVisible(false);
+    ItmEdit3->menuAction()->setVisible(false);
     ItmRemoveFile->setShortcut(QKeySequence(Qt::Key_Delete));
-    // Ctrl+A is the file list's own; Ctrl+Z undoes a removal of files here.
+    // Ctrl+A is the file list's own.
     ItmSelectAll->setShortcut(QKeySequence());
-    ItmUndo->setShortcut(QKeySequence());
-    ItmRedo->setShortcut(QKeySequence());
-    ItmUndoRemove->setShortcut(QKeySequence::Undo);
 }
 
 void TFormMain::PageCodeShow() {
@@ -1214,46 +1212,42 @@ void TFormMain::PageCodeShow() {
     CodeChecker->Refresh();
     ItmEdit1->menuAction()->setVisible(false);
     ItmEdit2->menuAction()->setVisible(true);
+    ItmEdit3->menuAction()->setVisible(false);
     // No shortcut at all, so that Delete reaches the editor.
     ItmRemoveFile->setShortcut(QKeySequence());
-    ItmUndoRemove->setShortcut(QKeySequence());
     ItmSelectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    ItmUndo->setShortcut(QKeySequence::Undo);
-    ItmRedo->setShortcut(QKeySequence::Redo);
 }
 
 void TFormMain::PageInfoShow() {
     CurrentPage = 2;
     ItmEdit1->menuAction()->setVisible(false);
     ItmEdit2->menuAction()->setVisible(false);
+    ItmEdit3->menuAction()->setVisible(true);
 }
 
-void TFormMain::ListFilesSelectItem(bool Selected) { ItmRemoveFile->setEnabled(Selected); }
+void TFormMain::ListFilesSelectItem(bool Selected) {
+    ItmRemoveFile->setEnabled(Selected);
+    ItmMoveUp->setEnabled(Selected);
+    ItmMoveDown->setEnabled(Selected);
+}
 
 void TFormMain::RichCodeChange() {
-    SetSaved(false);
+    // Saved or not is the history's to say; a change of the code shows in the summary.
     if (Project.Active) SetStatusText(ProjectSummaryText());
 }
 
-void TFormMain::EditModNameChange() {
-    Project.ModName = EditModName->text().toStdString();
-    SetSaved(false);
-}
+void TFormMain::EditModNameChange() { Document->SetModName(EditModName->text().toStdString()); }
 
-void TFormMain::EditAuthorNameChange() {
-    Project.AuthorName = EditAuthorName->text().toStdString();
-    SetSaved(false);
-}
+void TFormMain::EditAuthorNameChange() { Document->SetAuthorName(EditAuthorName->text().toStdString()); }
 
 void TFormMain::MemoModInfoChange() {
-    Project.ModInfo = FromEditorText(MemoModInfo->toPlainText());
-    SetSaved(false);
+    // The document keeps ModInfo with its text; nothing else follows from a change here.
 }
 
 void TFormMain::ImageTitleImgDblClick() {
     FormNewProject_->OpenDialog.Directory = ProjectFolder();
-    // A new picture is written with the next save, so it counts as a change like any edit.
-    if (FormNewProject_->LoadTitleImage(true)) SetSaved(false);
+    // A picture accepted there is a step of the project's history.
+    FormNewProject_->LoadTitleImage(true);
 }
 
 void TFormMain::ShowCodePage() {
@@ -1263,9 +1257,7 @@ void TFormMain::ShowCodePage() {
 
 void TFormMain::SetCompress(bool Compress) {
     CheckCompress->setChecked(Compress);
-    if (Compress == Project.Compress) return;
-    Project.Compress = Compress;
-    SetSaved(false);
+    Document->SetCompress(Compress);
 }
 
 void TFormMain::CheckCompressClick() { SetCompress(CheckCompress->isChecked()); }
@@ -1305,14 +1297,13 @@ void TFormMain::ComboCodePageChange() {
             ShowCodePage();
             return;
         }
-        for (QString& Text : Texts) Text = Q(CodePageToUtf8(*Utf8ToCodePage(Text.toStdString(), Project.CodePage), Chosen));
-        for (int i = 0; i < 2; ++i)
-            if (Lines[i]->text() != Texts[i]) Lines[i]->setText(Texts[i]);
-        for (int i = 0; i < 2; ++i)
-            if (Editors[i]->toPlainText() != Texts[2 + i]) Editors[i]->setPlainText(Texts[2 + i]);
+        std::vector<QString> Recoded;
+        for (const QString& Text : Texts)
+            Recoded.push_back(Q(CodePageToUtf8(*Utf8ToCodePage(Text.toStdString(), Project.CodePage), Chosen)));
+        Document->SetCodePage(Chosen, Recoded);
+        return;
     }
-    Project.CodePage = Chosen;
-    SetSaved(false);
+    Document->SetCodePage(Chosen);
 }
 
 QStringList TFormMain::RecentProjects() const {
@@ -1384,6 +1375,9 @@ void TFormMain::dropEvent(QDropEvent* Event) {
 }
 
 bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
+    if ((Watched == RichCode || Watched == MemoModInfo || Watched == EditModName || Watched == EditAuthorName) &&
+        RouteUndoKey(Event))
+        return true;
     if (Watched == ComboCodePage && Event->type() == QEvent::Wheel && !ComboCodePage->hasFocus()) {
         // The page scrolls on; the list is left as it is.
         Event->ignore();

@@ -127,12 +127,12 @@ bool TFormNewProject::LoadTitleImage(bool ForMainWindow) {
     TitleImagePath = Path;
     TitleImageSize = static_cast<std::int32_t>(std::min<qint64>(File.size(), std::numeric_limits<std::int32_t>::max()));
 
-    if (!ForMainWindow) Image->setPixmap(QPixmap::fromImage(Bitmap));
-    Main_.SetTitleImage(Bitmap);
     if (ForMainWindow) {
-        Main_.Project.TitleImagePath = TitleImagePath.toStdString();
-        Main_.Project.TitleImageSize = TitleImageSize;
+        Main_.Document->SetTitleImage(TitleImagePath.toStdString(), TitleImageSize, Bitmap);
+        return true;
     }
+    Image->setPixmap(QPixmap::fromImage(Bitmap));
+    Main_.SetTitleImage(Bitmap);
     return true;
 }
 
