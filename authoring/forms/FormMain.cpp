@@ -690,7 +690,7 @@ void TFormMain::NewProject() {
     Project.TitleImagePath = kNoTitleImage;
     Project.TitleImageSize = 0;
     Project.IconPath.clear();
-    Disk_ = TDiskState{};
+    Document->ForgetDisk();
     Document->ResetHistory(true);
 
     if (Ui_.ShowModal(*FormNewProject_) != QDialog::Accepted) return;
@@ -748,166 +748,70 @@ void TFormMain::OpenProjectFile(const QString& Path) {
             Ui_.Message(this, Message);
     };
 
-    QFile File(Path);
-    if (!File.open(QIODevice::ReadOnly)) {
-        Refuse(QStringLiteral("Cannot open file \"%1\". %2").arg(Path, File.errorString()), true);
+    const TProjectRead Read = ReadProjectFile(Path);
+    switch (Read.State) {
+    case TProjectRead::CannotOpen:
+        Refuse(QStringLiteral("Cannot open file \"%1\". %2").arg(Path, Read.Reason), true);
         return;
-    }
-    const QByteArray Raw = File.readAll();
-    File.close();
-    const ProjectFileContents Contents =
-        DecodeProjectFile(ByteView(reinterpret_cast<const std::uint8_t*>(Raw.constData()), Raw.size()));
-    if (Contents.State == ProjectFileState::Undecodable) {
-        Refuse(Q(ProjectText::Corrupt), false);
-        return;
-    }
-    if (Contents.State == ProjectFileState::NotValid) {
-        Refuse(Q(ProjectText::NotValid), false);
-        return;
+    case TProjectRead::Undecodable: Refuse(Q(ProjectText::Corrupt), false); return;
+    case TProjectRead::NotValid: Refuse(Q(ProjectText::NotValid), false); return;
+    case TProjectRead::Loaded: break;
     }
     PanelNone->setText(Q(ProjectText::ReadingData));
     QApplication::processEvents();
-    const ParsedProject& Parsed = Contents.Parsed;
 
-    ClearFileList();
-    Project.ProjectPath = Path.toStdString();
-    RememberDiskState(Path, Raw);
+    // From here the file is a project, and takes the place of the one open until now.
+    ListFiles->clear();
     SetStatusText(QString());
-    ClearTitleImage();
-    Project.ModName = Parsed.ModName;
-    Project.AuthorName = Parsed.AuthorName;
-    Project.TitleImagePath = Parsed.TitleImagePath;
-    Project.TitleImageSize = 0;
-    Project.CodePage = Parsed.CodePage;
-    Project.Compress = Parsed.Compress;
-    ShowCodePage();
-    EditModName->setText(QString::fromStdString(Project.ModName));
-    EditAuthorName->setText(QString::fromStdString(Project.AuthorName));
-
-    if (Project.TitleImagePath != kNoTitleImage) {
-        const QString ImagePath = QString::fromStdString(Project.TitleImagePath);
-        QFile ImageFile(ImagePath);
-        if (!QFileInfo(ImagePath).isFile()) {
-            Ui_.Message(this, Q(ProjectText::TitleNotFound));
-            Project.TitleImagePath = kNoTitleImage;
-        } else if (!ImageFile.open(QIODevice::ReadOnly)) {
-            Ui_.GeneralError(this, QStringLiteral("Cannot open file \"%1\". %2").arg(ImagePath, ImageFile.errorString()));
-            Project.TitleImagePath = kNoTitleImage;
-        } else {
-            QImageReader Reader(&ImageFile, "bmp");
-            const QImage Image = Reader.read();
-            if (Image.isNull()) {
-                Ui_.Message(this, Q(ProjectText::TitleNotBitmap));
-                ClearTitleImage();
-                Project.TitleImagePath = kNoTitleImage;
-            } else if (Image.width() != 314 || Image.height() != 71) {
-                Ui_.Message(this, Q(ProjectText::TitleWrongSize));
-                ClearTitleImage();
-                Project.TitleImagePath = kNoTitleImage;
-            } else {
-                SetTitleImage(Image);
-                Project.TitleImageSize = static_cast<std::int32_t>(ImageFile.size());
-            }
-        }
+    const TLoadReport Report = Document->Load(Path, Read);
+    for (const auto& [Message, FileError] : Report.Messages) {
+        if (FileError)
+            Ui_.GeneralError(this, Message);
+        else
+            Ui_.Message(this, Message);
     }
-    ShowTitleImageState();
-
-    QStringList Missing;
-    for (const std::string& FilePath : Parsed.FilePaths) {
-        const QString ModFilePath = QString::fromStdString(FilePath);
-        if (!QFileInfo(ModFilePath).isFile()) {
-            Missing << ModFilePath;
-            continue;
-        }
-        const qint64 Size = QFileInfo(ModFilePath).size();
-        if (static_cast<std::uint64_t>(Size) > kMaxBigFileSize) {
-            Missing << ModFilePath;
-            continue;
-        }
-        Project.Files.push_back(TFile{FilePath, Size});
-    }
-
-    Document->ResetCode(ToEditorText(Parsed.CodeText));
-    QStringList InfoLines;
-    for (const std::string& Line : Parsed.ModInfoLines) InfoLines << QString::fromStdString(Line);
-    Document->ResetInfo(InfoLines.join('\n'));
-    Project.ModInfo = FromEditorText(MemoModInfo->toPlainText());
-
-    Project.IconPath = Parsed.IconPath;
-    FillFileList();
     Project.Active = true;
     PageControl->setCurrentIndex(0);
     ShowPages();
-    Document->ResetHistory(true);
+    SetCaption();
     SetStatusText(ProjectSummaryText());
     PanelNone->setText(Q(kNoProjectCaption));
     ListFiles->setFocus();
     RememberProject(Path);
 
-    if (!Missing.isEmpty()) {
+    if (!Report.Missing.isEmpty()) {
         QStringList Lines{QStringLiteral("The following files were not added beacuse"),
                           QStringLiteral("they not exists on your compuer:"), QString()};
-        Lines << Missing;
+        Lines << Report.Missing;
         FormError_->ShowError(QStringLiteral("Error"), QStringLiteral("Could not add files"), Lines);
     }
 }
 
 bool TFormMain::WriteProject(const QString& Path) {
-    const QLocale Locale;
-    const QDateTime Now = QDateTime::currentDateTime();
-    const QString Stamp = Locale.toString(Now.date(), QLocale::ShortFormat) + QStringLiteral(", ") +
-                          Locale.toString(Now.time(), QLocale::LongFormat);
-    const Result<Bytes> Text = EncodeProjectFile(Project, CodeLines(), Stamp.toStdString());
-    if (!Text) {
+    const TWriteResult Written = Document->Write(Path);
+    switch (Written.State) {
+    case TWriteResult::Written: return true;
+    case TWriteResult::NotHeld:
         Ui_.Message(this, QStringLiteral("The project cannot be saved in %1:\r%2.\r\rChange the text or choose "
                                          "another code page on the Information page.")
-                              .arg(Q(CodePageName(Project.CodePage)), Q(Text.error().message)));
+                              .arg(Q(CodePageName(Project.CodePage)), Written.Reason));
         return false;
+    case TWriteResult::Failed: break;
     }
-    const QByteArray Encoded(reinterpret_cast<const char*>(Text->data()), static_cast<qsizetype>(Text->size()));
-    // Written beside and renamed over, so a failed save never leaves half a project file.
-    // Unbuffered: a buffered write that fails only when flushed at the commit (a full disk) would
-    // go unnoticed and the cut-off file would replace the good one.
-    QSaveFile File(Path);
-    if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || File.write(Encoded) != Encoded.size() ||
-        !File.flush() || !File.commit()) {
-        const QString Reason = File.errorString();
-        File.cancelWriting();
+    if (Written.Existed)
         Ui_.Message(this, QStringLiteral("The project could not be saved to \"%1\":\r%2\r\rThe file there was "
                                          "left as it was; the project is still unsaved.")
-                              .arg(Path, Reason));
-        return false;
-    }
-    RememberDiskState(Path, Encoded);
-    return true;
-}
-
-void TFormMain::RememberDiskState(const QString& Path, const QByteArray& Written) {
-    const QFileInfo Info(Path);
-    Disk_.Known = true;
-    Disk_.Size = Written.size();
-    Disk_.Modified = Info.lastModified();
-    Disk_.Hash = QCryptographicHash::hash(Written, QCryptographicHash::Sha256);
-    Disk_.Declined.clear();
+                              .arg(Path, Written.Reason));
+    else
+        Ui_.Message(this, tr("The project could not be saved to \"%1\":\r%2\r\rNo file was written there; the "
+                             "project is still unsaved. Try saving it in another folder or on another disk.")
+                              .arg(Path, Written.Reason));
+    return false;
 }
 
 bool TFormMain::CheckProjectFileOnDisk(bool Saving) {
-    if (!Project.Active || !Disk_.Known || AskingAboutDisk_) return true;
+    if (AskingAboutDisk_ || Document->CheckFileOnDisk(Saving) == TProjectDocument::DiskState::AsSeen) return true;
     const QString Path = QString::fromStdString(Project.ProjectPath);
-    const QFileInfo Info(Path);
-    // A file that is gone is written anew by the next save: nothing of anyone's is lost.
-    if (!Info.isFile()) return true;
-    if (Info.size() == Disk_.Size && Info.lastModified() == Disk_.Modified) return true;
-    QFile File(Path);
-    if (!File.open(QIODevice::ReadOnly)) return true;
-    const QByteArray Hash = QCryptographicHash::hash(File.readAll(), QCryptographicHash::Sha256);
-    if (Hash == Disk_.Hash) {
-        // Touched, not changed.
-        Disk_.Modified = Info.lastModified();
-        return true;
-    }
-    // A change the author already chose to leave is asked about again only when saving over it.
-    if (!Saving && Hash == Disk_.Declined) return true;
     AskingAboutDisk_ = true;
     const MsgAnswer Answer = Ui_.Message(
         this,
@@ -922,15 +826,10 @@ bool TFormMain::CheckProjectFileOnDisk(bool Saving) {
         OpenProjectFile(Path);
         return false;
     case MsgAnswer::Overwrite:
-        // What is shown here now differs from the file: it counts as unsaved until written.
-        Disk_.Size = Info.size();
-        Disk_.Modified = Info.lastModified();
-        Disk_.Hash = Hash;
-        Disk_.Declined.clear();
-        SetSaved(false);
+        Document->OverwriteDiskChange();
         return true;
     default:
-        Disk_.Declined = Hash;
+        Document->LeaveDiskChange();
         return false;
     }
 }

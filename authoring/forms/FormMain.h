@@ -238,7 +238,6 @@ private:
     bool RouteUndoKey(QEvent* Event);
     void ShowEditorMenu(QWidget* Editor, QMenu* Menu, const QPoint& At);
     void MoveSelectedFiles(int By);
-    void RememberDiskState(const QString& Path, const QByteArray& Written);
     void ShowTitleImageState();
 
     IUserInterface& Ui_;
@@ -252,14 +251,6 @@ private:
     QString FindText_;
     bool FindMatchCase_ = false;
 
-    // The project file as last read or written here.
-    struct TDiskState {
-        bool Known = false;
-        qint64 Size = 0;
-        QDateTime Modified;
-        QByteArray Hash;
-        QByteArray Declined; // the hash of a change the author chose to leave for now
-    } Disk_;
     bool AskingAboutDisk_ = false;
 
 public:

@@ -1,5 +1,13 @@
 #include "authoring/forms/ProjectDocument.h"
 
+#include "common/Package.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLocale>
+#include <QSaveFile>
 #include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -367,6 +375,152 @@ void TProjectDocument::SetCodePage(CodePageNumber Page, const std::vector<QStrin
     Push(new TChange(tr("change of the code page"), Set(Page), Set(Project.CodePage)));
     UndoStack->endMacro();
 }
+
+TProjectRead ReadProjectFile(const QString& Path) {
+    TProjectRead Out;
+    QFile File(Path);
+    if (!File.open(QIODevice::ReadOnly)) {
+        Out.Reason = File.errorString();
+        return Out;
+    }
+    Out.Raw = File.readAll();
+    ProjectFileContents Contents =
+        DecodeProjectFile(ByteView(reinterpret_cast<const std::uint8_t*>(Out.Raw.constData()), Out.Raw.size()));
+    switch (Contents.State) {
+    case ProjectFileState::Undecodable: Out.State = TProjectRead::Undecodable; break;
+    case ProjectFileState::NotValid: Out.State = TProjectRead::NotValid; break;
+    case ProjectFileState::Loaded:
+        Out.State = TProjectRead::Loaded;
+        Out.Parsed = std::move(Contents.Parsed);
+        break;
+    }
+    return Out;
+}
+
+TLoadReport TProjectDocument::Load(const QString& Path, const TProjectRead& Read) {
+    TLoadReport Report;
+    const ParsedProject& Parsed = Read.Parsed;
+    const bool Active = Project.Active;
+    const std::string DefaultCode = Project.DefaultCode;
+    Project = TProject{};
+    Project.Active = Active;
+    Project.DefaultCode = DefaultCode;
+    Project.ProjectPath = Path.toStdString();
+    RememberDisk(Path, Read.Raw);
+    Project.ModName = Parsed.ModName;
+    Project.AuthorName = Parsed.AuthorName;
+    Project.TitleImagePath = Parsed.TitleImagePath;
+    Project.CodePage = Parsed.CodePage;
+    Project.Compress = Parsed.Compress;
+    Project.IconPath = Parsed.IconPath;
+    TitleImage = QImage();
+
+    if (Project.TitleImagePath != kNoTitleImage) {
+        const QString ImagePath = QString::fromStdString(Project.TitleImagePath);
+        QFile ImageFile(ImagePath);
+        const QImage Image = ImageFile.open(QIODevice::ReadOnly) ? QImageReader(&ImageFile, "bmp").read() : QImage();
+        if (!QFileInfo(ImagePath).isFile())
+            Report.Messages.emplace_back(QString::fromUtf8(ProjectText::TitleNotFound.data(), static_cast<qsizetype>(ProjectText::TitleNotFound.size())), false);
+        else if (!ImageFile.isOpen())
+            Report.Messages.emplace_back(
+                QStringLiteral("Cannot open file \"%1\". %2").arg(ImagePath, ImageFile.errorString()), true);
+        else if (Image.isNull())
+            Report.Messages.emplace_back(QString::fromUtf8(ProjectText::TitleNotBitmap.data(), static_cast<qsizetype>(ProjectText::TitleNotBitmap.size())), false);
+        else if (Image.width() != 314 || Image.height() != 71)
+            Report.Messages.emplace_back(QString::fromUtf8(ProjectText::TitleWrongSize.data(), static_cast<qsizetype>(ProjectText::TitleWrongSize.size())), false);
+        else {
+            TitleImage = Image;
+            Project.TitleImageSize = static_cast<std::int32_t>(ImageFile.size());
+        }
+        if (TitleImage.isNull()) Project.TitleImagePath = kNoTitleImage;
+    }
+
+    for (const std::string& FilePath : Parsed.FilePaths) {
+        const QFileInfo ModFile(QString::fromStdString(FilePath));
+        if (!ModFile.isFile() || static_cast<std::uint64_t>(ModFile.size()) > kMaxBigFileSize) {
+            Report.Missing << ModFile.filePath();
+            continue;
+        }
+        Project.Files.push_back(TFile{FilePath, ModFile.size()});
+    }
+
+    ResetCode(ToEditorText(Parsed.CodeText));
+    QStringList InfoLines;
+    for (const std::string& Line : Parsed.ModInfoLines) InfoLines << QString::fromStdString(Line);
+    ResetInfo(InfoLines.join('\n'));
+    ResetHistory(true);
+    emit FieldsChanged();
+    emit FilesChanged();
+    return Report;
+}
+
+TWriteResult TProjectDocument::Write(const QString& Path) {
+    TWriteResult Out;
+    const QLocale Locale;
+    const QDateTime Now = QDateTime::currentDateTime();
+    const QString Stamp = Locale.toString(Now.date(), QLocale::ShortFormat) + QStringLiteral(", ") +
+                          Locale.toString(Now.time(), QLocale::LongFormat);
+    const Result<Bytes> Text = EncodeProjectFile(Project, CodeLines(), Stamp.toStdString());
+    if (!Text) {
+        Out.State = TWriteResult::NotHeld;
+        Out.Reason = QString::fromStdString(Text.error().message);
+        return Out;
+    }
+    const QByteArray Encoded(reinterpret_cast<const char*>(Text->data()), static_cast<qsizetype>(Text->size()));
+    Out.Existed = QFileInfo::exists(Path);
+    // Written beside and renamed over, so a failed save never leaves half a project file.
+    // Unbuffered: a buffered write that fails only when flushed at the commit (a full disk) would
+    // go unnoticed and the cut-off file would replace the good one.
+    QSaveFile File(Path);
+    if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || File.write(Encoded) != Encoded.size() ||
+        !File.flush() || !File.commit()) {
+        Out.State = TWriteResult::Failed;
+        Out.Reason = File.errorString();
+        File.cancelWriting();
+        return Out;
+    }
+    RememberDisk(Path, Encoded);
+    return Out;
+}
+
+void TProjectDocument::RememberDisk(const QString& Path, const QByteArray& Written) {
+    Disk_.Known = true;
+    Disk_.Size = Written.size();
+    Disk_.Modified = QFileInfo(Path).lastModified();
+    Disk_.Hash = QCryptographicHash::hash(Written, QCryptographicHash::Sha256);
+    Disk_.Declined.clear();
+}
+
+void TProjectDocument::ForgetDisk() { Disk_ = TDiskCopy{}; }
+
+TProjectDocument::DiskState TProjectDocument::CheckFileOnDisk(bool Saving) {
+    if (!Project.Active || !Disk_.Known) return DiskState::AsSeen;
+    const QString Path = QString::fromStdString(Project.ProjectPath);
+    const QFileInfo OnDisk(Path);
+    // A file that is gone is written anew by the next save: nothing of anyone's is lost.
+    if (!OnDisk.isFile()) return DiskState::AsSeen;
+    if (OnDisk.size() == Disk_.Size && OnDisk.lastModified() == Disk_.Modified) return DiskState::AsSeen;
+    QFile File(Path);
+    if (!File.open(QIODevice::ReadOnly)) return DiskState::AsSeen;
+    const QByteArray Hash = QCryptographicHash::hash(File.readAll(), QCryptographicHash::Sha256);
+    if (Hash == Disk_.Hash) {
+        // Touched, not changed.
+        Disk_.Modified = OnDisk.lastModified();
+        return DiskState::AsSeen;
+    }
+    // A change the author already chose to leave is asked about again only when saving over it.
+    if (!Saving && Hash == Disk_.Declined) return DiskState::AsSeen;
+    Seen_ = TDiskCopy{true, OnDisk.size(), OnDisk.lastModified(), Hash, {}};
+    return DiskState::Changed;
+}
+
+void TProjectDocument::OverwriteDiskChange() {
+    // What is shown here now differs from the file: it counts as unsaved until written.
+    Disk_ = Seen_;
+    SetSaved(false);
+}
+
+void TProjectDocument::LeaveDiskChange() { Disk_.Declined = Seen_.Hash; }
 
 void TProjectDocument::NameNextCodeStep(const QString& Name) { NextCodeStep_ = Name; }
 

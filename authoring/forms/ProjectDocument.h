@@ -1,7 +1,10 @@
 #pragma once
 // The open project as a document without widgets: its fields, its script and information texts,
 // and the one undo history every change goes through. The main window's pages are views of it.
+#include <QByteArray>
+#include <QDateTime>
 #include <QImage>
+#include <QStringList>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -20,6 +23,28 @@ namespace pellix {
 // CR LF line breaks of the project's texts and the \n of Qt's editors.
 QString ToEditorText(const std::string& Text);
 std::string FromEditorText(const QString& Text);
+
+// What a project file holds, read before it may replace the open project.
+struct TProjectRead {
+    enum Outcome { CannotOpen, Undecodable, NotValid, Loaded } State = CannotOpen;
+    QString Reason; // why it could not be opened
+    ParsedProject Parsed;
+    QByteArray Raw;
+};
+TProjectRead ReadProjectFile(const QString& Path);
+
+// What taking over a project file left out, for the author.
+struct TLoadReport {
+    // Messages about the title picture, in order; true for a file-system error.
+    std::vector<std::pair<QString, bool>> Messages;
+    QStringList Missing; // listed files that do not exist (or are too large)
+};
+
+struct TWriteResult {
+    enum Outcome { Written, NotHeld, Failed } State = Written;
+    QString Reason;
+    bool Existed = false; // a file of that name was there before and is left as it was
+};
 
 class TProjectDocument : public QObject {
     Q_OBJECT
@@ -44,6 +69,21 @@ public:
     // True: the project as it stands is what was last written. False: unsaved, and no undo makes it
     // saved again.
     void SetSaved(bool Saved);
+
+    // Takes over a project read from Path: its fields, texts, the files that exist and a fit title
+    // picture; a new history, saved.
+    TLoadReport Load(const QString& Path, const TProjectRead& Read);
+    // Writes the project to Path, whole or not at all. Neither the project's path nor its saved
+    // state changes.
+    TWriteResult Write(const QString& Path);
+
+    // The project file as last read or written here, against what is on disk now.
+    enum class DiskState { AsSeen, Changed };
+    DiskState CheckFileOnDisk(bool Saving);
+    // After Changed: the author overwrites it (the project counts as unsaved) or leaves it for now.
+    void OverwriteDiskChange();
+    void LeaveDiskChange();
+    void ForgetDisk();
 
     // Every change below is one step of the undo history.
     void AddFiles(std::vector<TFile> Files);
@@ -77,6 +117,17 @@ private:
     // Replaces the script's lines that differ, as one step of its own undo.
     void ApplyCodeLines(const LineList& Lines);
     void SyncSaved();
+
+    void RememberDisk(const QString& Path, const QByteArray& Written);
+
+    struct TDiskCopy {
+        bool Known = false;
+        qint64 Size = 0;
+        QDateTime Modified;
+        QByteArray Hash;
+        QByteArray Declined; // the hash of a change the author chose to leave for now
+    } Disk_;
+    TDiskCopy Seen_; // the change found by the last check
 
     bool Applying_ = false; // a command is changing a text: its steps are the command's
     bool Resetting_ = false;

@@ -1,6 +1,8 @@
 // The project document on its own, without a window: one history for files, script, fields and
 // settings, and saved exactly when that history stands where it was last written.
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -186,6 +188,61 @@ private slots:
         Doc->Code->setPlainText(QStringLiteral("replaced"));
         QCOMPARE(Doc->UndoStack->count(), 0);
         QVERIFY(!Doc->Project.Saved);
+    }
+
+    // Written and read back whole; a file listed but gone is reported and left out; a failed write
+    // says whether a file was there.
+    void writesReadsAndWatchesItsFile() {
+        QTemporaryDir Dir;
+        QVERIFY(Dir.isValid());
+        const QString Mod = Dir.filePath(QStringLiteral("car.dff"));
+        const QString Gone = Dir.filePath(QStringLiteral("gone.txd"));
+        for (const QString& Name : {Mod, Gone}) {
+            QFile F(Name);
+            QVERIFY(F.open(QIODevice::WriteOnly));
+            F.write("12345");
+        }
+        Doc->AddFiles({TFile{Mod.toStdString(), 5}, TFile{Gone.toStdString(), 5}});
+        Doc->SetModName("Car");
+        Doc->ResetInfo(QStringLiteral("Fast\ncar"));
+        Doc->ResetCode(QStringLiteral("addFile dir rep \"mods\", 0"));
+        Doc->SetCompress(false);
+        const QString Path = Dir.filePath(QStringLiteral("p.tbx"));
+        QCOMPARE(Doc->Write(Path).State, TWriteResult::Written);
+        QVERIFY(QFile::remove(Gone));
+
+        TProjectDocument Other;
+        const TProjectRead Read = ReadProjectFile(Path);
+        QCOMPARE(Read.State, TProjectRead::Loaded);
+        const TLoadReport Report = Other.Load(Path, Read);
+        QCOMPARE(Report.Missing, QStringList{Gone});
+        QCOMPARE(Other.Project.Files.size(), std::size_t{1});
+        QCOMPARE(Other.Project.ModName, std::string("Car"));
+        QCOMPARE(Other.Project.ModInfo, std::string("Fast\r\ncar"));
+        QCOMPARE(Other.Code->toPlainText(), QStringLiteral("addFile dir rep \"mods\", 0"));
+        QVERIFY(!Other.Project.Compress);
+        QVERIFY(Other.Project.Saved);
+        QCOMPARE(Other.UndoStack->count(), 0);
+
+        // Another program writes the file: seen once, left, and asked about again only on saving.
+        Other.Project.Active = true;
+        QCOMPARE(Other.CheckFileOnDisk(false), TProjectDocument::DiskState::AsSeen);
+        QFile Changed(Path);
+        QVERIFY(Changed.open(QIODevice::Append));
+        Changed.write("\r\n");
+        Changed.close();
+        QCOMPARE(Other.CheckFileOnDisk(false), TProjectDocument::DiskState::Changed);
+        Other.LeaveDiskChange();
+        QCOMPARE(Other.CheckFileOnDisk(false), TProjectDocument::DiskState::AsSeen);
+        QCOMPARE(Other.CheckFileOnDisk(true), TProjectDocument::DiskState::Changed);
+        Other.OverwriteDiskChange();
+        QVERIFY(!Other.Project.Saved);
+        QCOMPARE(Other.CheckFileOnDisk(true), TProjectDocument::DiskState::AsSeen);
+
+        QCOMPARE(ReadProjectFile(Dir.filePath(QStringLiteral("none.tbx"))).State, TProjectRead::CannotOpen);
+        const TWriteResult Failed = Doc->Write(Dir.filePath(QStringLiteral("no/such/folder/p.tbx")));
+        QCOMPARE(Failed.State, TWriteResult::Failed);
+        QVERIFY(!Failed.Existed);
     }
 };
 
