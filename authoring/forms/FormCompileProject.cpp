@@ -44,7 +44,7 @@ struct TFormCompileProject::TBuildRun {
 
 TFormCompileProject::TFormCompileProject(TFormMain& Main, IUserInterface& Ui)
     : TDialog(&Main), Main_(Main), Ui_(Ui) {
-    setWindowTitle(QStringLiteral("Compile project"));
+    setWindowTitle(tr("Compile project"));
     setFont(Main.font());
     setFixedSize(289, 374);
 
@@ -52,25 +52,25 @@ TFormCompileProject::TFormCompileProject(TFormMain& Main, IUserInterface& Ui)
         Widget->setGeometry(Left, Top, Width, Height);
         return Widget;
     };
-    Label1 = Place(new QLabel(QStringLiteral("This will compile the project and build an"), this), 8, 8, 273, 16);
-    Label2 = Place(new QLabel(QStringLiteral("exe-file that will be your installer."), this), 8, 24, 273, 16);
-    Label5 = Place(new QLabel(QStringLiteral("Choose an icon for your installer:"), this), 8, 48, 273, 16);
+    Label1 = Place(new QLabel(tr("This will compile the project and build an"), this), 8, 8, 273, 16);
+    Label2 = Place(new QLabel(tr("exe-file that will be your installer."), this), 8, 24, 273, 16);
+    Label5 = Place(new QLabel(tr("Choose an icon for your installer:"), this), 8, 48, 273, 16);
     PanelIcon = Place(new QFrame(this), 8, 68, 49, 49);
     PanelIcon->setFrameShape(QFrame::Panel);
     PanelIcon->setFrameShadow(QFrame::Sunken);
     ImageIcon = Place(new QLabel(PanelIcon), 8, 8, 32, 32);
     ImageIcon->setObjectName(QStringLiteral("ImageIcon"));
     ImageIcon->setAlignment(Qt::AlignCenter);
-    ButtonLoad = Place(new QPushButton(QStringLiteral("Load icon.."), this), 68, 72, 89, 25);
-    CheckCompress = Place(new QCheckBox(QStringLiteral("Compress the installer"), this), 68, 101, 213, 18);
+    ButtonLoad = Place(new QPushButton(tr("Load icon.."), this), 68, 72, 89, 25);
+    CheckCompress = Place(new QCheckBox(tr("Compress the installer"), this), 68, 101, 213, 18);
     CheckCompress->setObjectName(QStringLiteral("CheckCompress"));
-    Label3 = Place(new QLabel(QStringLiteral("Status:"), this), 8, 126, 273, 16);
+    Label3 = Place(new QLabel(tr("Status:"), this), 8, 126, 273, 16);
     MemoStatus = Place(new QPlainTextEdit(this), 8, 142, 273, 136);
     MemoStatus->setReadOnly(true);
     MemoStatus->setLineWrapMode(QPlainTextEdit::NoWrap);
     MemoStatus->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoStatus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Label4 = Place(new QLabel(QStringLiteral("Progress:"), this), 8, 286, 273, 16);
+    Label4 = Place(new QLabel(tr("Progress:"), this), 8, 286, 273, 16);
     ProgressBar = Place(new QProgressBar(this), 8, 302, 273, 22);
     ProgressBar->setRange(0, 100);
     ProgressBar->setValue(0);
@@ -82,16 +82,16 @@ TFormCompileProject::TFormCompileProject(TFormMain& Main, IUserInterface& Ui)
         Navy.setColor(QPalette::HighlightedText, Qt::white);
         ProgressBar->setPalette(Navy);
     }
-    ButtonCompile = Place(new QPushButton(QStringLiteral("&Compile"), this), 112, 340, 81, 25);
+    ButtonCompile = Place(new QPushButton(tr("&Compile"), this), 112, 340, 81, 25);
     ButtonCompile->setDefault(true);
     // Alt+C is Compile's; Close takes its o.
-    ButtonCancel = Place(new QPushButton(QStringLiteral("Cl&ose"), this), 200, 340, 81, 25);
+    ButtonCancel = Place(new QPushButton(tr("Cl&ose"), this), 200, 340, 81, 25);
 
-    SaveDialog.Title = QStringLiteral("Compile project");
-    SaveDialog.Filter = QStringLiteral("Program (*.exe)|*.exe");
+    SaveDialog.Title = tr("Compile project");
+    SaveDialog.Filter = tr("Program (*.exe)|*.exe");
     SaveDialog.DefaultSuffix = QStringLiteral("exe");
-    OpenDialog.Title = QStringLiteral("Load icon");
-    OpenDialog.Filter = QStringLiteral("Icons (*.ico)|*.ico");
+    OpenDialog.Title = tr("Load icon");
+    OpenDialog.Filter = tr("Icons (*.ico)|*.ico");
 
     const auto Default = DefaultIconFile();
     IconData.assign(Default.begin(), Default.end());
@@ -138,7 +138,7 @@ void TFormCompileProject::LoadProjectIcon() {
         if (!Data.empty() && TIconFile::FromBytes(Data).IsValid())
             IconData = std::move(Data);
         else
-            AddStatus(QStringLiteral("The project's icon \"%1\" cannot be read; the installer gets the default "
+            AddStatus(tr("The project's icon \"%1\" cannot be read; the installer gets the default "
                                      "icon.")
                           .arg(Path));
     }
@@ -170,12 +170,12 @@ void TFormCompileProject::ButtonLoadClick() {
     const QStringList Chosen = Ui_.OpenFiles(this, OpenDialog);
     if (Chosen.isEmpty()) return;
     if (const auto NotHeld = PathNotHeld(Chosen.constFirst().toStdString(), Main_.Project.CodePage)) {
-        Ui_.GeneralError(this, QStringLiteral("Cannot use the icon \"%1\": %2.").arg(Chosen.constFirst(), Q(*NotHeld)));
+        Ui_.GeneralError(this, tr("Cannot use the icon \"%1\": %2.").arg(Chosen.constFirst(), Q(*NotHeld)));
         return;
     }
     QFile File(Chosen.constFirst());
     if (!File.open(QIODevice::ReadOnly)) {
-        Ui_.GeneralError(this, QStringLiteral("Cannot open file \"%1\". %2").arg(File.fileName(), File.errorString()));
+        Ui_.GeneralError(this, tr("Cannot open file \"%1\". %2").arg(File.fileName(), File.errorString()));
         return;
     }
     const QByteArray Read = File.readAll();
@@ -232,12 +232,12 @@ bool TFormCompileProject::RefuseScript() {
     Known.CodePage = Main_.Project.CodePage;
     const std::vector<TDiagnostic> Refused = InstallerRefusals(Main_.CodeLines(), Known);
     if (Refused.empty()) return false;
-    QStringList Lines{QStringLiteral("Every installation would fail on these lines of the script:"), QString()};
+    QStringList Lines{tr("Every installation would fail on these lines of the script:"), QString()};
     for (const TDiagnostic& D : Refused) Lines << QString::fromStdString(FormatDiagnostic(D));
-    Lines << QString() << QStringLiteral("Correct them on the Code page; nothing was built.");
-    AddStatus(QStringLiteral("The installer would refuse %1 line(s) of the script; nothing was built.")
+    Lines << QString() << tr("Correct them on the Code page; nothing was built.");
+    AddStatus(tr("The installer would refuse %1 line(s) of the script; nothing was built.")
                   .arg(Refused.size()));
-    Main_.ErrorForm()->ShowError(QStringLiteral("Error"), QStringLiteral("Can't compile project."), Lines);
+    Main_.ErrorForm()->ShowError(tr("Error"), tr("Can't compile project."), Lines);
     return true;
 }
 
@@ -314,7 +314,7 @@ void TFormCompileProject::BuildEnded() {
     } else {
         ButtonCompile->setEnabled(true);
         if (!Run->Outcome) {
-            Ui_.GeneralError(this, QStringLiteral("The build ended without a result."));
+            Ui_.GeneralError(this, tr("The build ended without a result."));
         } else if (!IsRuntimeMissing(Run->Outcome->error())) {
             Ui_.GeneralError(this, QString::fromStdString(Run->Outcome->error().message));
         }

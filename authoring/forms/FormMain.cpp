@@ -1,4 +1,5 @@
 #include "authoring/forms/FormMain.h"
+#include "authoring/forms/Language.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,8 +73,9 @@ void FillCodePageCombo(QComboBox* Combo) {
 }
 
 QString CodePageHint() {
-    return QStringLiteral("The installer shows these texts in the player's Windows code page: choose the one "
-                          "your players use.");
+    return QCoreApplication::translate("pellix::TFormMain",
+                                       "The installer shows these texts in the player's Windows code page: "
+                                       "choose the one your players use.");
 }
 
 void TImage::mouseDoubleClickEvent(QMouseEvent* Event) {
@@ -91,9 +93,9 @@ TFormMain::TFormMain(IUserInterface& Ui)
     if (const QScreen* Screen = QApplication::primaryScreen())
         move(Screen->availableGeometry().center() - rect().center());
 
-    OpenDialog = {QStringLiteral("Open project"), QStringLiteral("Pellix Files (*.tbx)|*.tbx"), QStringLiteral("tbx"),
+    OpenDialog = {tr("Open project"), tr("Pellix Files (*.tbx)|*.tbx"), QStringLiteral("tbx"),
                   {}, false};
-    SaveDialog = {QStringLiteral("Save project"), QStringLiteral("Pellix Project File (*.tbx)|*.tbx"),
+    SaveDialog = {tr("Save project"), tr("Pellix Project File (*.tbx)|*.tbx"),
                   QStringLiteral("tbx"), {}, false};
 
     CreateControls();
@@ -138,8 +140,8 @@ void TFormMain::CreateControls() {
     ListFiles = new QTreeWidget(PageFiles);
     ListFiles->setObjectName(QStringLiteral("ListFiles"));
     ListFiles->setColumnCount(4);
-    ListFiles->setHeaderLabels({QStringLiteral("Index"), QStringLiteral("Filename"), QStringLiteral("Type"),
-                                QStringLiteral("Size")});
+    ListFiles->setHeaderLabels({tr("Index"), tr("Filename"), tr("Type"),
+                                tr("Size")});
     ListFiles->setObjectName(QStringLiteral("ListFiles"));
     // The path gives way, shortened in the middle where the folders are, so that Type and Size
     // stay in sight whatever the path's length.
@@ -159,7 +161,7 @@ void TFormMain::CreateControls() {
     ListFiles->header()->setSectionsMovable(false);
     ListFiles->viewport()->installEventFilter(this);
     FilesLayout->addWidget(ListFiles);
-    PageControl->addTab(PageFiles, QStringLiteral("   Files   "));
+    PageControl->addTab(PageFiles, tr("   Files   "));
 
     PageCode = new QWidget;
     auto* CodeLayout = new QVBoxLayout(PageCode);
@@ -190,7 +192,7 @@ void TFormMain::CreateControls() {
         Known.CodePage = Project.CodePage;
         return Known;
     });
-    PageControl->addTab(PageCode, QStringLiteral("   Code   "));
+    PageControl->addTab(PageCode, tr("   Code   "));
 
     PageInfo = new QWidget;
     auto* InfoLayout = new QGridLayout(PageInfo);
@@ -204,7 +206,7 @@ void TFormMain::CreateControls() {
     auto InfoGap = [&](int Height) { InfoLayout->setRowMinimumHeight(InfoRow++, Height); };
     auto InfoRowOf = [&](QWidget* Widget) { InfoLayout->addWidget(Widget, InfoRow++, 0); };
     InfoGap(16);
-    Label4 = new QLabel(QStringLiteral("Title image (314 * 71 pixels), doubleclick to change:"), PageInfo);
+    Label4 = new QLabel(tr("Title image (314 * 71 pixels), doubleclick to change:"), PageInfo);
     InfoRowOf(Label4);
     auto* TitleRow = new QWidget(PageInfo);
     auto* TitleRowLayout = new QHBoxLayout(TitleRow);
@@ -213,9 +215,9 @@ void TFormMain::CreateControls() {
     PanelTitleImg->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     PanelTitleImg->setFixedSize(316, 73);
     TitleRowLayout->addWidget(PanelTitleImg);
-    ButtonRemoveTitleImg = new QPushButton(QStringLiteral("Re&move"), TitleRow);
+    ButtonRemoveTitleImg = new QPushButton(tr("Re&move"), TitleRow);
     ButtonRemoveTitleImg->setObjectName(QStringLiteral("ButtonRemoveTitleImg"));
-    ButtonRemoveTitleImg->setToolTip(QStringLiteral("The installer shows no title picture"));
+    ButtonRemoveTitleImg->setToolTip(tr("The installer shows no title picture"));
     ButtonRemoveTitleImg->setEnabled(false);
     TitleRowLayout->addWidget(ButtonRemoveTitleImg, 0, Qt::AlignBottom);
     TitleRowLayout->addStretch(1);
@@ -224,21 +226,21 @@ void TFormMain::CreateControls() {
     ImageTitleImg->setObjectName(QStringLiteral("ImageTitleImg"));
     ImageTitleImg->setGeometry(1, 1, 314, 71);
     InfoGap(6);
-    Label1 = new QLabel(QStringLiteral("Mod name:"), PageInfo);
+    Label1 = new QLabel(tr("Mod name:"), PageInfo);
     InfoRowOf(Label1);
     EditModName = new QLineEdit(PageInfo);
     EditModName->setObjectName(QStringLiteral("EditModName"));
     EditModName->setMinimumWidth(313);
     InfoRowOf(EditModName);
     InfoGap(10);
-    Label2 = new QLabel(QStringLiteral("Author name:"), PageInfo);
+    Label2 = new QLabel(tr("Author name:"), PageInfo);
     InfoRowOf(Label2);
     EditAuthorName = new QLineEdit(PageInfo);
     EditAuthorName->setObjectName(QStringLiteral("EditAuthorName"));
     EditAuthorName->setMinimumWidth(313);
     InfoRowOf(EditAuthorName);
     InfoGap(10);
-    Label3 = new QLabel(QStringLiteral("Mod information:"), PageInfo);
+    Label3 = new QLabel(tr("Mod information:"), PageInfo);
     InfoRowOf(Label3);
     MemoModInfo = new QPlainTextEdit(PageInfo);
     MemoModInfo->setObjectName(QStringLiteral("MemoModInfo"));
@@ -253,7 +255,7 @@ void TFormMain::CreateControls() {
     InfoLayout->setRowStretch(InfoRow, 1);
     InfoRowOf(MemoModInfo);
     InfoGap(6);
-    LabelCodePage = new QLabel(QStringLiteral("Code page of the texts:"), PageInfo);
+    LabelCodePage = new QLabel(tr("Code page of the texts:"), PageInfo);
     InfoRowOf(LabelCodePage);
     ComboCodePage = new QComboBox(PageInfo);
     ComboCodePage->setObjectName(QStringLiteral("ComboCodePage"));
@@ -265,10 +267,10 @@ void TFormMain::CreateControls() {
     LabelCodePageHint = new QLabel(CodePageHint(), PageInfo);
     LabelCodePageHint->setWordWrap(true);
     InfoLayout->addWidget(LabelCodePageHint, InfoRow++, 0, 1, 2);
-    CheckCompress = new QCheckBox(QStringLiteral("Compress the installer"), PageInfo);
+    CheckCompress = new QCheckBox(tr("Compress the installer"), PageInfo);
     CheckCompress->setObjectName(QStringLiteral("CheckCompress"));
     InfoLayout->addWidget(CheckCompress, InfoRow++, 0, 1, 2);
-    PageControl->addTab(PageInfo, QStringLiteral("   Information   "));
+    PageControl->addTab(PageInfo, tr("   Information   "));
     PageControl->setCurrentIndex(0);
 
     connect(PageControl, &QTabWidget::currentChanged, this, &TFormMain::PageShown);
@@ -323,32 +325,32 @@ void TFormMain::CreateMenus() {
     QStyle* Style = style();
 
     // The access letters are marks on the captions, not part of them.
-    ItmFile = MainMenu->addMenu(QStringLiteral("&File"));
-    ItmNewProject = Item(ItmFile, "&New project", &TFormMain::ItmNewProjectClick, QKeySequence::New);
+    ItmFile = MainMenu->addMenu(tr("&File"));
+    ItmNewProject = Item(ItmFile, QT_TR_NOOP("&New project"), &TFormMain::ItmNewProjectClick, QKeySequence::New);
     ItmNewProject->setIcon(Style->standardIcon(QStyle::SP_FileIcon));
-    ItmOpenProject = Item(ItmFile, "&Open project..", &TFormMain::ItmOpenProjectClick, QKeySequence::Open);
+    ItmOpenProject = Item(ItmFile, QT_TR_NOOP("&Open project.."), &TFormMain::ItmOpenProjectClick, QKeySequence::Open);
     ItmOpenProject->setIcon(Style->standardIcon(QStyle::SP_DialogOpenButton));
     ItmFile->addSeparator();
-    ItmSaveProject = Item(ItmFile, "&Save project", &TFormMain::ItmSaveProjectClick, QKeySequence::Save);
+    ItmSaveProject = Item(ItmFile, QT_TR_NOOP("&Save project"), &TFormMain::ItmSaveProjectClick, QKeySequence::Save);
     ItmSaveProject->setIcon(Style->standardIcon(QStyle::SP_DialogSaveButton));
-    ItmSaveProjectAs = Item(ItmFile, "Save project &as..", &TFormMain::ItmSaveProjectAsClick,
+    ItmSaveProjectAs = Item(ItmFile, QT_TR_NOOP("Save project &as.."), &TFormMain::ItmSaveProjectAsClick,
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     ItmSaveProjectAs->setIcon(Style->standardIcon(QStyle::SP_DriveFDIcon));
     ItmFile->addSeparator();
-    ItmRecentProjects = ItmFile->addMenu(QStringLiteral("&Recent projects"));
+    ItmRecentProjects = ItmFile->addMenu(tr("&Recent projects"));
     ItmRecentProjects->setObjectName(QStringLiteral("ItmRecentProjects"));
     FillRecentMenu();
     ItmFile->addSeparator();
-    ItmCompileProject = Item(ItmFile, "&Compile project..", &TFormMain::ItmCompileProjectClick);
+    ItmCompileProject = Item(ItmFile, QT_TR_NOOP("&Compile project.."), &TFormMain::ItmCompileProjectClick);
     ItmCompileProject->setIcon(Style->standardIcon(QStyle::SP_MediaPlay));
     ItmFile->addSeparator();
-    ItmExit = Item(ItmFile, "E&xit", &TFormMain::ItmExitClick, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ItmExit = Item(ItmFile, QT_TR_NOOP("E&xit"), &TFormMain::ItmExitClick, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     // One Undo and one Redo for the whole project, the same on every page: each page's "Edit"
     // menu shows them.
-    ItmUndo = Item(nullptr, "&Undo", &TFormMain::ItmUndoClick, QKeySequence::Undo);
+    ItmUndo = Item(nullptr, QT_TR_NOOP("&Undo"), &TFormMain::ItmUndoClick, QKeySequence::Undo);
     ItmUndo->setEnabled(false);
-    ItmRedo = Item(nullptr, "&Redo", &TFormMain::ItmRedoClick, QKeySequence::Redo);
+    ItmRedo = Item(nullptr, QT_TR_NOOP("&Redo"), &TFormMain::ItmRedoClick, QKeySequence::Redo);
     ItmRedo->setShortcuts({QKeySequence(QKeySequence::Redo), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     ItmRedo->setEnabled(false);
     const QUndoStack* Stack = Document->UndoStack;
@@ -362,51 +364,54 @@ void TFormMain::CreateMenus() {
         ItmRedo->setText(Step.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(Step));
     });
 
-    ItmEdit1 = MainMenu->addMenu(QStringLiteral("&Edit"));
+    ItmEdit1 = MainMenu->addMenu(tr("&Edit"));
     ItmEdit1->addAction(ItmUndo);
     ItmEdit1->addAction(ItmRedo);
     ItmEdit1->addSeparator();
-    ItmAddFile = Item(ItmEdit1, "&Add file(s) to list..", &TFormMain::ItmAddFileClick);
-    ItmRemoveFile = Item(ItmEdit1, "&Remove selected files from list", &TFormMain::ItmRemoveFileClick,
+    ItmAddFile = Item(ItmEdit1, QT_TR_NOOP("&Add file(s) to list.."), &TFormMain::ItmAddFileClick);
+    ItmRemoveFile = Item(ItmEdit1, QT_TR_NOOP("&Remove selected files from list"), &TFormMain::ItmRemoveFileClick,
                          QKeySequence(Qt::Key_Delete));
     ItmRemoveFile->setEnabled(false);
     ItmEdit1->addSeparator();
-    ItmRemoveAllFiles = Item(ItmEdit1, "Remove a&ll files from list", &TFormMain::ItmRemoveAllFilesClick);
+    ItmRemoveAllFiles = Item(ItmEdit1, QT_TR_NOOP("Remove a&ll files from list"), &TFormMain::ItmRemoveAllFilesClick);
     ItmRemoveAllFiles->setEnabled(false);
     ItmEdit1->addSeparator();
-    ItmMoveUp = Item(ItmEdit1, "Move &up", &TFormMain::ItmMoveUpClick, QKeySequence(Qt::CTRL | Qt::Key_Up));
-    ItmMoveDown = Item(ItmEdit1, "Move &down", &TFormMain::ItmMoveDownClick, QKeySequence(Qt::CTRL | Qt::Key_Down));
+    ItmMoveUp = Item(ItmEdit1, QT_TR_NOOP("Move &up"), &TFormMain::ItmMoveUpClick, QKeySequence(Qt::CTRL | Qt::Key_Up));
+    ItmMoveDown = Item(ItmEdit1, QT_TR_NOOP("Move &down"), &TFormMain::ItmMoveDownClick, QKeySequence(Qt::CTRL | Qt::Key_Down));
     ItmMoveUp->setEnabled(false);
     ItmMoveDown->setEnabled(false);
     ItmEdit1->menuAction()->setVisible(false);
 
-    ItmEdit2 = MainMenu->addMenu(QStringLiteral("&Edit"));
+    ItmEdit2 = MainMenu->addMenu(tr("&Edit"));
     ItmEdit2->addAction(ItmUndo);
     ItmEdit2->addAction(ItmRedo);
     ItmEdit2->addSeparator();
-    ItmCut = Item(ItmEdit2, "Cu&t", &TFormMain::ItmCutClick, QKeySequence(Qt::CTRL | Qt::Key_X));
-    ItmCopy = Item(ItmEdit2, "&Copy", &TFormMain::ItmCopyClick, QKeySequence(Qt::CTRL | Qt::Key_C));
-    ItmPaste = Item(ItmEdit2, "&Paste", &TFormMain::ItmPasteClick, QKeySequence(Qt::CTRL | Qt::Key_V));
+    ItmCut = Item(ItmEdit2, QT_TR_NOOP("Cu&t"), &TFormMain::ItmCutClick, QKeySequence(Qt::CTRL | Qt::Key_X));
+    ItmCopy = Item(ItmEdit2, QT_TR_NOOP("&Copy"), &TFormMain::ItmCopyClick, QKeySequence(Qt::CTRL | Qt::Key_C));
+    ItmPaste = Item(ItmEdit2, QT_TR_NOOP("&Paste"), &TFormMain::ItmPasteClick, QKeySequence(Qt::CTRL | Qt::Key_V));
     ItmEdit2->addSeparator();
-    ItmFind = Item(ItmEdit2, "&Find..", &TFormMain::ItmFindClick, QKeySequence(Qt::CTRL | Qt::Key_F));
-    ItmFindNext = Item(ItmEdit2, "Find &next", &TFormMain::ItmFindNextClick, QKeySequence(Qt::Key_F3));
-    ItmReplace = Item(ItmEdit2, "R&eplace..", &TFormMain::ItmReplaceClick, QKeySequence(Qt::CTRL | Qt::Key_H));
+    ItmFind = Item(ItmEdit2, QT_TR_NOOP("&Find.."), &TFormMain::ItmFindClick, QKeySequence(Qt::CTRL | Qt::Key_F));
+    ItmFindNext = Item(ItmEdit2, QT_TR_NOOP("Find &next"), &TFormMain::ItmFindNextClick, QKeySequence(Qt::Key_F3));
+    ItmReplace = Item(ItmEdit2, QT_TR_NOOP("R&eplace.."), &TFormMain::ItmReplaceClick, QKeySequence(Qt::CTRL | Qt::Key_H));
     ItmEdit2->addSeparator();
-    ItmSelectAll = Item(ItmEdit2, "Select &all", &TFormMain::ItmSelectAllClick, QKeySequence(Qt::CTRL | Qt::Key_A));
+    ItmSelectAll = Item(ItmEdit2, QT_TR_NOOP("Select &all"), &TFormMain::ItmSelectAllClick, QKeySequence(Qt::CTRL | Qt::Key_A));
     ItmEdit2->addSeparator();
-    ItmAddCommand = Item(ItmEdit2, "Add co&mmand..", &TFormMain::ItmAddCommandClick, QKeySequence(Qt::Key_F2));
+    ItmAddCommand = Item(ItmEdit2, QT_TR_NOOP("Add co&mmand.."), &TFormMain::ItmAddCommandClick, QKeySequence(Qt::Key_F2));
     ItmEdit2->menuAction()->setVisible(false);
     connect(ItmEdit2, &QMenu::aboutToShow, this, &TFormMain::ItmEdit2Click);
 
-    ItmEdit3 = MainMenu->addMenu(QStringLiteral("&Edit"));
+    ItmEdit3 = MainMenu->addMenu(tr("&Edit"));
     ItmEdit3->addAction(ItmUndo);
     ItmEdit3->addAction(ItmRedo);
     ItmEdit3->menuAction()->setVisible(false);
 
-    ItmHelp = MainMenu->addMenu(QStringLiteral("&Help"));
-    ItmScriptHelp = Item(ItmHelp, "&Script language", &TFormMain::ItmScriptHelpClick, QKeySequence(Qt::Key_F1));
+    ItmView = MainMenu->addMenu(tr("&View"));
+    AddLanguageMenu(ItmView, this, Ui_);
+
+    ItmHelp = MainMenu->addMenu(tr("&Help"));
+    ItmScriptHelp = Item(ItmHelp, QT_TR_NOOP("&Script language"), &TFormMain::ItmScriptHelpClick, QKeySequence(Qt::Key_F1));
     ItmHelp->addSeparator();
-    ItmAbout = Item(ItmHelp, "&About..", &TFormMain::ItmAboutClick);
+    ItmAbout = Item(ItmHelp, QT_TR_NOOP("&About.."), &TFormMain::ItmAboutClick);
 }
 
 void TFormMain::FormCreate() {
@@ -614,15 +619,15 @@ void TFormMain::RemoveFiles(const std::vector<int>& Rows) {
     const TFileIndexRemap Remap = Document->RemoveFiles(Rows);
     QStringList Gone;
     for (int Line : Remap.GoneLines)
-        Gone << QStringLiteral("line %1: %2")
+        Gone << tr("line %1: %2")
                     .arg(Line)
                     .arg(QString::fromStdString(LineOfGoneFile(Remap.Lines[static_cast<std::size_t>(Line - 1)])));
     if (!Gone.isEmpty()) {
         constexpr int kShown = 12;
         const qsizetype More = Gone.size() - kShown;
-        if (More > 0) Gone = Gone.mid(0, kShown) << QStringLiteral("and %1 more").arg(More);
+        if (More > 0) Gone = Gone.mid(0, kShown) << tr("and %1 more").arg(More);
         Ui_.Message(this,
-                    QStringLiteral("These script lines installed a file you removed; they are comments now "
+                    tr("These script lines installed a file you removed; they are comments now "
                                    "(Undo brings files and lines back):\r") +
                         Gone.join(QLatin1Char('\r')),
                     MsgIcon::Information);
@@ -648,17 +653,17 @@ void TFormMain::AddFilesFromDialog() {
     std::vector<TFile> Added;
     for (const QString& Path : Paths) {
         if (const auto NotHeld = PathNotHeld(Path.toStdString(), Project.CodePage)) {
-            Refused << QStringLiteral("Cannot add file \"%1\": %2.").arg(Path, Q(*NotHeld));
+            Refused << tr("Cannot add file \"%1\": %2.").arg(Path, Q(*NotHeld));
             continue;
         }
         QFile File(Path);
         if (!File.open(QIODevice::ReadOnly)) {
-            Refused << QStringLiteral("Cannot open file \"%1\". %2").arg(Path, File.errorString());
+            Refused << tr("Cannot open file \"%1\". %2").arg(Path, File.errorString());
             continue;
         }
         // The installer counts a file's bytes in 32 bits; a larger file cannot be carried.
         if (static_cast<std::uint64_t>(File.size()) > kMaxBigFileSize) {
-            Refused << QStringLiteral("The file \"%1\" is too large (4 GiB or more).").arg(Path);
+            Refused << tr("The file \"%1\" is too large (4 GiB or more).").arg(Path);
             continue;
         }
         Added.push_back(TFile{Path.toStdString(), File.size()});
@@ -667,8 +672,8 @@ void TFormMain::AddFilesFromDialog() {
     if (Refused.size() == 1) {
         Ui_.GeneralError(this, Refused.constFirst());
     } else if (!Refused.isEmpty()) {
-        QStringList Lines{QStringLiteral("%1 files were not added:").arg(Refused.size()), QString()};
-        FormError_->ShowError(QStringLiteral("Error"), QStringLiteral("Could not add files"), Lines + Refused);
+        QStringList Lines{tr("%1 files were not added:").arg(Refused.size()), QString()};
+        FormError_->ShowError(tr("Error"), tr("Could not add files"), Lines + Refused);
     }
 }
 
@@ -751,7 +756,7 @@ void TFormMain::OpenProjectFile(const QString& Path) {
     const TProjectRead Read = ReadProjectFile(Path);
     switch (Read.State) {
     case TProjectRead::CannotOpen:
-        Refuse(QStringLiteral("Cannot open file \"%1\". %2").arg(Path, Read.Reason), true);
+        Refuse(tr("Cannot open file \"%1\". %2").arg(Path, Read.Reason), true);
         return;
     case TProjectRead::Undecodable: Refuse(Q(ProjectText::Corrupt), false); return;
     case TProjectRead::NotValid: Refuse(Q(ProjectText::NotValid), false); return;
@@ -780,10 +785,10 @@ void TFormMain::OpenProjectFile(const QString& Path) {
     RememberProject(Path);
 
     if (!Report.Missing.isEmpty()) {
-        QStringList Lines{QStringLiteral("The following files were not added beacuse"),
-                          QStringLiteral("they not exists on your compuer:"), QString()};
+        QStringList Lines{tr("The following files were not added beacuse"),
+                          tr("they not exists on your compuer:"), QString()};
         Lines << Report.Missing;
-        FormError_->ShowError(QStringLiteral("Error"), QStringLiteral("Could not add files"), Lines);
+        FormError_->ShowError(tr("Error"), tr("Could not add files"), Lines);
     }
 }
 
@@ -792,14 +797,14 @@ bool TFormMain::WriteProject(const QString& Path) {
     switch (Written.State) {
     case TWriteResult::Written: return true;
     case TWriteResult::NotHeld:
-        Ui_.Message(this, QStringLiteral("The project cannot be saved in %1:\r%2.\r\rChange the text or choose "
+        Ui_.Message(this, tr("The project cannot be saved in %1:\r%2.\r\rChange the text or choose "
                                          "another code page on the Information page.")
                               .arg(Q(CodePageName(Project.CodePage)), Written.Reason));
         return false;
     case TWriteResult::Failed: break;
     }
     if (Written.Existed)
-        Ui_.Message(this, QStringLiteral("The project could not be saved to \"%1\":\r%2\r\rThe file there was "
+        Ui_.Message(this, tr("The project could not be saved to \"%1\":\r%2\r\rThe file there was "
                                          "left as it was; the project is still unsaved.")
                               .arg(Path, Written.Reason));
     else
@@ -815,7 +820,7 @@ bool TFormMain::CheckProjectFileOnDisk(bool Saving) {
     AskingAboutDisk_ = true;
     const MsgAnswer Answer = Ui_.Message(
         this,
-        QStringLiteral("The project file \"%1\" was changed by another program since Pellix read or saved it.\r\r"
+        tr("The project file \"%1\" was changed by another program since Pellix read or saved it.\r\r"
                        "Reload it (the changes made here are lost), overwrite it with the project shown here, "
                        "or cancel?")
             .arg(Path),
@@ -1039,7 +1044,7 @@ void TFormMain::ItmFindNextClick() {
     RichCode->moveCursor(QTextCursor::Start);
     if (RichCode->find(FindText_, Flags)) return;
     RichCode->setTextCursor(Before);
-    Ui_.Message(this, QStringLiteral("Cannot find \"%1\".").arg(FindText_), MsgIcon::Information);
+    Ui_.Message(this, tr("Cannot find \"%1\".").arg(FindText_), MsgIcon::Information);
 }
 
 void TFormMain::ItmReplaceClick() {
@@ -1181,13 +1186,13 @@ void TFormMain::ComboCodePageChange() {
     if (!Fits(Chosen)) {
         if (!Fits(Project.CodePage)) {
             ShowCodePage();
-            Ui_.Message(this, QStringLiteral("The project's texts hold characters that neither %1 nor %2 can hold.")
+            Ui_.Message(this, tr("The project's texts hold characters that neither %1 nor %2 can hold.")
                                   .arg(Q(CodePageName(Project.CodePage)), Q(CodePageName(Chosen))));
             return;
         }
         // Every text changes at once: the author decides, not a slip of the mouse.
         if (Ui_.Message(this,
-                        QStringLiteral("%2 cannot hold the project's texts as they stand. Read their bytes "
+                        tr("%2 cannot hold the project's texts as they stand. Read their bytes "
                                        "as %2 instead?\r\rThis changes the name, author, information and "
                                        "script at once; it mends a project written on a system of another code "
                                        "page. Undo by choosing %1 again.")

@@ -120,6 +120,7 @@ public:
     QAction* ItmAddCommand = nullptr;
     // The Information page's: only the project's Undo and Redo.
     QMenu* ItmEdit3 = nullptr;
+    QMenu* ItmView = nullptr;
     QMenu* ItmHelp = nullptr;
     QAction* ItmScriptHelp = nullptr;
     QAction* ItmAbout = nullptr;

@@ -423,7 +423,7 @@ TLoadReport TProjectDocument::Load(const QString& Path, const TProjectRead& Read
             Report.Messages.emplace_back(QString::fromUtf8(ProjectText::TitleNotFound.data(), static_cast<qsizetype>(ProjectText::TitleNotFound.size())), false);
         else if (!ImageFile.isOpen())
             Report.Messages.emplace_back(
-                QStringLiteral("Cannot open file \"%1\". %2").arg(ImagePath, ImageFile.errorString()), true);
+                tr("Cannot open file \"%1\". %2").arg(ImagePath, ImageFile.errorString()), true);
         else if (Image.isNull())
             Report.Messages.emplace_back(QString::fromUtf8(ProjectText::TitleNotBitmap.data(), static_cast<qsizetype>(ProjectText::TitleNotBitmap.size())), false);
         else if (Image.width() != 314 || Image.height() != 71)

@@ -156,8 +156,8 @@ void TScriptChecker::Refresh() {
                                          QString::fromStdString(FormatDiagnostic(D)), List_);
         Item->setData(Qt::UserRole, D.Line);
         Item->setToolTip(D.Severity == LintSeverity::Dropped
-                             ? QStringLiteral("The compiler drops this line: the installer will not run it.")
-                             : QStringLiteral("This line compiles, but the installer cannot carry it out."));
+                             ? tr("The compiler drops this line: the installer will not run it.")
+                             : tr("This line compiles, but the installer cannot carry it out."));
     }
     Highlighter_->SetDiagnostics(std::move(ByLine));
     emit Refreshed();

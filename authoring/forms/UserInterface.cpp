@@ -60,8 +60,8 @@ MsgAnswer TDesktopUserInterface::Message(QWidget* Owner, const QString& Text, Ms
         Box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     case MsgButtons::ReloadOverwriteCancel: {
-        QPushButton* Reload = Box.addButton(QStringLiteral("&Reload"), QMessageBox::AcceptRole);
-        QPushButton* Overwrite = Box.addButton(QStringLiteral("&Overwrite"), QMessageBox::DestructiveRole);
+        QPushButton* Reload = Box.addButton(tr("&Reload"), QMessageBox::AcceptRole);
+        QPushButton* Overwrite = Box.addButton(tr("&Overwrite"), QMessageBox::DestructiveRole);
         Box.addButton(QMessageBox::Cancel);
         Box.setDefaultButton(QMessageBox::Cancel);
         Box.exec();
@@ -114,13 +114,13 @@ bool AskSearch(QWidget* Owner, const QString& Title, const QString& AcceptText, 
     Dialog.setWindowTitle(Title);
     auto* Layout = new QFormLayout(&Dialog);
     auto* FindEdit = new QLineEdit(Find, &Dialog);
-    Layout->addRow(QStringLiteral("Find what:"), FindEdit);
+    Layout->addRow(TDesktopUserInterface::tr("Find what:"), FindEdit);
     QLineEdit* WithEdit = nullptr;
     if (With) {
         WithEdit = new QLineEdit(*With, &Dialog);
-        Layout->addRow(QStringLiteral("Replace with:"), WithEdit);
+        Layout->addRow(TDesktopUserInterface::tr("Replace with:"), WithEdit);
     }
-    auto* Case = new QCheckBox(QStringLiteral("Match &case"), &Dialog);
+    auto* Case = new QCheckBox(TDesktopUserInterface::tr("Match &case"), &Dialog);
     Case->setChecked(MatchCase);
     Layout->addRow(Case);
     auto* Buttons = new QDialogButtonBox(&Dialog);
@@ -140,11 +140,11 @@ bool AskSearch(QWidget* Owner, const QString& Title, const QString& AcceptText, 
 } // namespace
 
 bool TDesktopUserInterface::AskFind(QWidget* Owner, QString& Find, bool& MatchCase) {
-    return AskSearch(Owner, QStringLiteral("Find"), QStringLiteral("Find next"), Find, nullptr, MatchCase);
+    return AskSearch(Owner, tr("Find"), tr("Find next"), Find, nullptr, MatchCase);
 }
 
 bool TDesktopUserInterface::AskReplace(QWidget* Owner, QString& Find, QString& With, bool& MatchCase) {
-    return AskSearch(Owner, QStringLiteral("Replace"), QStringLiteral("Replace all"), Find, &With, MatchCase);
+    return AskSearch(Owner, tr("Replace"), tr("Replace all"), Find, &With, MatchCase);
 }
 
 void TDesktopUserInterface::Restart() {

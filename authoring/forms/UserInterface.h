@@ -2,6 +2,7 @@
 // Everything the forms ask the author goes through this interface: message boxes, file dialogs,
 // modal dialogs, a line of text, and the restart after a corrupt project file. The program
 // answers with real windows; the GUI tests answer with scripted replies.
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +56,8 @@ public:
 QString QtFilter(const QString& Filter);
 
 class TDesktopUserInterface : public IUserInterface {
+    Q_DECLARE_TR_FUNCTIONS(TDesktopUserInterface)
+
 public:
     using IUserInterface::Message;
     MsgAnswer Message(QWidget* Owner, const QString& Text, MsgIcon Icon, MsgButtons Buttons,
