@@ -213,6 +213,10 @@ void TFormMain::CreateControls() {
     PanelTitleImg->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     PanelTitleImg->setFixedSize(316, 73);
     TitleRowLayout->addWidget(PanelTitleImg);
+    // The keyboard's way to what a double click on the picture does.
+    ButtonLoadTitleImg = new QPushButton(tr("Choose p&icture.."), TitleRow);
+    ButtonLoadTitleImg->setObjectName(QStringLiteral("ButtonLoadTitleImg"));
+    TitleRowLayout->addWidget(ButtonLoadTitleImg, 0, Qt::AlignBottom);
     ButtonRemoveTitleImg = new QPushButton(QStringLiteral("Re&move"), TitleRow);
     ButtonRemoveTitleImg->setObjectName(QStringLiteral("ButtonRemoveTitleImg"));
     ButtonRemoveTitleImg->setToolTip(QStringLiteral("The installer shows no title picture"));
@@ -265,7 +269,7 @@ void TFormMain::CreateControls() {
     LabelCodePageHint = new QLabel(CodePageHint(), PageInfo);
     LabelCodePageHint->setWordWrap(true);
     InfoLayout->addWidget(LabelCodePageHint, InfoRow++, 0, 1, 2);
-    CheckCompress = new QCheckBox(QStringLiteral("Compress the installer"), PageInfo);
+    CheckCompress = new QCheckBox(QStringLiteral("Com&press the installer"), PageInfo);
     CheckCompress->setObjectName(QStringLiteral("CheckCompress"));
     InfoLayout->addWidget(CheckCompress, InfoRow++, 0, 1, 2);
     PageControl->addTab(PageInfo, QStringLiteral("   Information   "));
@@ -283,6 +287,7 @@ void TFormMain::CreateControls() {
     connect(MemoModInfo, &QPlainTextEdit::textChanged, this, &TFormMain::MemoModInfoChange);
     connect(ImageTitleImg, &TImage::DoubleClicked, this, &TFormMain::ImageTitleImgDblClick);
     connect(ButtonRemoveTitleImg, &QPushButton::clicked, this, &TFormMain::ButtonRemoveTitleImgClick);
+    connect(ButtonLoadTitleImg, &QPushButton::clicked, this, &TFormMain::ImageTitleImgDblClick);
     connect(ComboCodePage, &QComboBox::activated, this, &TFormMain::ComboCodePageChange);
     connect(CheckCompress, &QCheckBox::clicked, this, &TFormMain::CheckCompressClick);
     connect(Document, &TProjectDocument::FieldsChanged, this, &TFormMain::ShowFields);
@@ -910,7 +915,18 @@ void TFormMain::ItmSaveProjectAsClick() {
 void TFormMain::ItmCompileProjectClick() {
     if (const auto Refusal = CompileRefusal(Project, RichCode->toPlainText().isEmpty(),
                                             MemoModInfo->toPlainText().isEmpty())) {
-        Ui_.Message(this, Q(*Refusal));
+        if (*Refusal != ProjectText::NoModInfo) {
+            Ui_.Message(this, Q(*Refusal));
+            return;
+        }
+        // The one refusal whose field is on a page of its own: say where, and take the author there.
+        if (Ui_.Message(this,
+                        Q(*Refusal) + tr("\r\rThe installer shows the mod information to the player: write it "
+                                         "in \"Mod information\" on the Information page. Go there now?"),
+                        MsgIcon::Error, MsgButtons::YesNo) == MsgAnswer::Yes) {
+            PageControl->setCurrentIndex(2);
+            MemoModInfo->setFocus();
+        }
         return;
     }
     Ui_.ShowModal(*FormCompileProject_);
