@@ -30,10 +30,10 @@ TFormAddFile::TFormAddFile(TFormMain& Main, IUserInterface& Ui) : TDialog(&Main)
     ListViewFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListViewFiles->header()->setSectionsClickable(false);
 
-    ButtonAdd = new QPushButton(tr("Add.."), this);
+    ButtonAdd = new QPushButton(tr("&Add.."), this);
     ButtonAdd->setGeometry(8, 220, 89, 25);
     ButtonAdd->setAutoDefault(false);
-    ButtonRemove = new QPushButton(tr("Remove"), this);
+    ButtonRemove = new QPushButton(tr("&Remove"), this);
     ButtonRemove->setGeometry(104, 220, 89, 25);
     ButtonRemove->setAutoDefault(false);
     ButtonRemove->setEnabled(false);

@@ -61,8 +61,8 @@ TFormCompileProject::TFormCompileProject(TFormMain& Main, IUserInterface& Ui)
     ImageIcon = Place(new QLabel(PanelIcon), 8, 8, 32, 32);
     ImageIcon->setObjectName(QStringLiteral("ImageIcon"));
     ImageIcon->setAlignment(Qt::AlignCenter);
-    ButtonLoad = Place(new QPushButton(tr("Load icon.."), this), 68, 72, 89, 25);
-    CheckCompress = Place(new QCheckBox(tr("Compress the installer"), this), 68, 101, 213, 18);
+    ButtonLoad = Place(new QPushButton(tr("&Load icon.."), this), 68, 72, 89, 25);
+    CheckCompress = Place(new QCheckBox(tr("Com&press the installer"), this), 68, 101, 213, 18);
     CheckCompress->setObjectName(QStringLiteral("CheckCompress"));
     Label3 = Place(new QLabel(tr("Status:"), this), 8, 126, 273, 16);
     MemoStatus = Place(new QPlainTextEdit(this), 8, 142, 273, 136);

@@ -74,8 +74,8 @@ void FillCodePageCombo(QComboBox* Combo) {
 
 QString CodePageHint() {
     return QCoreApplication::translate("pellix::TFormMain",
-                                       "The installer shows these texts in the player's Windows code page: "
-                                       "choose the one your players use.");
+                                       "The installer shows these texts in the player's Windows code page: choose the one "
+                          "your players use.");
 }
 
 void TImage::mouseDoubleClickEvent(QMouseEvent* Event) {
@@ -215,6 +215,10 @@ void TFormMain::CreateControls() {
     PanelTitleImg->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     PanelTitleImg->setFixedSize(316, 73);
     TitleRowLayout->addWidget(PanelTitleImg);
+    // The keyboard's way to what a double click on the picture does.
+    ButtonLoadTitleImg = new QPushButton(tr("Choose p&icture.."), TitleRow);
+    ButtonLoadTitleImg->setObjectName(QStringLiteral("ButtonLoadTitleImg"));
+    TitleRowLayout->addWidget(ButtonLoadTitleImg, 0, Qt::AlignBottom);
     ButtonRemoveTitleImg = new QPushButton(tr("Re&move"), TitleRow);
     ButtonRemoveTitleImg->setObjectName(QStringLiteral("ButtonRemoveTitleImg"));
     ButtonRemoveTitleImg->setToolTip(tr("The installer shows no title picture"));
@@ -267,7 +271,7 @@ void TFormMain::CreateControls() {
     LabelCodePageHint = new QLabel(CodePageHint(), PageInfo);
     LabelCodePageHint->setWordWrap(true);
     InfoLayout->addWidget(LabelCodePageHint, InfoRow++, 0, 1, 2);
-    CheckCompress = new QCheckBox(tr("Compress the installer"), PageInfo);
+    CheckCompress = new QCheckBox(tr("Com&press the installer"), PageInfo);
     CheckCompress->setObjectName(QStringLiteral("CheckCompress"));
     InfoLayout->addWidget(CheckCompress, InfoRow++, 0, 1, 2);
     PageControl->addTab(PageInfo, tr("   Information   "));
@@ -285,6 +289,7 @@ void TFormMain::CreateControls() {
     connect(MemoModInfo, &QPlainTextEdit::textChanged, this, &TFormMain::MemoModInfoChange);
     connect(ImageTitleImg, &TImage::DoubleClicked, this, &TFormMain::ImageTitleImgDblClick);
     connect(ButtonRemoveTitleImg, &QPushButton::clicked, this, &TFormMain::ButtonRemoveTitleImgClick);
+    connect(ButtonLoadTitleImg, &QPushButton::clicked, this, &TFormMain::ImageTitleImgDblClick);
     connect(ComboCodePage, &QComboBox::activated, this, &TFormMain::ComboCodePageChange);
     connect(CheckCompress, &QCheckBox::clicked, this, &TFormMain::CheckCompressClick);
     connect(Document, &TProjectDocument::FieldsChanged, this, &TFormMain::ShowFields);
@@ -915,7 +920,18 @@ void TFormMain::ItmSaveProjectAsClick() {
 void TFormMain::ItmCompileProjectClick() {
     if (const auto Refusal = CompileRefusal(Project, RichCode->toPlainText().isEmpty(),
                                             MemoModInfo->toPlainText().isEmpty())) {
-        Ui_.Message(this, Q(*Refusal));
+        if (*Refusal != ProjectText::NoModInfo) {
+            Ui_.Message(this, Q(*Refusal));
+            return;
+        }
+        // The one refusal whose field is on a page of its own: say where, and take the author there.
+        if (Ui_.Message(this,
+                        Q(*Refusal) + tr("\r\rThe installer shows the mod information to the player: write it "
+                                         "in \"Mod information\" on the Information page. Go there now?"),
+                        MsgIcon::Error, MsgButtons::YesNo) == MsgAnswer::Yes) {
+            PageControl->setCurrentIndex(2);
+            MemoModInfo->setFocus();
+        }
         return;
     }
     Ui_.ShowModal(*FormCompileProject_);

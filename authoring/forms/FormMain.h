@@ -84,6 +84,7 @@ public:
     QLabel* Label4 = nullptr;
     QFrame* PanelTitleImg = nullptr;
     TImage* ImageTitleImg = nullptr;
+    QPushButton* ButtonLoadTitleImg = nullptr;
     QPushButton* ButtonRemoveTitleImg = nullptr;
     QLineEdit* EditModName = nullptr;
     QLineEdit* EditAuthorName = nullptr;

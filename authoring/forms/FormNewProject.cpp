@@ -57,7 +57,7 @@ TFormNewProject::TFormNewProject(TFormMain& Main, IUserInterface& Ui) : TDialog(
     LabelCodePageHint->setGeometry(8, 440, 316, 26);
     ButtonOK->setGeometry(8, 468, 97, 25);
     ButtonOK->setDefault(true);
-    ButtonLoadImage = new QPushButton(tr("Load image.."), this);
+    ButtonLoadImage = new QPushButton(tr("&Load image.."), this);
     ButtonLoadImage->setGeometry(118, 468, 97, 25);
     ButtonLoadImage->setAutoDefault(false);
     ButtonCancel = new QPushButton(tr("&Cancel"), this);

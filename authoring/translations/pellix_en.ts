@@ -127,14 +127,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add..</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation type="unfinished"></translation>
     </message>
@@ -166,6 +158,14 @@
         <source>Could not add files</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Add..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pellix::TFormCompileProject</name>
@@ -183,14 +183,6 @@
     </message>
     <message>
         <source>Choose an icon for your installer:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load icon..</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compress the installer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -255,6 +247,14 @@
     </message>
     <message>
         <source>The build ended without a result.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Load icon..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Com&amp;press the installer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -396,10 +396,6 @@
     </message>
     <message>
         <source>Code page of the texts:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compress the installer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -578,6 +574,18 @@
         <source>%2 cannot hold the project&apos;s texts as they stand. Read their bytes as %2 instead?<byte value="xd"/><byte value="xd"/>This changes the name, author, information and script at once; it mends a project written on a system of another code page. Undo by choosing %1 again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Choose p&amp;icture..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Com&amp;press the installer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>The installer shows the mod information to the player: write it in &quot;Mod information&quot; on the Information page. Go there now?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pellix::TFormNewProject</name>
@@ -618,10 +626,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Load image..</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Cancel</source>
         <translation type="unfinished"></translation>
     </message>
@@ -647,6 +651,10 @@
     </message>
     <message>
         <source>The bitmap must be 314 * 71 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Load image..</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -757,7 +765,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This line compiles, but the installer cannot carry it out.</source>
+        <source>This line compiles, but the installer cannot carry it out: the project cannot be compiled until it is mended.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,760 +5,770 @@
     <name>TDesktopUserInterface</name>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recargar</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobrescribir</translation>
     </message>
     <message>
         <source>Find what:</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar:</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar por:</translation>
     </message>
     <message>
         <source>Match &amp;case</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Coincidir mayúsculas</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Find next</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar siguiente</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar todo</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Written by the Pellix authors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito por los autores de Pellix.</translation>
     </message>
     <message>
         <source>Thanks to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracias a:</translation>
     </message>
     <message>
         <source>- everyone who tested the early builds
 - the mod authors who asked for it
 - the Qt project</source>
-        <translation type="unfinished"></translation>
+        <translation>- todos los que probaron las primeras versiones
+- los autores de mods que lo pidieron
+- el proyecto Qt</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormAddCommand</name>
     <message>
         <source>Add command</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir comando</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos:</translation>
     </message>
     <message>
         <source>Parameters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetros:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>The file index is the file&apos;s number in the Index column of the Files page.</source>
-        <translation type="unfinished"></translation>
+        <translation>El índice del archivo es su número en la columna Índice de la página Archivos.</translation>
     </message>
     <message>
         <source>File %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 es %2.</translation>
     </message>
     <message>
         <source>The project has no files yet: add them on the Files page.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto aún no tiene archivos: añádalos en la página Archivos.</translation>
     </message>
     <message>
         <source>The project has no file %1: its files are 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto no tiene el archivo %1: sus archivos van del 0 al %2.</translation>
     </message>
     <message>
         <source>findt: the line is added just above the first line that equals the existing line (case does not count).</source>
-        <translation type="unfinished"></translation>
+        <translation>findt: la línea se añade justo encima de la primera línea igual a la existente (sin distinguir mayúsculas).</translation>
     </message>
     <message>
         <source>finde: the line is added just below the first line that equals the existing line (case does not count).</source>
-        <translation type="unfinished"></translation>
+        <translation>finde: la línea se añade justo debajo de la primera línea igual a la existente (sin distinguir mayúsculas).</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormAddFile</name>
     <message>
         <source>Add file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivos</translation>
     </message>
     <message>
         <source>Files to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos que añadir:</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add..</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivos</translation>
     </message>
     <message>
         <source>All files (*.*)|*.*|DFF files (*.dff)|*.dff|COL files (*.col)|*.col|IDE files (*.ide)|*.ide|IPL files (*.ipl)|*.ipl</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*.*)|*.*|Archivos DFF (*.dff)|*.dff|Archivos COL (*.col)|*.col|Archivos IDE (*.ide)|*.ide|Archivos IPL (*.ipl)|*.ipl</translation>
     </message>
     <message>
         <source>The following files were not added beacuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Los siguientes archivos no se añadieron porque</translation>
     </message>
     <message>
         <source>they already exists in the list:</source>
-        <translation type="unfinished"></translation>
+        <translation>ya están en la lista:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Could not add files</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron añadir los archivos</translation>
+    </message>
+    <message>
+        <source>&amp;Add..</source>
+        <translation>&amp;Añadir..</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Quitar</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormCompileProject</name>
     <message>
         <source>Compile project</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilar proyecto</translation>
     </message>
     <message>
         <source>This will compile the project and build an</source>
-        <translation type="unfinished"></translation>
+        <translation>Se compilará el proyecto y se creará</translation>
     </message>
     <message>
         <source>exe-file that will be your installer.</source>
-        <translation type="unfinished"></translation>
+        <translation>un exe: su instalador.</translation>
     </message>
     <message>
         <source>Choose an icon for your installer:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load icon..</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compress the installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija un icono para el instalador:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado:</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Progreso:</translation>
     </message>
     <message>
         <source>&amp;Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compilar</translation>
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;errar</translation>
     </message>
     <message>
         <source>Program (*.exe)|*.exe</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa (*.exe)|*.exe</translation>
     </message>
     <message>
         <source>Load icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar icono</translation>
     </message>
     <message>
         <source>Icons (*.ico)|*.ico</source>
-        <translation type="unfinished"></translation>
+        <translation>Iconos (*.ico)|*.ico</translation>
     </message>
     <message>
         <source>The project&apos;s icon &quot;%1&quot; cannot be read; the installer gets the default icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el icono del proyecto «%1»; el instalador usará el icono predeterminado.</translation>
     </message>
     <message>
         <source>Cannot use the icon &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar el icono «%1»: %2.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
     </message>
     <message>
         <source>Every installation would fail on these lines of the script:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toda instalación fallaría en estas líneas del script:</translation>
     </message>
     <message>
         <source>Correct them on the Code page; nothing was built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corríjalas en la página Código; no se creó nada.</translation>
     </message>
     <message>
         <source>The installer would refuse %1 line(s) of the script; nothing was built.</source>
-        <translation type="unfinished"></translation>
+        <translation>El instalador rechazaría %1 línea(s) del script; no se creó nada.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Can&apos;t compile project.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede compilar el proyecto.</translation>
     </message>
     <message>
         <source>The build ended without a result.</source>
-        <translation type="unfinished"></translation>
+        <translation>La compilación terminó sin resultado.</translation>
+    </message>
+    <message>
+        <source>&amp;Load icon..</source>
+        <translation>&amp;Cargar icono..</translation>
+    </message>
+    <message>
+        <source>Com&amp;press the installer</source>
+        <translation>Com&amp;primir el instalador</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormError</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Save..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar..</translation>
     </message>
     <message>
         <source>Text document (*.txt)|*.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento de texto (*.txt)|*.txt</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo «%1». %2</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormHelp</name>
     <message>
         <source>Script language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lenguaje de script</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormMain</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer: %1</translation>
     </message>
     <message>
         <source>The project could not be saved to &quot;%1&quot;:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>No file was written there; the project is still unsaved. Try saving it in another folder or on another disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el proyecto en «%1»:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>No se escribió ningún archivo allí; el proyecto sigue sin guardar. Pruebe a guardarlo en otra carpeta o en otro disco.</translation>
     </message>
     <message>
         <source>replace</source>
-        <translation type="unfinished"></translation>
+        <translation>reemplazo</translation>
     </message>
     <message>
         <source>add command</source>
-        <translation type="unfinished"></translation>
+        <translation>añadir comando</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>Pellix speaks %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellix hablará %1 a partir del próximo inicio.</translation>
     </message>
     <message>
         <source>The installer shows these texts in the player&apos;s Windows code page: choose the one your players use.</source>
-        <translation type="unfinished"></translation>
+        <translation>El instalador muestra estos textos en la página de códigos de Windows del jugador: elija la de sus jugadores.</translation>
     </message>
     <message>
         <source>Open project</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir proyecto</translation>
     </message>
     <message>
         <source>Pellix Files (*.tbx)|*.tbx</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Pellix (*.tbx)|*.tbx</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar proyecto</translation>
     </message>
     <message>
         <source>Pellix Project File (*.tbx)|*.tbx</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de proyecto de Pellix (*.tbx)|*.tbx</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>   Files   </source>
-        <translation type="unfinished"></translation>
+        <translation>   Archivos   </translation>
     </message>
     <message>
         <source>   Code   </source>
-        <translation type="unfinished"></translation>
+        <translation>   Código   </translation>
     </message>
     <message>
         <source>Title image (314 * 71 pixels), doubleclick to change:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de título (314 * 71 píxeles), doble clic para cambiarla:</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar</translation>
     </message>
     <message>
         <source>The installer shows no title picture</source>
-        <translation type="unfinished"></translation>
+        <translation>El instalador no muestra imagen de título</translation>
     </message>
     <message>
         <source>Mod name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del mod:</translation>
     </message>
     <message>
         <source>Author name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del autor:</translation>
     </message>
     <message>
         <source>Mod information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del mod:</translation>
     </message>
     <message>
         <source>Code page of the texts:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compress the installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de códigos de los textos:</translation>
     </message>
     <message>
         <source>   Information   </source>
-        <translation type="unfinished"></translation>
+        <translation>   Información   </translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;New project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo proyecto</translation>
     </message>
     <message>
         <source>&amp;Open project..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir proyecto..</translation>
     </message>
     <message>
         <source>&amp;Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar proyecto</translation>
     </message>
     <message>
         <source>Save project &amp;as..</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar proyecto &amp;como..</translation>
     </message>
     <message>
         <source>&amp;Recent projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos &amp;recientes</translation>
     </message>
     <message>
         <source>&amp;Compile project..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compilar proyecto..</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Add file(s) to list..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Añadir archivos a la lista..</translation>
     </message>
     <message>
         <source>&amp;Remove selected files from list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar de la lista los archivos seleccionados</translation>
     </message>
     <message>
         <source>Remove a&amp;ll files from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar &amp;todos los archivos de la lista</translation>
     </message>
     <message>
         <source>Move &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover &amp;arriba</translation>
     </message>
     <message>
         <source>Move &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a&amp;bajo</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>&amp;Find..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar..</translation>
     </message>
     <message>
         <source>Find &amp;next</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar &amp;siguiente</translation>
     </message>
     <message>
         <source>R&amp;eplace..</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;eemplazar..</translation>
     </message>
     <message>
         <source>Select &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
         <source>Add co&amp;mmand..</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir co&amp;mando..</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Script language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lenguaje de script</translation>
     </message>
     <message>
         <source>&amp;About..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de..</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: %2</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>y %1 más</translation>
     </message>
     <message>
         <source>These script lines installed a file you removed; they are comments now (Undo brings files and lines back):<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Estas líneas del script instalaban un archivo que quitó; ahora son comentarios (Deshacer recupera archivos y líneas):<byte value="xd"/></translation>
     </message>
     <message>
         <source>Cannot add file &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede añadir el archivo «%1»: %2.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is too large (4 GiB or more).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo «%1» es demasiado grande (4 GiB o más).</translation>
     </message>
     <message>
         <source>%1 files were not added:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archivos no se añadieron:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Could not add files</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron añadir los archivos</translation>
     </message>
     <message>
         <source>The following files were not added beacuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Los siguientes archivos no se añadieron porque</translation>
     </message>
     <message>
         <source>they not exists on your compuer:</source>
-        <translation type="unfinished"></translation>
+        <translation>no existen en su equipo:</translation>
     </message>
     <message>
         <source>The project cannot be saved in %1:<byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Change the text or choose another code page on the Information page.</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto no se puede guardar en %1:<byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Cambie el texto o elija otra página de códigos en la página Información.</translation>
     </message>
     <message>
         <source>The project could not be saved to &quot;%1&quot;:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>The file there was left as it was; the project is still unsaved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el proyecto en «%1»:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>El archivo de allí quedó como estaba; el proyecto sigue sin guardar.</translation>
     </message>
     <message>
         <source>The project file &quot;%1&quot; was changed by another program since Pellix read or saved it.<byte value="xd"/><byte value="xd"/>Reload it (the changes made here are lost), overwrite it with the project shown here, or cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa cambió el archivo de proyecto «%1» después de que Pellix lo leyera o guardara.<byte value="xd"/><byte value="xd"/>¿Recargarlo (se pierden los cambios hechos aquí), sobrescribirlo con el proyecto mostrado aquí o cancelar?</translation>
     </message>
     <message>
         <source>Cannot find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra «%1».</translation>
     </message>
     <message>
         <source>The project&apos;s texts hold characters that neither %1 nor %2 can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los textos del proyecto tienen caracteres que ni %1 ni %2 pueden contener.</translation>
     </message>
     <message>
         <source>%2 cannot hold the project&apos;s texts as they stand. Read their bytes as %2 instead?<byte value="xd"/><byte value="xd"/>This changes the name, author, information and script at once; it mends a project written on a system of another code page. Undo by choosing %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 no puede contener los textos del proyecto tal como están. ¿Leer sus bytes como %2?<byte value="xd"/><byte value="xd"/>Esto cambia a la vez el nombre, el autor, la información y el script; repara un proyecto escrito en un sistema con otra página de códigos. Se deshace eligiendo %1 de nuevo.</translation>
+    </message>
+    <message>
+        <source>Choose p&amp;icture..</source>
+        <translation>Elegir &amp;imagen..</translation>
+    </message>
+    <message>
+        <source>Com&amp;press the installer</source>
+        <translation>Com&amp;primir el instalador</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>The installer shows the mod information to the player: write it in &quot;Mod information&quot; on the Information page. Go there now?</source>
+        <translation><byte value="xd"/><byte value="xd"/>El instalador muestra al jugador la información del mod: escríbala en «Información del mod» en la página Información. ¿Ir allí ahora?</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormNewProject</name>
     <message>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo proyecto</translation>
     </message>
     <message>
         <source>The information entered here can</source>
-        <translation type="unfinished"></translation>
+        <translation>La información escrita aquí se puede</translation>
     </message>
     <message>
         <source>be changed later.</source>
-        <translation type="unfinished"></translation>
+        <translation>cambiar más tarde.</translation>
     </message>
     <message>
         <source>Title image (314 * 71 pixels):</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de título (314 * 71 píxeles):</translation>
     </message>
     <message>
         <source>Mod name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del mod:</translation>
     </message>
     <message>
         <source>Author name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del autor:</translation>
     </message>
     <message>
         <source>Mod information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Información del mod:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>Code page of the texts:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load image..</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de códigos de los textos:</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Load title image</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar imagen de título</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)|*.bmp</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapas de bits (*.bmp)|*.bmp</translation>
     </message>
     <message>
         <source>Cannot use the picture &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede usar la imagen «%1»: %2.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
     </message>
     <message>
         <source>Invalid file format. You can only load bitmaps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de archivo no válido. Solo se pueden cargar mapas de bits.</translation>
     </message>
     <message>
         <source>The bitmap must be 314 * 71 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mapa de bits debe medir 314 * 71 píxeles.</translation>
+    </message>
+    <message>
+        <source>&amp;Load image..</source>
+        <translation>&amp;Cargar imagen..</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFrame_addFile</name>
     <message>
         <source>Name of directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la carpeta:</translation>
     </message>
     <message>
         <source>Name/path of IMG:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre/ruta del IMG:</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFrame_delFile</name>
     <message>
         <source>Name of directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la carpeta:</translation>
     </message>
     <message>
         <source>Name/path of IMG:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre/ruta del IMG:</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFrame_delText</name>
     <message>
         <source>Exact line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea exacta</translation>
     </message>
     <message>
         <source>All lines that contains this text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las líneas con este texto.</translation>
     </message>
 </context>
 <context>
     <name>pellix::TProjectDocument</name>
     <message>
         <source>typing in the script</source>
-        <translation type="unfinished"></translation>
+        <translation>escritura en el script</translation>
     </message>
     <message>
         <source>typing in the mod information</source>
-        <translation type="unfinished"></translation>
+        <translation>escritura en la información del mod</translation>
     </message>
     <message>
         <source>add file</source>
-        <translation type="unfinished"></translation>
+        <translation>añadir archivo</translation>
     </message>
     <message>
         <source>add %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>añadir %1 archivos</translation>
     </message>
     <message>
         <source>remove file</source>
-        <translation type="unfinished"></translation>
+        <translation>quitar archivo</translation>
     </message>
     <message>
         <source>remove %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>quitar %1 archivos</translation>
     </message>
     <message>
         <source>move file</source>
-        <translation type="unfinished"></translation>
+        <translation>mover archivo</translation>
     </message>
     <message>
         <source>move %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>mover %1 archivos</translation>
     </message>
     <message>
         <source>change of the mod name</source>
-        <translation type="unfinished"></translation>
+        <translation>cambio del nombre del mod</translation>
     </message>
     <message>
         <source>change of the author name</source>
-        <translation type="unfinished"></translation>
+        <translation>cambio del nombre del autor</translation>
     </message>
     <message>
         <source>change of the title picture</source>
-        <translation type="unfinished"></translation>
+        <translation>cambio de la imagen de título</translation>
     </message>
     <message>
         <source>change of the icon</source>
-        <translation type="unfinished"></translation>
+        <translation>cambio del icono</translation>
     </message>
     <message>
         <source>compression on</source>
-        <translation type="unfinished"></translation>
+        <translation>compresión activada</translation>
     </message>
     <message>
         <source>compression off</source>
-        <translation type="unfinished"></translation>
+        <translation>compresión desactivada</translation>
     </message>
     <message>
         <source>change of the code page</source>
-        <translation type="unfinished"></translation>
+        <translation>cambio de la página de códigos</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo «%1». %2</translation>
     </message>
 </context>
 <context>
     <name>pellix::TScriptChecker</name>
     <message>
         <source>The compiler drops this line: the installer will not run it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El compilador descarta esta línea: el instalador no la ejecutará.</translation>
     </message>
     <message>
-        <source>This line compiles, but the installer cannot carry it out.</source>
-        <translation type="unfinished"></translation>
+        <source>This line compiles, but the installer cannot carry it out: the project cannot be compiled until it is mended.</source>
+        <translation>Esta línea compila, pero el instalador no puede ejecutarla: el proyecto no se puede compilar hasta corregirla.</translation>
     </message>
 </context>
 </TS>

@@ -5,760 +5,770 @@
     <name>TDesktopUserInterface</name>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ricarica</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ovrascrivi</translation>
     </message>
     <message>
         <source>Find what:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova:</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci con:</translation>
     </message>
     <message>
         <source>Match &amp;case</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maiuscole/minuscole</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova</translation>
     </message>
     <message>
         <source>Find next</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova successivo</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci tutto</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Written by the Pellix authors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scritto dagli autori di Pellix.</translation>
     </message>
     <message>
         <source>Thanks to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grazie a:</translation>
     </message>
     <message>
         <source>- everyone who tested the early builds
 - the mod authors who asked for it
 - the Qt project</source>
-        <translation type="unfinished"></translation>
+        <translation>- tutti quelli che hanno provato le prime versioni
+- gli autori di mod che lo hanno chiesto
+- il progetto Qt</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormAddCommand</name>
     <message>
         <source>Add command</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi comando</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandi:</translation>
     </message>
     <message>
         <source>Parameters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>The file index is the file&apos;s number in the Index column of the Files page.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indice del file è il suo numero nella colonna Indice della pagina File.</translation>
     </message>
     <message>
         <source>File %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 è %2.</translation>
     </message>
     <message>
         <source>The project has no files yet: add them on the Files page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il progetto non ha ancora file: aggiungili nella pagina File.</translation>
     </message>
     <message>
         <source>The project has no file %1: its files are 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il progetto non ha il file %1: i suoi file vanno da 0 a %2.</translation>
     </message>
     <message>
         <source>findt: the line is added just above the first line that equals the existing line (case does not count).</source>
-        <translation type="unfinished"></translation>
+        <translation>findt: la riga viene aggiunta subito sopra la prima riga uguale a quella esistente (maiuscole e minuscole non contano).</translation>
     </message>
     <message>
         <source>finde: the line is added just below the first line that equals the existing line (case does not count).</source>
-        <translation type="unfinished"></translation>
+        <translation>finde: la riga viene aggiunta subito sotto la prima riga uguale a quella esistente (maiuscole e minuscole non contano).</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormAddFile</name>
     <message>
         <source>Add file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi file</translation>
     </message>
     <message>
         <source>Files to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>File da aggiungere:</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add..</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi file</translation>
     </message>
     <message>
         <source>All files (*.*)|*.*|DFF files (*.dff)|*.dff|COL files (*.col)|*.col|IDE files (*.ide)|*.ide|IPL files (*.ipl)|*.ipl</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*.*)|*.*|File DFF (*.dff)|*.dff|File COL (*.col)|*.col|File IDE (*.ide)|*.ide|File IPL (*.ipl)|*.ipl</translation>
     </message>
     <message>
         <source>The following files were not added beacuse</source>
-        <translation type="unfinished"></translation>
+        <translation>I seguenti file non sono stati aggiunti perché</translation>
     </message>
     <message>
         <source>they already exists in the list:</source>
-        <translation type="unfinished"></translation>
+        <translation>sono già nell&apos;elenco:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Could not add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere i file</translation>
+    </message>
+    <message>
+        <source>&amp;Add..</source>
+        <translation>&amp;Aggiungi..</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Rimuovi</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormCompileProject</name>
     <message>
         <source>Compile project</source>
-        <translation type="unfinished"></translation>
+        <translation>Compila progetto</translation>
     </message>
     <message>
         <source>This will compile the project and build an</source>
-        <translation type="unfinished"></translation>
+        <translation>Il progetto sarà compilato in</translation>
     </message>
     <message>
         <source>exe-file that will be your installer.</source>
-        <translation type="unfinished"></translation>
+        <translation>un exe: il tuo installer.</translation>
     </message>
     <message>
         <source>Choose an icon for your installer:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load icon..</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compress the installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un&apos;icona per l&apos;installer:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato:</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento:</translation>
     </message>
     <message>
         <source>&amp;Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compila</translation>
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi</translation>
     </message>
     <message>
         <source>Program (*.exe)|*.exe</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma (*.exe)|*.exe</translation>
     </message>
     <message>
         <source>Load icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica icona</translation>
     </message>
     <message>
         <source>Icons (*.ico)|*.ico</source>
-        <translation type="unfinished"></translation>
+        <translation>Icone (*.ico)|*.ico</translation>
     </message>
     <message>
         <source>The project&apos;s icon &quot;%1&quot; cannot be read; the installer gets the default icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;icona del progetto &quot;%1&quot;; l&apos;installer avrà l&apos;icona predefinita.</translation>
     </message>
     <message>
         <source>Cannot use the icon &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile usare l&apos;icona &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Every installation would fail on these lines of the script:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni installazione fallirebbe su queste righe dello script:</translation>
     </message>
     <message>
         <source>Correct them on the Code page; nothing was built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggile nella pagina Codice; non è stato creato nulla.</translation>
     </message>
     <message>
         <source>The installer would refuse %1 line(s) of the script; nothing was built.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;installer rifiuterebbe %1 riga/righe dello script; non è stato creato nulla.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Can&apos;t compile project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile compilare il progetto.</translation>
     </message>
     <message>
         <source>The build ended without a result.</source>
-        <translation type="unfinished"></translation>
+        <translation>La compilazione è terminata senza risultato.</translation>
+    </message>
+    <message>
+        <source>&amp;Load icon..</source>
+        <translation>&amp;Carica icona..</translation>
+    </message>
+    <message>
+        <source>Com&amp;press the installer</source>
+        <translation>Com&amp;primi l&apos;installer</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormError</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Save..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva..</translation>
     </message>
     <message>
         <source>Text document (*.txt)|*.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento di testo (*.txt)|*.txt</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il file &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormHelp</name>
     <message>
         <source>Script language</source>
-        <translation type="unfinished"></translation>
+        <translation>Linguaggio degli script</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormMain</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripeti: %1</translation>
     </message>
     <message>
         <source>The project could not be saved to &quot;%1&quot;:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>No file was written there; the project is still unsaved. Try saving it in another folder or on another disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il progetto in &quot;%1&quot;:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Lì non è stato scritto alcun file; il progetto non è ancora salvato. Prova a salvarlo in un&apos;altra cartella o su un altro disco.</translation>
     </message>
     <message>
         <source>replace</source>
-        <translation type="unfinished"></translation>
+        <translation>sostituzione</translation>
     </message>
     <message>
         <source>add command</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiunta comando</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lingua</translation>
     </message>
     <message>
         <source>Pellix speaks %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellix parlerà %1 dal prossimo avvio.</translation>
     </message>
     <message>
         <source>The installer shows these texts in the player&apos;s Windows code page: choose the one your players use.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;installer mostra questi testi nella code page di Windows del giocatore: scegli quella dei tuoi giocatori.</translation>
     </message>
     <message>
         <source>Open project</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri progetto</translation>
     </message>
     <message>
         <source>Pellix Files (*.tbx)|*.tbx</source>
-        <translation type="unfinished"></translation>
+        <translation>File di Pellix (*.tbx)|*.tbx</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva progetto</translation>
     </message>
     <message>
         <source>Pellix Project File (*.tbx)|*.tbx</source>
-        <translation type="unfinished"></translation>
+        <translation>File di progetto Pellix (*.tbx)|*.tbx</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>   Files   </source>
-        <translation type="unfinished"></translation>
+        <translation>   File   </translation>
     </message>
     <message>
         <source>   Code   </source>
-        <translation type="unfinished"></translation>
+        <translation>   Codice   </translation>
     </message>
     <message>
         <source>Title image (314 * 71 pixels), doubleclick to change:</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine del titolo (314 * 71 pixel), doppio clic per cambiarla:</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>Ri&amp;muovi</translation>
     </message>
     <message>
         <source>The installer shows no title picture</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;installer non mostra l&apos;immagine del titolo</translation>
     </message>
     <message>
         <source>Mod name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della mod:</translation>
     </message>
     <message>
         <source>Author name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome dell&apos;autore:</translation>
     </message>
     <message>
         <source>Mod information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sulla mod:</translation>
     </message>
     <message>
         <source>Code page of the texts:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compress the installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Code page dei testi:</translation>
     </message>
     <message>
         <source>   Information   </source>
-        <translation type="unfinished"></translation>
+        <translation>   Informazioni   </translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;New project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuovo progetto</translation>
     </message>
     <message>
         <source>&amp;Open project..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri progetto..</translation>
     </message>
     <message>
         <source>&amp;Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva progetto</translation>
     </message>
     <message>
         <source>Save project &amp;as..</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva progetto &amp;come..</translation>
     </message>
     <message>
         <source>&amp;Recent projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetti &amp;recenti</translation>
     </message>
     <message>
         <source>&amp;Compile project..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compila progetto..</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Add file(s) to list..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi file all&apos;elenco..</translation>
     </message>
     <message>
         <source>&amp;Remove selected files from list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rimuovi dall&apos;elenco i file selezionati</translation>
     </message>
     <message>
         <source>Remove a&amp;ll files from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi &amp;tutti i file dall&apos;elenco</translation>
     </message>
     <message>
         <source>Move &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta &amp;su</translation>
     </message>
     <message>
         <source>Move &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta &amp;giù</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taglia</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;ncolla</translation>
     </message>
     <message>
         <source>&amp;Find..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trova..</translation>
     </message>
     <message>
         <source>Find &amp;next</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova &amp;successivo</translation>
     </message>
     <message>
         <source>R&amp;eplace..</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostitu&amp;isci..</translation>
     </message>
     <message>
         <source>Select &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona &amp;tutto</translation>
     </message>
     <message>
         <source>Add co&amp;mmand..</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi co&amp;mando..</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visualizza</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>&amp;Script language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Linguaggio degli script</translation>
     </message>
     <message>
         <source>&amp;About..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni..</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>riga %1: %2</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>e altre %1</translation>
     </message>
     <message>
         <source>These script lines installed a file you removed; they are comments now (Undo brings files and lines back):<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Queste righe dello script installavano un file rimosso; ora sono commenti (Annulla riporta file e righe):<byte value="xd"/></translation>
     </message>
     <message>
         <source>Cannot add file &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere il file &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is too large (4 GiB or more).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file &quot;%1&quot; è troppo grande (4 GiB o più).</translation>
     </message>
     <message>
         <source>%1 files were not added:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 file non sono stati aggiunti:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Could not add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere i file</translation>
     </message>
     <message>
         <source>The following files were not added beacuse</source>
-        <translation type="unfinished"></translation>
+        <translation>I seguenti file non sono stati aggiunti perché</translation>
     </message>
     <message>
         <source>they not exists on your compuer:</source>
-        <translation type="unfinished"></translation>
+        <translation>non esistono sul tuo computer:</translation>
     </message>
     <message>
         <source>The project cannot be saved in %1:<byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Change the text or choose another code page on the Information page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il progetto non può essere salvato in %1:<byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Cambia il testo o scegli un&apos;altra code page nella pagina Informazioni.</translation>
     </message>
     <message>
         <source>The project could not be saved to &quot;%1&quot;:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>The file there was left as it was; the project is still unsaved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il progetto in &quot;%1&quot;:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Il file lì è rimasto com&apos;era; il progetto non è ancora salvato.</translation>
     </message>
     <message>
         <source>The project file &quot;%1&quot; was changed by another program since Pellix read or saved it.<byte value="xd"/><byte value="xd"/>Reload it (the changes made here are lost), overwrite it with the project shown here, or cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di progetto &quot;%1&quot; è stato modificato da un altro programma dopo che Pellix lo ha letto o salvato.<byte value="xd"/><byte value="xd"/>Ricaricarlo (le modifiche fatte qui vanno perse), sovrascriverlo con il progetto mostrato qui o annullare?</translation>
     </message>
     <message>
         <source>Cannot find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The project&apos;s texts hold characters that neither %1 nor %2 can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>I testi del progetto contengono caratteri che né %1 né %2 possono contenere.</translation>
     </message>
     <message>
         <source>%2 cannot hold the project&apos;s texts as they stand. Read their bytes as %2 instead?<byte value="xd"/><byte value="xd"/>This changes the name, author, information and script at once; it mends a project written on a system of another code page. Undo by choosing %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 non può contenere i testi del progetto così come sono. Leggere i loro byte come %2?<byte value="xd"/><byte value="xd"/>Questo cambia insieme nome, autore, informazioni e script; ripara un progetto scritto su un sistema con un&apos;altra code page. Si annulla scegliendo di nuovo %1.</translation>
+    </message>
+    <message>
+        <source>Choose p&amp;icture..</source>
+        <translation>Scegli &amp;immagine..</translation>
+    </message>
+    <message>
+        <source>Com&amp;press the installer</source>
+        <translation>Com&amp;primi l&apos;installer</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>The installer shows the mod information to the player: write it in &quot;Mod information&quot; on the Information page. Go there now?</source>
+        <translation><byte value="xd"/><byte value="xd"/>L&apos;installer mostra al giocatore le informazioni sulla mod: scrivile in &quot;Informazioni sulla mod&quot; nella pagina Informazioni. Andarci ora?</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormNewProject</name>
     <message>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo progetto</translation>
     </message>
     <message>
         <source>The information entered here can</source>
-        <translation type="unfinished"></translation>
+        <translation>Le informazioni inserite qui si possono</translation>
     </message>
     <message>
         <source>be changed later.</source>
-        <translation type="unfinished"></translation>
+        <translation>cambiare in seguito.</translation>
     </message>
     <message>
         <source>Title image (314 * 71 pixels):</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine del titolo (314 * 71 pixel):</translation>
     </message>
     <message>
         <source>Mod name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della mod:</translation>
     </message>
     <message>
         <source>Author name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome dell&apos;autore:</translation>
     </message>
     <message>
         <source>Mod information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sulla mod:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Code page of the texts:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load image..</source>
-        <translation type="unfinished"></translation>
+        <translation>Code page dei testi:</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>Load title image</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica immagine del titolo</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)|*.bmp</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap (*.bmp)|*.bmp</translation>
     </message>
     <message>
         <source>Cannot use the picture &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile usare l&apos;immagine &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Invalid file format. You can only load bitmaps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato di file non valido. Si possono caricare solo bitmap.</translation>
     </message>
     <message>
         <source>The bitmap must be 314 * 71 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bitmap deve essere di 314 * 71 pixel.</translation>
+    </message>
+    <message>
+        <source>&amp;Load image..</source>
+        <translation>&amp;Carica immagine..</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFrame_addFile</name>
     <message>
         <source>Name of directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della cartella:</translation>
     </message>
     <message>
         <source>Name/path of IMG:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome/percorso IMG:</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFrame_delFile</name>
     <message>
         <source>Name of directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della cartella:</translation>
     </message>
     <message>
         <source>Name/path of IMG:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome/percorso IMG:</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFrame_delText</name>
     <message>
         <source>Exact line</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga esatta</translation>
     </message>
     <message>
         <source>All lines that contains this text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le righe con questo testo.</translation>
     </message>
 </context>
 <context>
     <name>pellix::TProjectDocument</name>
     <message>
         <source>typing in the script</source>
-        <translation type="unfinished"></translation>
+        <translation>scrittura nello script</translation>
     </message>
     <message>
         <source>typing in the mod information</source>
-        <translation type="unfinished"></translation>
+        <translation>scrittura delle informazioni sulla mod</translation>
     </message>
     <message>
         <source>add file</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiunta file</translation>
     </message>
     <message>
         <source>add %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>aggiunta di %1 file</translation>
     </message>
     <message>
         <source>remove file</source>
-        <translation type="unfinished"></translation>
+        <translation>rimozione file</translation>
     </message>
     <message>
         <source>remove %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>rimozione di %1 file</translation>
     </message>
     <message>
         <source>move file</source>
-        <translation type="unfinished"></translation>
+        <translation>spostamento file</translation>
     </message>
     <message>
         <source>move %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>spostamento di %1 file</translation>
     </message>
     <message>
         <source>change of the mod name</source>
-        <translation type="unfinished"></translation>
+        <translation>modifica del nome della mod</translation>
     </message>
     <message>
         <source>change of the author name</source>
-        <translation type="unfinished"></translation>
+        <translation>modifica del nome dell&apos;autore</translation>
     </message>
     <message>
         <source>change of the title picture</source>
-        <translation type="unfinished"></translation>
+        <translation>modifica dell&apos;immagine del titolo</translation>
     </message>
     <message>
         <source>change of the icon</source>
-        <translation type="unfinished"></translation>
+        <translation>modifica dell&apos;icona</translation>
     </message>
     <message>
         <source>compression on</source>
-        <translation type="unfinished"></translation>
+        <translation>compressione attiva</translation>
     </message>
     <message>
         <source>compression off</source>
-        <translation type="unfinished"></translation>
+        <translation>compressione disattiva</translation>
     </message>
     <message>
         <source>change of the code page</source>
-        <translation type="unfinished"></translation>
+        <translation>modifica della code page</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>
     <name>pellix::TScriptChecker</name>
     <message>
         <source>The compiler drops this line: the installer will not run it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il compilatore scarta questa riga: l&apos;installer non la eseguirà.</translation>
     </message>
     <message>
-        <source>This line compiles, but the installer cannot carry it out.</source>
-        <translation type="unfinished"></translation>
+        <source>This line compiles, but the installer cannot carry it out: the project cannot be compiled until it is mended.</source>
+        <translation>Questa riga si compila, ma l&apos;installer non può eseguirla: il progetto non si può compilare finché non è corretta.</translation>
     </message>
 </context>
 </TS>

@@ -5,760 +5,770 @@
     <name>TDesktopUserInterface</name>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wczytaj ponownie</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nadpisz</translation>
     </message>
     <message>
         <source>Find what:</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź:</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień na:</translation>
     </message>
     <message>
         <source>Match &amp;case</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uwzględniaj wielkość liter</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź</translation>
     </message>
     <message>
         <source>Find next</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź następny</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamień wszystko</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Written by the Pellix authors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napisane przez autorów Pellix.</translation>
     </message>
     <message>
         <source>Thanks to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Podziękowania:</translation>
     </message>
     <message>
         <source>- everyone who tested the early builds
 - the mod authors who asked for it
 - the Qt project</source>
-        <translation type="unfinished"></translation>
+        <translation>- wszystkim, którzy testowali pierwsze wersje
+- autorom modów, którzy o to prosili
+- projektowi Qt</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormAddCommand</name>
     <message>
         <source>Add command</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj polecenie</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Polecenia:</translation>
     </message>
     <message>
         <source>Parameters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message>
         <source>The file index is the file&apos;s number in the Index column of the Files page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks pliku to jego numer w kolumnie Indeks na stronie Pliki.</translation>
     </message>
     <message>
         <source>File %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 to %2.</translation>
     </message>
     <message>
         <source>The project has no files yet: add them on the Files page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt nie ma jeszcze plików: dodaj je na stronie Pliki.</translation>
     </message>
     <message>
         <source>The project has no file %1: its files are 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt nie ma pliku %1: jego pliki mają numery od 0 do %2.</translation>
     </message>
     <message>
         <source>findt: the line is added just above the first line that equals the existing line (case does not count).</source>
-        <translation type="unfinished"></translation>
+        <translation>findt: wiersz jest dodawany tuż nad pierwszym wierszem równym istniejącemu (wielkość liter nie ma znaczenia).</translation>
     </message>
     <message>
         <source>finde: the line is added just below the first line that equals the existing line (case does not count).</source>
-        <translation type="unfinished"></translation>
+        <translation>finde: wiersz jest dodawany tuż pod pierwszym wierszem równym istniejącemu (wielkość liter nie ma znaczenia).</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormAddFile</name>
     <message>
         <source>Add file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj pliki</translation>
     </message>
     <message>
         <source>Files to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki do dodania:</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add..</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message>
         <source>Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj pliki</translation>
     </message>
     <message>
         <source>All files (*.*)|*.*|DFF files (*.dff)|*.dff|COL files (*.col)|*.col|IDE files (*.ide)|*.ide|IPL files (*.ipl)|*.ipl</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*.*)|*.*|Pliki DFF (*.dff)|*.dff|Pliki COL (*.col)|*.col|Pliki IDE (*.ide)|*.ide|Pliki IPL (*.ipl)|*.ipl</translation>
     </message>
     <message>
         <source>The following files were not added beacuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Następujące pliki nie zostały dodane, ponieważ</translation>
     </message>
     <message>
         <source>they already exists in the list:</source>
-        <translation type="unfinished"></translation>
+        <translation>już są na liście:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Could not add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się dodać plików</translation>
+    </message>
+    <message>
+        <source>&amp;Add..</source>
+        <translation>&amp;Dodaj..</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormCompileProject</name>
     <message>
         <source>Compile project</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompilacja projektu</translation>
     </message>
     <message>
         <source>This will compile the project and build an</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt zostanie skompilowany do</translation>
     </message>
     <message>
         <source>exe-file that will be your installer.</source>
-        <translation type="unfinished"></translation>
+        <translation>pliku exe — twojego instalatora.</translation>
     </message>
     <message>
         <source>Choose an icon for your installer:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load icon..</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compress the installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz ikonę instalatora:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan:</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp:</translation>
     </message>
     <message>
         <source>&amp;Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kompiluj</translation>
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
     <message>
         <source>Program (*.exe)|*.exe</source>
-        <translation type="unfinished"></translation>
+        <translation>Program (*.exe)|*.exe</translation>
     </message>
     <message>
         <source>Load icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj ikonę</translation>
     </message>
     <message>
         <source>Icons (*.ico)|*.ico</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikony (*.ico)|*.ico</translation>
     </message>
     <message>
         <source>The project&apos;s icon &quot;%1&quot; cannot be read; the installer gets the default icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać ikony projektu „%1”; instalator dostanie ikonę domyślną.</translation>
     </message>
     <message>
         <source>Cannot use the icon &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można użyć ikony „%1”: %2.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku „%1”. %2</translation>
     </message>
     <message>
         <source>Every installation would fail on these lines of the script:</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda instalacja nie powiedzie się na tych wierszach skryptu:</translation>
     </message>
     <message>
         <source>Correct them on the Code page; nothing was built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Popraw je na stronie Kod; nic nie zostało zbudowane.</translation>
     </message>
     <message>
         <source>The installer would refuse %1 line(s) of the script; nothing was built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalator odrzuciłby wiersze skryptu (%1); nic nie zostało zbudowane.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Can&apos;t compile project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można skompilować projektu.</translation>
     </message>
     <message>
         <source>The build ended without a result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompilacja zakończyła się bez wyniku.</translation>
+    </message>
+    <message>
+        <source>&amp;Load icon..</source>
+        <translation>&amp;Wczytaj ikonę..</translation>
+    </message>
+    <message>
+        <source>Com&amp;press the installer</source>
+        <translation>S&amp;kompresuj instalator</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormError</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Save..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz..</translation>
     </message>
     <message>
         <source>Text document (*.txt)|*.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument tekstowy (*.txt)|*.txt</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku „%1”. %2</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormHelp</name>
     <message>
         <source>Script language</source>
-        <translation type="unfinished"></translation>
+        <translation>Język skryptów</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormMain</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponów</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponów: %1</translation>
     </message>
     <message>
         <source>The project could not be saved to &quot;%1&quot;:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>No file was written there; the project is still unsaved. Try saving it in another folder or on another disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać projektu w „%1”:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Nic tam nie zapisano; projekt nadal nie jest zapisany. Spróbuj zapisać go w innym folderze lub na innym dysku.</translation>
     </message>
     <message>
         <source>replace</source>
-        <translation type="unfinished"></translation>
+        <translation>zamiana</translation>
     </message>
     <message>
         <source>add command</source>
-        <translation type="unfinished"></translation>
+        <translation>dodanie polecenia</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język</translation>
     </message>
     <message>
         <source>Pellix speaks %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellix będzie mówić w języku: %1 od następnego uruchomienia.</translation>
     </message>
     <message>
         <source>The installer shows these texts in the player&apos;s Windows code page: choose the one your players use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalator pokazuje te teksty w stronie kodowej Windows gracza: wybierz tę, której używają twoi gracze.</translation>
     </message>
     <message>
         <source>Open project</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz projekt</translation>
     </message>
     <message>
         <source>Pellix Files (*.tbx)|*.tbx</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki Pellix (*.tbx)|*.tbx</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz projekt</translation>
     </message>
     <message>
         <source>Pellix Project File (*.tbx)|*.tbx</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik projektu Pellix (*.tbx)|*.tbx</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeks</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pliku</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozmiar</translation>
     </message>
     <message>
         <source>   Files   </source>
-        <translation type="unfinished"></translation>
+        <translation>   Pliki   </translation>
     </message>
     <message>
         <source>   Code   </source>
-        <translation type="unfinished"></translation>
+        <translation>   Kod   </translation>
     </message>
     <message>
         <source>Title image (314 * 71 pixels), doubleclick to change:</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz tytułowy (314 * 71 pikseli), kliknij dwukrotnie, aby zmienić:</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>U&amp;suń</translation>
     </message>
     <message>
         <source>The installer shows no title picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalator nie pokazuje obrazu tytułowego</translation>
     </message>
     <message>
         <source>Mod name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa moda:</translation>
     </message>
     <message>
         <source>Author name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor:</translation>
     </message>
     <message>
         <source>Mod information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o modzie:</translation>
     </message>
     <message>
         <source>Code page of the texts:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compress the installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona kodowa tekstów:</translation>
     </message>
     <message>
         <source>   Information   </source>
-        <translation type="unfinished"></translation>
+        <translation>   Informacje   </translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>&amp;New project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowy projekt</translation>
     </message>
     <message>
         <source>&amp;Open project..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz projekt..</translation>
     </message>
     <message>
         <source>&amp;Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz projekt</translation>
     </message>
     <message>
         <source>Save project &amp;as..</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz projekt &amp;jako..</translation>
     </message>
     <message>
         <source>&amp;Recent projects</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ostatnie projekty</translation>
     </message>
     <message>
         <source>&amp;Compile project..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kompiluj projekt..</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;kończ</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
         <source>&amp;Add file(s) to list..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj pliki do listy..</translation>
     </message>
     <message>
         <source>&amp;Remove selected files from list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usuń zaznaczone pliki z listy</translation>
     </message>
     <message>
         <source>Remove a&amp;ll files from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń &amp;wszystkie pliki z listy</translation>
     </message>
     <message>
         <source>Move &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń w &amp;górę</translation>
     </message>
     <message>
         <source>Move &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>Przesuń w &amp;dół</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>W&amp;ytnij</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wklej</translation>
     </message>
     <message>
         <source>&amp;Find..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Znajdź..</translation>
     </message>
     <message>
         <source>Find &amp;next</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź &amp;następny</translation>
     </message>
     <message>
         <source>R&amp;eplace..</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;mień..</translation>
     </message>
     <message>
         <source>Select &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz &amp;wszystko</translation>
     </message>
     <message>
         <source>Add co&amp;mmand..</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj &amp;polecenie..</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Widok</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>&amp;Script language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Język skryptów</translation>
     </message>
     <message>
         <source>&amp;About..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie..</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>wiersz %1: %2</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>i %1 więcej</translation>
     </message>
     <message>
         <source>These script lines installed a file you removed; they are comments now (Undo brings files and lines back):<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Te wiersze skryptu instalowały usunięty plik; są teraz komentarzami (Cofnij przywraca pliki i wiersze):<byte value="xd"/></translation>
     </message>
     <message>
         <source>Cannot add file &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można dodać pliku „%1”: %2.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku „%1”. %2</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is too large (4 GiB or more).</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik „%1” jest za duży (4 GiB lub więcej).</translation>
     </message>
     <message>
         <source>%1 files were not added:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie dodano plików: %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
     <message>
         <source>Could not add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się dodać plików</translation>
     </message>
     <message>
         <source>The following files were not added beacuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Następujące pliki nie zostały dodane, ponieważ</translation>
     </message>
     <message>
         <source>they not exists on your compuer:</source>
-        <translation type="unfinished"></translation>
+        <translation>nie istnieją na twoim komputerze:</translation>
     </message>
     <message>
         <source>The project cannot be saved in %1:<byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Change the text or choose another code page on the Information page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać projektu w %1:<byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Zmień tekst albo wybierz inną stronę kodową na stronie Informacje.</translation>
     </message>
     <message>
         <source>The project could not be saved to &quot;%1&quot;:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>The file there was left as it was; the project is still unsaved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać projektu w „%1”:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Plik tam pozostał bez zmian; projekt nadal nie jest zapisany.</translation>
     </message>
     <message>
         <source>The project file &quot;%1&quot; was changed by another program since Pellix read or saved it.<byte value="xd"/><byte value="xd"/>Reload it (the changes made here are lost), overwrite it with the project shown here, or cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik projektu „%1” został zmieniony przez inny program, odkąd Pellix go odczytał lub zapisał.<byte value="xd"/><byte value="xd"/>Wczytać go ponownie (zmiany zrobione tutaj przepadną), nadpisać go pokazanym tu projektem, czy anulować?</translation>
     </message>
     <message>
         <source>Cannot find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono „%1”.</translation>
     </message>
     <message>
         <source>The project&apos;s texts hold characters that neither %1 nor %2 can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teksty projektu zawierają znaki, których nie ma ani w %1, ani w %2.</translation>
     </message>
     <message>
         <source>%2 cannot hold the project&apos;s texts as they stand. Read their bytes as %2 instead?<byte value="xd"/><byte value="xd"/>This changes the name, author, information and script at once; it mends a project written on a system of another code page. Undo by choosing %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 nie pomieści tekstów projektu w obecnej postaci. Odczytać ich bajty jako %2?<byte value="xd"/><byte value="xd"/>To zmienia od razu nazwę, autora, informacje i skrypt; naprawia projekt napisany w systemie z inną stroną kodową. Cofniesz to, wybierając ponownie %1.</translation>
+    </message>
+    <message>
+        <source>Choose p&amp;icture..</source>
+        <translation>Wybierz &amp;obraz..</translation>
+    </message>
+    <message>
+        <source>Com&amp;press the installer</source>
+        <translation>S&amp;kompresuj instalator</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>The installer shows the mod information to the player: write it in &quot;Mod information&quot; on the Information page. Go there now?</source>
+        <translation><byte value="xd"/><byte value="xd"/>Instalator pokazuje graczowi informacje o modzie: wpisz je w polu „Informacje o modzie” na stronie Informacje. Przejść tam teraz?</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormNewProject</name>
     <message>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowy projekt</translation>
     </message>
     <message>
         <source>The information entered here can</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje wpisane tutaj można</translation>
     </message>
     <message>
         <source>be changed later.</source>
-        <translation type="unfinished"></translation>
+        <translation>zmienić później.</translation>
     </message>
     <message>
         <source>Title image (314 * 71 pixels):</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz tytułowy (314 * 71 pikseli):</translation>
     </message>
     <message>
         <source>Mod name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa moda:</translation>
     </message>
     <message>
         <source>Author name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor:</translation>
     </message>
     <message>
         <source>Mod information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o modzie:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Code page of the texts:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load image..</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona kodowa tekstów:</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message>
         <source>Load title image</source>
-        <translation type="unfinished"></translation>
+        <translation>Wczytaj obraz tytułowy</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)|*.bmp</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapy bitowe (*.bmp)|*.bmp</translation>
     </message>
     <message>
         <source>Cannot use the picture &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można użyć obrazu „%1”: %2.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku „%1”. %2</translation>
     </message>
     <message>
         <source>Invalid file format. You can only load bitmaps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy format pliku. Można wczytać tylko mapy bitowe.</translation>
     </message>
     <message>
         <source>The bitmap must be 314 * 71 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obraz musi mieć 314 * 71 pikseli.</translation>
+    </message>
+    <message>
+        <source>&amp;Load image..</source>
+        <translation>&amp;Wczytaj obraz..</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFrame_addFile</name>
     <message>
         <source>Name of directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa katalogu:</translation>
     </message>
     <message>
         <source>Name/path of IMG:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa/ścieżka IMG:</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFrame_delFile</name>
     <message>
         <source>Name of directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa katalogu:</translation>
     </message>
     <message>
         <source>Name/path of IMG:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa/ścieżka IMG:</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFrame_delText</name>
     <message>
         <source>Exact line</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokładny wiersz</translation>
     </message>
     <message>
         <source>All lines that contains this text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie wiersze z tym tekstem.</translation>
     </message>
 </context>
 <context>
     <name>pellix::TProjectDocument</name>
     <message>
         <source>typing in the script</source>
-        <translation type="unfinished"></translation>
+        <translation>pisanie w skrypcie</translation>
     </message>
     <message>
         <source>typing in the mod information</source>
-        <translation type="unfinished"></translation>
+        <translation>pisanie informacji o modzie</translation>
     </message>
     <message>
         <source>add file</source>
-        <translation type="unfinished"></translation>
+        <translation>dodanie pliku</translation>
     </message>
     <message>
         <source>add %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>dodanie plików: %1</translation>
     </message>
     <message>
         <source>remove file</source>
-        <translation type="unfinished"></translation>
+        <translation>usunięcie pliku</translation>
     </message>
     <message>
         <source>remove %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>usunięcie plików: %1</translation>
     </message>
     <message>
         <source>move file</source>
-        <translation type="unfinished"></translation>
+        <translation>przesunięcie pliku</translation>
     </message>
     <message>
         <source>move %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>przesunięcie plików: %1</translation>
     </message>
     <message>
         <source>change of the mod name</source>
-        <translation type="unfinished"></translation>
+        <translation>zmiana nazwy moda</translation>
     </message>
     <message>
         <source>change of the author name</source>
-        <translation type="unfinished"></translation>
+        <translation>zmiana autora</translation>
     </message>
     <message>
         <source>change of the title picture</source>
-        <translation type="unfinished"></translation>
+        <translation>zmiana obrazu tytułowego</translation>
     </message>
     <message>
         <source>change of the icon</source>
-        <translation type="unfinished"></translation>
+        <translation>zmiana ikony</translation>
     </message>
     <message>
         <source>compression on</source>
-        <translation type="unfinished"></translation>
+        <translation>włączenie kompresji</translation>
     </message>
     <message>
         <source>compression off</source>
-        <translation type="unfinished"></translation>
+        <translation>wyłączenie kompresji</translation>
     </message>
     <message>
         <source>change of the code page</source>
-        <translation type="unfinished"></translation>
+        <translation>zmiana strony kodowej</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku „%1”. %2</translation>
     </message>
 </context>
 <context>
     <name>pellix::TScriptChecker</name>
     <message>
         <source>The compiler drops this line: the installer will not run it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompilator pomija ten wiersz: instalator go nie wykona.</translation>
     </message>
     <message>
-        <source>This line compiles, but the installer cannot carry it out.</source>
-        <translation type="unfinished"></translation>
+        <source>This line compiles, but the installer cannot carry it out: the project cannot be compiled until it is mended.</source>
+        <translation>Ten wiersz się kompiluje, ale instalator nie może go wykonać: projektu nie da się skompilować, dopóki go nie poprawisz.</translation>
     </message>
 </context>
 </TS>

@@ -5,760 +5,770 @@
     <name>TDesktopUserInterface</name>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recarregar</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobrescrever</translation>
     </message>
     <message>
         <source>Find what:</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar:</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir por:</translation>
     </message>
     <message>
         <source>Match &amp;case</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diferenciar maiúsculas</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar</translation>
     </message>
     <message>
         <source>Find next</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar próxima</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir tudo</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Written by the Pellix authors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrito pelos autores do Pellix.</translation>
     </message>
     <message>
         <source>Thanks to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Agradecimentos:</translation>
     </message>
     <message>
         <source>- everyone who tested the early builds
 - the mod authors who asked for it
 - the Qt project</source>
-        <translation type="unfinished"></translation>
+        <translation>- todos que testaram as primeiras versões
+- os autores de mods que pediram por ele
+- o projeto Qt</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormAddCommand</name>
     <message>
         <source>Add command</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar comando</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos:</translation>
     </message>
     <message>
         <source>Parameters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>The file index is the file&apos;s number in the Index column of the Files page.</source>
-        <translation type="unfinished"></translation>
+        <translation>O índice do arquivo é o número dele na coluna Índice da página Arquivos.</translation>
     </message>
     <message>
         <source>File %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 é %2.</translation>
     </message>
     <message>
         <source>The project has no files yet: add them on the Files page.</source>
-        <translation type="unfinished"></translation>
+        <translation>O projeto ainda não tem arquivos: adicione-os na página Arquivos.</translation>
     </message>
     <message>
         <source>The project has no file %1: its files are 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O projeto não tem o arquivo %1: os arquivos vão de 0 a %2.</translation>
     </message>
     <message>
         <source>findt: the line is added just above the first line that equals the existing line (case does not count).</source>
-        <translation type="unfinished"></translation>
+        <translation>findt: a linha é adicionada logo acima da primeira linha igual à existente (maiúsculas não contam).</translation>
     </message>
     <message>
         <source>finde: the line is added just below the first line that equals the existing line (case does not count).</source>
-        <translation type="unfinished"></translation>
+        <translation>finde: a linha é adicionada logo abaixo da primeira linha igual à existente (maiúsculas não contam).</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormAddFile</name>
     <message>
         <source>Add file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar arquivos</translation>
     </message>
     <message>
         <source>Files to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos a adicionar:</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add..</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar arquivos</translation>
     </message>
     <message>
         <source>All files (*.*)|*.*|DFF files (*.dff)|*.dff|COL files (*.col)|*.col|IDE files (*.ide)|*.ide|IPL files (*.ipl)|*.ipl</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*.*)|*.*|Arquivos DFF (*.dff)|*.dff|Arquivos COL (*.col)|*.col|Arquivos IDE (*.ide)|*.ide|Arquivos IPL (*.ipl)|*.ipl</translation>
     </message>
     <message>
         <source>The following files were not added beacuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos a seguir não foram adicionados porque</translation>
     </message>
     <message>
         <source>they already exists in the list:</source>
-        <translation type="unfinished"></translation>
+        <translation>já estão na lista:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Could not add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível adicionar os arquivos</translation>
+    </message>
+    <message>
+        <source>&amp;Add..</source>
+        <translation>&amp;Adicionar..</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Remover</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormCompileProject</name>
     <message>
         <source>Compile project</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilar projeto</translation>
     </message>
     <message>
         <source>This will compile the project and build an</source>
-        <translation type="unfinished"></translation>
+        <translation>O projeto será compilado em</translation>
     </message>
     <message>
         <source>exe-file that will be your installer.</source>
-        <translation type="unfinished"></translation>
+        <translation>um exe: o seu instalador.</translation>
     </message>
     <message>
         <source>Choose an icon for your installer:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load icon..</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compress the installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um ícone para o instalador:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso:</translation>
     </message>
     <message>
         <source>&amp;Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compilar</translation>
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Program (*.exe)|*.exe</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa (*.exe)|*.exe</translation>
     </message>
     <message>
         <source>Load icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar ícone</translation>
     </message>
     <message>
         <source>Icons (*.ico)|*.ico</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícones (*.ico)|*.ico</translation>
     </message>
     <message>
         <source>The project&apos;s icon &quot;%1&quot; cannot be read; the installer gets the default icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o ícone do projeto &quot;%1&quot;; o instalador recebe o ícone padrão.</translation>
     </message>
     <message>
         <source>Cannot use the icon &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível usar o ícone &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Every installation would fail on these lines of the script:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toda instalação falharia nestas linhas do script:</translation>
     </message>
     <message>
         <source>Correct them on the Code page; nothing was built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrija-as na página Código; nada foi gerado.</translation>
     </message>
     <message>
         <source>The installer would refuse %1 line(s) of the script; nothing was built.</source>
-        <translation type="unfinished"></translation>
+        <translation>O instalador recusaria %1 linha(s) do script; nada foi gerado.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Can&apos;t compile project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível compilar o projeto.</translation>
     </message>
     <message>
         <source>The build ended without a result.</source>
-        <translation type="unfinished"></translation>
+        <translation>A compilação terminou sem resultado.</translation>
+    </message>
+    <message>
+        <source>&amp;Load icon..</source>
+        <translation>&amp;Carregar ícone..</translation>
+    </message>
+    <message>
+        <source>Com&amp;press the installer</source>
+        <translation>Com&amp;primir o instalador</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormError</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Save..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar..</translation>
     </message>
     <message>
         <source>Text document (*.txt)|*.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento de texto (*.txt)|*.txt</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar o arquivo &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormHelp</name>
     <message>
         <source>Script language</source>
-        <translation type="unfinished"></translation>
+        <translation>Linguagem de script</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormMain</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer: %1</translation>
     </message>
     <message>
         <source>The project could not be saved to &quot;%1&quot;:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>No file was written there; the project is still unsaved. Try saving it in another folder or on another disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o projeto em &quot;%1&quot;:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Nenhum arquivo foi gravado lá; o projeto continua não salvo. Tente salvá-lo em outra pasta ou em outro disco.</translation>
     </message>
     <message>
         <source>replace</source>
-        <translation type="unfinished"></translation>
+        <translation>substituição</translation>
     </message>
     <message>
         <source>add command</source>
-        <translation type="unfinished"></translation>
+        <translation>adicionar comando</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
     <message>
         <source>Pellix speaks %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Pellix falará %1 a partir da próxima vez que for aberto.</translation>
     </message>
     <message>
         <source>The installer shows these texts in the player&apos;s Windows code page: choose the one your players use.</source>
-        <translation type="unfinished"></translation>
+        <translation>O instalador mostra estes textos na página de código do Windows do jogador: escolha a que seus jogadores usam.</translation>
     </message>
     <message>
         <source>Open project</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir projeto</translation>
     </message>
     <message>
         <source>Pellix Files (*.tbx)|*.tbx</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos do Pellix (*.tbx)|*.tbx</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar projeto</translation>
     </message>
     <message>
         <source>Pellix Project File (*.tbx)|*.tbx</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de projeto do Pellix (*.tbx)|*.tbx</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do arquivo</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>   Files   </source>
-        <translation type="unfinished"></translation>
+        <translation>   Arquivos   </translation>
     </message>
     <message>
         <source>   Code   </source>
-        <translation type="unfinished"></translation>
+        <translation>   Código   </translation>
     </message>
     <message>
         <source>Title image (314 * 71 pixels), doubleclick to change:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem de título (314 * 71 pixels), clique duas vezes para trocar:</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;mover</translation>
     </message>
     <message>
         <source>The installer shows no title picture</source>
-        <translation type="unfinished"></translation>
+        <translation>O instalador não mostra imagem de título</translation>
     </message>
     <message>
         <source>Mod name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do mod:</translation>
     </message>
     <message>
         <source>Author name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do autor:</translation>
     </message>
     <message>
         <source>Mod information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do mod:</translation>
     </message>
     <message>
         <source>Code page of the texts:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compress the installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de código dos textos:</translation>
     </message>
     <message>
         <source>   Information   </source>
-        <translation type="unfinished"></translation>
+        <translation>   Informações   </translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;New project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo projeto</translation>
     </message>
     <message>
         <source>&amp;Open project..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir projeto..</translation>
     </message>
     <message>
         <source>&amp;Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar projeto</translation>
     </message>
     <message>
         <source>Save project &amp;as..</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar projeto &amp;como..</translation>
     </message>
     <message>
         <source>&amp;Recent projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projetos &amp;recentes</translation>
     </message>
     <message>
         <source>&amp;Compile project..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compilar projeto..</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;ir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Add file(s) to list..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar arquivos à lista..</translation>
     </message>
     <message>
         <source>&amp;Remove selected files from list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover da lista os arquivos selecionados</translation>
     </message>
     <message>
         <source>Remove a&amp;ll files from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover &amp;todos os arquivos da lista</translation>
     </message>
     <message>
         <source>Move &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para &amp;cima</translation>
     </message>
     <message>
         <source>Move &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para &amp;baixo</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Recor&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;lar</translation>
     </message>
     <message>
         <source>&amp;Find..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Localizar..</translation>
     </message>
     <message>
         <source>Find &amp;next</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar &amp;próxima</translation>
     </message>
     <message>
         <source>R&amp;eplace..</source>
-        <translation type="unfinished"></translation>
+        <translation>Su&amp;bstituir..</translation>
     </message>
     <message>
         <source>Select &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar &amp;tudo</translation>
     </message>
     <message>
         <source>Add co&amp;mmand..</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar co&amp;mando..</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xibir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Script language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Linguagem de script</translation>
     </message>
     <message>
         <source>&amp;About..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre..</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>linha %1: %2</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>e mais %1</translation>
     </message>
     <message>
         <source>These script lines installed a file you removed; they are comments now (Undo brings files and lines back):<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Estas linhas do script instalavam um arquivo que você removeu; agora são comentários (Desfazer traz arquivos e linhas de volta):<byte value="xd"/></translation>
     </message>
     <message>
         <source>Cannot add file &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível adicionar o arquivo &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is too large (4 GiB or more).</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo &quot;%1&quot; é grande demais (4 GiB ou mais).</translation>
     </message>
     <message>
         <source>%1 files were not added:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 arquivos não foram adicionados:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Could not add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível adicionar os arquivos</translation>
     </message>
     <message>
         <source>The following files were not added beacuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos a seguir não foram adicionados porque</translation>
     </message>
     <message>
         <source>they not exists on your compuer:</source>
-        <translation type="unfinished"></translation>
+        <translation>não existem no seu computador:</translation>
     </message>
     <message>
         <source>The project cannot be saved in %1:<byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Change the text or choose another code page on the Information page.</source>
-        <translation type="unfinished"></translation>
+        <translation>O projeto não pode ser salvo em %1:<byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Mude o texto ou escolha outra página de código na página Informações.</translation>
     </message>
     <message>
         <source>The project could not be saved to &quot;%1&quot;:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>The file there was left as it was; the project is still unsaved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o projeto em &quot;%1&quot;:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>O arquivo lá ficou como estava; o projeto continua não salvo.</translation>
     </message>
     <message>
         <source>The project file &quot;%1&quot; was changed by another program since Pellix read or saved it.<byte value="xd"/><byte value="xd"/>Reload it (the changes made here are lost), overwrite it with the project shown here, or cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de projeto &quot;%1&quot; foi alterado por outro programa desde que o Pellix o leu ou salvou.<byte value="xd"/><byte value="xd"/>Recarregar (as mudanças feitas aqui se perdem), sobrescrever com o projeto mostrado aqui ou cancelar?</translation>
     </message>
     <message>
         <source>Cannot find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi encontrado &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The project&apos;s texts hold characters that neither %1 nor %2 can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os textos do projeto têm caracteres que nem %1 nem %2 comportam.</translation>
     </message>
     <message>
         <source>%2 cannot hold the project&apos;s texts as they stand. Read their bytes as %2 instead?<byte value="xd"/><byte value="xd"/>This changes the name, author, information and script at once; it mends a project written on a system of another code page. Undo by choosing %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 não comporta os textos do projeto como estão. Ler os bytes deles como %2?<byte value="xd"/><byte value="xd"/>Isso muda de uma vez o nome, o autor, as informações e o script; corrige um projeto escrito num sistema de outra página de código. Desfaça escolhendo %1 de novo.</translation>
+    </message>
+    <message>
+        <source>Choose p&amp;icture..</source>
+        <translation>Escolher &amp;imagem..</translation>
+    </message>
+    <message>
+        <source>Com&amp;press the installer</source>
+        <translation>Com&amp;primir o instalador</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>The installer shows the mod information to the player: write it in &quot;Mod information&quot; on the Information page. Go there now?</source>
+        <translation><byte value="xd"/><byte value="xd"/>O instalador mostra ao jogador as informações do mod: escreva-as em &quot;Informações do mod&quot; na página Informações. Ir para lá agora?</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormNewProject</name>
     <message>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo projeto</translation>
     </message>
     <message>
         <source>The information entered here can</source>
-        <translation type="unfinished"></translation>
+        <translation>As informações digitadas aqui podem</translation>
     </message>
     <message>
         <source>be changed later.</source>
-        <translation type="unfinished"></translation>
+        <translation>ser mudadas depois.</translation>
     </message>
     <message>
         <source>Title image (314 * 71 pixels):</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem de título (314 * 71 pixels):</translation>
     </message>
     <message>
         <source>Mod name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do mod:</translation>
     </message>
     <message>
         <source>Author name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do autor:</translation>
     </message>
     <message>
         <source>Mod information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações do mod:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Code page of the texts:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load image..</source>
-        <translation type="unfinished"></translation>
+        <translation>Página de código dos textos:</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Load title image</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar imagem de título</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)|*.bmp</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmaps (*.bmp)|*.bmp</translation>
     </message>
     <message>
         <source>Cannot use the picture &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível usar a imagem &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Invalid file format. You can only load bitmaps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de arquivo inválido. Só é possível carregar bitmaps.</translation>
     </message>
     <message>
         <source>The bitmap must be 314 * 71 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>O bitmap deve ter 314 * 71 pixels.</translation>
+    </message>
+    <message>
+        <source>&amp;Load image..</source>
+        <translation>&amp;Carregar imagem..</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFrame_addFile</name>
     <message>
         <source>Name of directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da pasta:</translation>
     </message>
     <message>
         <source>Name/path of IMG:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome/caminho do IMG:</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFrame_delFile</name>
     <message>
         <source>Name of directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da pasta:</translation>
     </message>
     <message>
         <source>Name/path of IMG:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome/caminho do IMG:</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFrame_delText</name>
     <message>
         <source>Exact line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha exata</translation>
     </message>
     <message>
         <source>All lines that contains this text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as linhas com este texto.</translation>
     </message>
 </context>
 <context>
     <name>pellix::TProjectDocument</name>
     <message>
         <source>typing in the script</source>
-        <translation type="unfinished"></translation>
+        <translation>digitação no script</translation>
     </message>
     <message>
         <source>typing in the mod information</source>
-        <translation type="unfinished"></translation>
+        <translation>digitação nas informações do mod</translation>
     </message>
     <message>
         <source>add file</source>
-        <translation type="unfinished"></translation>
+        <translation>adicionar arquivo</translation>
     </message>
     <message>
         <source>add %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>adicionar %1 arquivos</translation>
     </message>
     <message>
         <source>remove file</source>
-        <translation type="unfinished"></translation>
+        <translation>remover arquivo</translation>
     </message>
     <message>
         <source>remove %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>remover %1 arquivos</translation>
     </message>
     <message>
         <source>move file</source>
-        <translation type="unfinished"></translation>
+        <translation>mover arquivo</translation>
     </message>
     <message>
         <source>move %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>mover %1 arquivos</translation>
     </message>
     <message>
         <source>change of the mod name</source>
-        <translation type="unfinished"></translation>
+        <translation>mudança do nome do mod</translation>
     </message>
     <message>
         <source>change of the author name</source>
-        <translation type="unfinished"></translation>
+        <translation>mudança do nome do autor</translation>
     </message>
     <message>
         <source>change of the title picture</source>
-        <translation type="unfinished"></translation>
+        <translation>mudança da imagem de título</translation>
     </message>
     <message>
         <source>change of the icon</source>
-        <translation type="unfinished"></translation>
+        <translation>mudança do ícone</translation>
     </message>
     <message>
         <source>compression on</source>
-        <translation type="unfinished"></translation>
+        <translation>compressão ligada</translation>
     </message>
     <message>
         <source>compression off</source>
-        <translation type="unfinished"></translation>
+        <translation>compressão desligada</translation>
     </message>
     <message>
         <source>change of the code page</source>
-        <translation type="unfinished"></translation>
+        <translation>mudança da página de código</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o arquivo &quot;%1&quot;. %2</translation>
     </message>
 </context>
 <context>
     <name>pellix::TScriptChecker</name>
     <message>
         <source>The compiler drops this line: the installer will not run it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O compilador descarta esta linha: o instalador não a executará.</translation>
     </message>
     <message>
-        <source>This line compiles, but the installer cannot carry it out.</source>
-        <translation type="unfinished"></translation>
+        <source>This line compiles, but the installer cannot carry it out: the project cannot be compiled until it is mended.</source>
+        <translation>Esta linha compila, mas o instalador não consegue executá-la: o projeto não pode ser compilado até ela ser corrigida.</translation>
     </message>
 </context>
 </TS>

@@ -5,760 +5,770 @@
     <name>TDesktopUserInterface</name>
     <message>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Перезавантажити</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Перезаписати</translation>
     </message>
     <message>
         <source>Find what:</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайти:</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити на:</translation>
     </message>
     <message>
         <source>Match &amp;case</source>
-        <translation type="unfinished"></translation>
+        <translation>З урахуванням &amp;регістру</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук</translation>
     </message>
     <message>
         <source>Find next</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайти далі</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Заміна</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити все</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Про програму</translation>
     </message>
     <message>
         <source>Written by the Pellix authors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Автори: розробники Pellix.</translation>
     </message>
     <message>
         <source>Thanks to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подяки:</translation>
     </message>
     <message>
         <source>- everyone who tested the early builds
 - the mod authors who asked for it
 - the Qt project</source>
-        <translation type="unfinished"></translation>
+        <translation>- усім, хто випробовував перші збірки
+- авторам модів, які про нього просили
+- проєкту Qt</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormAddCommand</name>
     <message>
         <source>Add command</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати команду</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Команди:</translation>
     </message>
     <message>
         <source>Parameters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати</translation>
     </message>
     <message>
         <source>The file index is the file&apos;s number in the Index column of the Files page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Індекс файлу — це його номер у стовпці «Індекс» на сторінці «Файли».</translation>
     </message>
     <message>
         <source>File %1 is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 — це %2.</translation>
     </message>
     <message>
         <source>The project has no files yet: add them on the Files page.</source>
-        <translation type="unfinished"></translation>
+        <translation>У проєкті ще немає файлів: додайте їх на сторінці «Файли».</translation>
     </message>
     <message>
         <source>The project has no file %1: its files are 0 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>У проєкті немає файлу %1: його файли — від 0 до %2.</translation>
     </message>
     <message>
         <source>findt: the line is added just above the first line that equals the existing line (case does not count).</source>
-        <translation type="unfinished"></translation>
+        <translation>findt: рядок додається одразу над першим рядком, що дорівнює наявному (регістр не враховується).</translation>
     </message>
     <message>
         <source>finde: the line is added just below the first line that equals the existing line (case does not count).</source>
-        <translation type="unfinished"></translation>
+        <translation>finde: рядок додається одразу під першим рядком, що дорівнює наявному (регістр не враховується).</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormAddFile</name>
     <message>
         <source>Add file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати файли</translation>
     </message>
     <message>
         <source>Files to add:</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли для додавання:</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add..</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я файлу</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати</translation>
     </message>
     <message>
         <source>Add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати файли</translation>
     </message>
     <message>
         <source>All files (*.*)|*.*|DFF files (*.dff)|*.dff|COL files (*.col)|*.col|IDE files (*.ide)|*.ide|IPL files (*.ipl)|*.ipl</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі файли (*.*)|*.*|Файли DFF (*.dff)|*.dff|Файли COL (*.col)|*.col|Файли IDE (*.ide)|*.ide|Файли IPL (*.ipl)|*.ipl</translation>
     </message>
     <message>
         <source>The following files were not added beacuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ці файли не додано, тому що</translation>
     </message>
     <message>
         <source>they already exists in the list:</source>
-        <translation type="unfinished"></translation>
+        <translation>вони вже є у списку:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>Could not add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося додати файли</translation>
+    </message>
+    <message>
+        <source>&amp;Add..</source>
+        <translation>&amp;Додати..</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Прибрати</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormCompileProject</name>
     <message>
         <source>Compile project</source>
-        <translation type="unfinished"></translation>
+        <translation>Збирання проєкту</translation>
     </message>
     <message>
         <source>This will compile the project and build an</source>
-        <translation type="unfinished"></translation>
+        <translation>Проєкт буде скомпільовано в</translation>
     </message>
     <message>
         <source>exe-file that will be your installer.</source>
-        <translation type="unfinished"></translation>
+        <translation>exe-файл — ваш інсталятор.</translation>
     </message>
     <message>
         <source>Choose an icon for your installer:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load icon..</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compress the installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть значок інсталятора:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Стан:</translation>
     </message>
     <message>
         <source>Progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Перебіг:</translation>
     </message>
     <message>
         <source>&amp;Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зібрати</translation>
     </message>
     <message>
         <source>Cl&amp;ose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрити</translation>
     </message>
     <message>
         <source>Program (*.exe)|*.exe</source>
-        <translation type="unfinished"></translation>
+        <translation>Програма (*.exe)|*.exe</translation>
     </message>
     <message>
         <source>Load icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити значок</translation>
     </message>
     <message>
         <source>Icons (*.ico)|*.ico</source>
-        <translation type="unfinished"></translation>
+        <translation>Значки (*.ico)|*.ico</translation>
     </message>
     <message>
         <source>The project&apos;s icon &quot;%1&quot; cannot be read; the installer gets the default icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Значок проєкту «%1» не читається; інсталятор отримає типовий значок.</translation>
     </message>
     <message>
         <source>Cannot use the icon &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не можна використати значок «%1»: %2.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається відкрити файл «%1». %2</translation>
     </message>
     <message>
         <source>Every installation would fail on these lines of the script:</source>
-        <translation type="unfinished"></translation>
+        <translation>Будь-яке встановлення зупиниться на цих рядках скрипту:</translation>
     </message>
     <message>
         <source>Correct them on the Code page; nothing was built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виправте їх на сторінці «Код»; нічого не зібрано.</translation>
     </message>
     <message>
         <source>The installer would refuse %1 line(s) of the script; nothing was built.</source>
-        <translation type="unfinished"></translation>
+        <translation>Інсталятор відхилив би рядків скрипту: %1; нічого не зібрано.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>Can&apos;t compile project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неможливо зібрати проєкт.</translation>
     </message>
     <message>
         <source>The build ended without a result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Збирання завершилося без результату.</translation>
+    </message>
+    <message>
+        <source>&amp;Load icon..</source>
+        <translation>&amp;Значок..</translation>
+    </message>
+    <message>
+        <source>Com&amp;press the installer</source>
+        <translation>С&amp;тиснути інсталятор</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormError</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>&amp;Save..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зберегти..</translation>
     </message>
     <message>
         <source>Text document (*.txt)|*.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовий документ (*.txt)|*.txt</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається створити файл «%1». %2</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormHelp</name>
     <message>
         <source>Script language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова скриптів</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormMain</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторити</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторити: %1</translation>
     </message>
     <message>
         <source>The project could not be saved to &quot;%1&quot;:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>No file was written there; the project is still unsaved. Try saving it in another folder or on another disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти проєкт у «%1»:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Там не записано жодного файлу; проєкт досі не збережено. Спробуйте зберегти його в іншу теку або на інший диск.</translation>
     </message>
     <message>
         <source>replace</source>
-        <translation type="unfinished"></translation>
+        <translation>заміна</translation>
     </message>
     <message>
         <source>add command</source>
-        <translation type="unfinished"></translation>
+        <translation>додавання команди</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Мова</translation>
     </message>
     <message>
         <source>Pellix speaks %1 from its next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellix перейде на мову «%1» під час наступного запуску.</translation>
     </message>
     <message>
         <source>The installer shows these texts in the player&apos;s Windows code page: choose the one your players use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Інсталятор показує ці тексти в кодовій сторінці Windows гравця: виберіть ту, що у ваших гравців.</translation>
     </message>
     <message>
         <source>Open project</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити проєкт</translation>
     </message>
     <message>
         <source>Pellix Files (*.tbx)|*.tbx</source>
-        <translation type="unfinished"></translation>
+        <translation>Файли Pellix (*.tbx)|*.tbx</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти проєкт</translation>
     </message>
     <message>
         <source>Pellix Project File (*.tbx)|*.tbx</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл проєкту Pellix (*.tbx)|*.tbx</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Індекс</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я файлу</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір</translation>
     </message>
     <message>
         <source>   Files   </source>
-        <translation type="unfinished"></translation>
+        <translation>   Файли   </translation>
     </message>
     <message>
         <source>   Code   </source>
-        <translation type="unfinished"></translation>
+        <translation>   Код   </translation>
     </message>
     <message>
         <source>Title image (314 * 71 pixels), doubleclick to change:</source>
-        <translation type="unfinished"></translation>
+        <translation>Титульне зображення (314 * 71 пікселів), подвійне клацання — змінити:</translation>
     </message>
     <message>
         <source>Re&amp;move</source>
-        <translation type="unfinished"></translation>
+        <translation>При&amp;брати</translation>
     </message>
     <message>
         <source>The installer shows no title picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Інсталятор не показує титульного зображення</translation>
     </message>
     <message>
         <source>Mod name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва моду:</translation>
     </message>
     <message>
         <source>Author name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я автора:</translation>
     </message>
     <message>
         <source>Mod information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Відомості про мод:</translation>
     </message>
     <message>
         <source>Code page of the texts:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Compress the installer</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодова сторінка текстів:</translation>
     </message>
     <message>
         <source>   Information   </source>
-        <translation type="unfinished"></translation>
+        <translation>   Відомості   </translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;New project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Новий проєкт</translation>
     </message>
     <message>
         <source>&amp;Open project..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Відкрити проєкт..</translation>
     </message>
     <message>
         <source>&amp;Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зберегти проєкт</translation>
     </message>
     <message>
         <source>Save project &amp;as..</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти проєкт &amp;як..</translation>
     </message>
     <message>
         <source>&amp;Recent projects</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Недавні проєкти</translation>
     </message>
     <message>
         <source>&amp;Compile project..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Зібрати проєкт..</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ихід</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Редагування</translation>
     </message>
     <message>
         <source>&amp;Add file(s) to list..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Додати файли до списку..</translation>
     </message>
     <message>
         <source>&amp;Remove selected files from list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Прибрати вибрані файли зі списку</translation>
     </message>
     <message>
         <source>Remove a&amp;ll files from list</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибрати &amp;всі файли зі списку</translation>
     </message>
     <message>
         <source>Move &amp;up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вище</translation>
     </message>
     <message>
         <source>Move &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Нижче</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви&amp;різати</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копіювати</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вст&amp;авити</translation>
     </message>
     <message>
         <source>&amp;Find..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Знайти..</translation>
     </message>
     <message>
         <source>Find &amp;next</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайти &amp;далі</translation>
     </message>
     <message>
         <source>R&amp;eplace..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Замінити..</translation>
     </message>
     <message>
         <source>Select &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>Виділити &amp;все</translation>
     </message>
     <message>
         <source>Add co&amp;mmand..</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати &amp;команду..</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вигляд</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Довідка</translation>
     </message>
     <message>
         <source>&amp;Script language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Мова скриптів</translation>
     </message>
     <message>
         <source>&amp;About..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Про програму..</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>рядок %1: %2</translation>
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>і ще %1</translation>
     </message>
     <message>
         <source>These script lines installed a file you removed; they are comments now (Undo brings files and lines back):<byte value="xd"/></source>
-        <translation type="unfinished"></translation>
+        <translation>Ці рядки скрипту встановлювали вилучений вами файл; тепер вони коментарі (скасування поверне файли й рядки):<byte value="xd"/></translation>
     </message>
     <message>
         <source>Cannot add file &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не можна додати файл «%1»: %2.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається відкрити файл «%1». %2</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is too large (4 GiB or more).</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл «%1» завеликий (4 ГіБ або більше).</translation>
     </message>
     <message>
         <source>%1 files were not added:</source>
-        <translation type="unfinished"></translation>
+        <translation>Не додано файлів: %1</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка</translation>
     </message>
     <message>
         <source>Could not add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося додати файли</translation>
     </message>
     <message>
         <source>The following files were not added beacuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ці файли не додано, тому що</translation>
     </message>
     <message>
         <source>they not exists on your compuer:</source>
-        <translation type="unfinished"></translation>
+        <translation>їх немає на вашому комп&apos;ютері:</translation>
     </message>
     <message>
         <source>The project cannot be saved in %1:<byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Change the text or choose another code page on the Information page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проєкт не можна зберегти в %1:<byte value="xd"/>%2.<byte value="xd"/><byte value="xd"/>Змініть текст або виберіть іншу кодову сторінку на сторінці «Відомості».</translation>
     </message>
     <message>
         <source>The project could not be saved to &quot;%1&quot;:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>The file there was left as it was; the project is still unsaved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти проєкт у «%1»:<byte value="xd"/>%2<byte value="xd"/><byte value="xd"/>Файл там лишився як був; проєкт досі не збережено.</translation>
     </message>
     <message>
         <source>The project file &quot;%1&quot; was changed by another program since Pellix read or saved it.<byte value="xd"/><byte value="xd"/>Reload it (the changes made here are lost), overwrite it with the project shown here, or cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл проєкту «%1» змінено іншою програмою після того, як Pellix його прочитав або зберіг.<byte value="xd"/><byte value="xd"/>Перезавантажити його (зміни, зроблені тут, пропадуть), перезаписати його показаним тут проєктом чи скасувати?</translation>
     </message>
     <message>
         <source>Cannot find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не знайдено: «%1».</translation>
     </message>
     <message>
         <source>The project&apos;s texts hold characters that neither %1 nor %2 can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>У текстах проєкту є символи, яких немає ні в %1, ні в %2.</translation>
     </message>
     <message>
         <source>%2 cannot hold the project&apos;s texts as they stand. Read their bytes as %2 instead?<byte value="xd"/><byte value="xd"/>This changes the name, author, information and script at once; it mends a project written on a system of another code page. Undo by choosing %1 again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 не може вмістити тексти проєкту як є. Прочитати їхні байти як %2?<byte value="xd"/><byte value="xd"/>Це одразу змінює назву, автора, відомості й скрипт; так виправляється проєкт, написаний у системі з іншою кодовою сторінкою. Скасування — знову вибрати %1.</translation>
+    </message>
+    <message>
+        <source>Choose p&amp;icture..</source>
+        <translation>Вибрати &amp;зображення..</translation>
+    </message>
+    <message>
+        <source>Com&amp;press the installer</source>
+        <translation>С&amp;тиснути інсталятор</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>The installer shows the mod information to the player: write it in &quot;Mod information&quot; on the Information page. Go there now?</source>
+        <translation><byte value="xd"/><byte value="xd"/>Інсталятор показує гравцеві відомості про мод: впишіть їх у поле «Відомості про мод» на сторінці «Відомості». Перейти туди?</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFormNewProject</name>
     <message>
         <source>New project</source>
-        <translation type="unfinished"></translation>
+        <translation>Новий проєкт</translation>
     </message>
     <message>
         <source>The information entered here can</source>
-        <translation type="unfinished"></translation>
+        <translation>Введені тут відомості можна</translation>
     </message>
     <message>
         <source>be changed later.</source>
-        <translation type="unfinished"></translation>
+        <translation>змінити пізніше.</translation>
     </message>
     <message>
         <source>Title image (314 * 71 pixels):</source>
-        <translation type="unfinished"></translation>
+        <translation>Титульне зображення (314 * 71 пікселів):</translation>
     </message>
     <message>
         <source>Mod name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва моду:</translation>
     </message>
     <message>
         <source>Author name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я автора:</translation>
     </message>
     <message>
         <source>Mod information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Відомості про мод:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>Code page of the texts:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Load image..</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодова сторінка текстів:</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скасувати</translation>
     </message>
     <message>
         <source>Load title image</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити титульне зображення</translation>
     </message>
     <message>
         <source>Bitmaps (*.bmp)|*.bmp</source>
-        <translation type="unfinished"></translation>
+        <translation>Растрові зображення (*.bmp)|*.bmp</translation>
     </message>
     <message>
         <source>Cannot use the picture &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не можна використати зображення «%1»: %2.</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається відкрити файл «%1». %2</translation>
     </message>
     <message>
         <source>Invalid file format. You can only load bitmaps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неправильний формат файлу. Можна завантажувати лише BMP.</translation>
     </message>
     <message>
         <source>The bitmap must be 314 * 71 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення має бути 314 * 71 пікселів.</translation>
+    </message>
+    <message>
+        <source>&amp;Load image..</source>
+        <translation>&amp;Завантажити..</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFrame_addFile</name>
     <message>
         <source>Name of directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я теки:</translation>
     </message>
     <message>
         <source>Name/path of IMG:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я/шлях IMG:</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFrame_delFile</name>
     <message>
         <source>Name of directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я теки:</translation>
     </message>
     <message>
         <source>Name/path of IMG:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я/шлях IMG:</translation>
     </message>
 </context>
 <context>
     <name>pellix::TFrame_delText</name>
     <message>
         <source>Exact line</source>
-        <translation type="unfinished"></translation>
+        <translation>Точний рядок</translation>
     </message>
     <message>
         <source>All lines that contains this text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі рядки з цим текстом.</translation>
     </message>
 </context>
 <context>
     <name>pellix::TProjectDocument</name>
     <message>
         <source>typing in the script</source>
-        <translation type="unfinished"></translation>
+        <translation>введення в скрипті</translation>
     </message>
     <message>
         <source>typing in the mod information</source>
-        <translation type="unfinished"></translation>
+        <translation>введення відомостей про мод</translation>
     </message>
     <message>
         <source>add file</source>
-        <translation type="unfinished"></translation>
+        <translation>додавання файлу</translation>
     </message>
     <message>
         <source>add %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>додавання файлів: %1</translation>
     </message>
     <message>
         <source>remove file</source>
-        <translation type="unfinished"></translation>
+        <translation>вилучення файлу</translation>
     </message>
     <message>
         <source>remove %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>вилучення файлів: %1</translation>
     </message>
     <message>
         <source>move file</source>
-        <translation type="unfinished"></translation>
+        <translation>переміщення файлу</translation>
     </message>
     <message>
         <source>move %1 files</source>
-        <translation type="unfinished"></translation>
+        <translation>переміщення файлів: %1</translation>
     </message>
     <message>
         <source>change of the mod name</source>
-        <translation type="unfinished"></translation>
+        <translation>зміна назви моду</translation>
     </message>
     <message>
         <source>change of the author name</source>
-        <translation type="unfinished"></translation>
+        <translation>зміна імені автора</translation>
     </message>
     <message>
         <source>change of the title picture</source>
-        <translation type="unfinished"></translation>
+        <translation>зміна титульного зображення</translation>
     </message>
     <message>
         <source>change of the icon</source>
-        <translation type="unfinished"></translation>
+        <translation>зміна значка</translation>
     </message>
     <message>
         <source>compression on</source>
-        <translation type="unfinished"></translation>
+        <translation>увімкнення стиснення</translation>
     </message>
     <message>
         <source>compression off</source>
-        <translation type="unfinished"></translation>
+        <translation>вимкнення стиснення</translation>
     </message>
     <message>
         <source>change of the code page</source>
-        <translation type="unfinished"></translation>
+        <translation>зміна кодової сторінки</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається відкрити файл «%1». %2</translation>
     </message>
 </context>
 <context>
     <name>pellix::TScriptChecker</name>
     <message>
         <source>The compiler drops this line: the installer will not run it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Компілятор відкидає цей рядок: інсталятор його не виконає.</translation>
     </message>
     <message>
-        <source>This line compiles, but the installer cannot carry it out.</source>
-        <translation type="unfinished"></translation>
+        <source>This line compiles, but the installer cannot carry it out: the project cannot be compiled until it is mended.</source>
+        <translation>Цей рядок компілюється, але інсталятор не зможе його виконати: проєкт не зібрати, доки його не виправлено.</translation>
     </message>
 </context>
 </TS>

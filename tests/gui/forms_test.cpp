@@ -809,9 +809,30 @@ private slots:
         Main->MemoModInfo->setPlainText(Info);
         Ui->Messages.clear();
         if (Message.isEmpty()) Ui->DialogScripts << [](QDialog& D) { D.reject(); };
-        Main->ItmCompileProject->trigger();
-        QCOMPARE(Ui->MessageTexts(), Message.isEmpty() ? QStringList() : QStringList{Message});
+        if (Info.isEmpty()) Ui->Answers << MsgAnswer::No;
+        Main->ItmCompileProjectClick();
+        QCOMPARE(Ui->MessageTexts().size(), Message.isEmpty() ? 0 : 1);
+        if (!Message.isEmpty()) QVERIFY(Ui->MessageTexts().constFirst().startsWith(Message));
         QCOMPARE(Ui->ShownDialogs.contains("Compile project"), Message.isEmpty());
+        Main->Project.Saved = true;
+        ExpectNoSurprises();
+    }
+
+    // No mod information: the refusal names the field and its page, and Yes goes there.
+    void compileWithoutInfoLeadsToIt() {
+        StartNewProject();
+        AddFiles({ModFile("a.dff", 1)});
+        Main->MemoModInfo->setPlainText(QString());
+        Main->PageControl->setCurrentIndex(1);
+        Ui->Answers << MsgAnswer::Yes;
+        Main->ItmCompileProjectClick();
+        QCOMPARE(Ui->Messages.back().Buttons, MsgButtons::YesNo);
+        QCOMPARE(Ui->Messages.back().Text,
+                 QStringLiteral("Can't compile project. No mod info written.\r\rThe installer shows the mod "
+                                "information to the player: write it in \"Mod information\" on the Information "
+                                "page. Go there now?"));
+        QCOMPARE(Main->PageControl->currentIndex(), 2);
+        QCOMPARE(QApplication::focusWidget(), Main->MemoModInfo);
         Main->Project.Saved = true;
         ExpectNoSurprises();
     }
