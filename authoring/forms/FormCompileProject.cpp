@@ -1,3 +1,4 @@
+#include "authoring/forms/CoreTexts.h"
 #include "authoring/forms/FormCompileProject.h"
 
 #include <QCheckBox>
@@ -29,8 +30,6 @@ namespace pellix {
 namespace {
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-constexpr std::string_view kInvalidIcon = "Invalid file format. You can only load icons.";
 
 } // namespace
 
@@ -182,7 +181,7 @@ void TFormCompileProject::ButtonLoadClick() {
     Bytes Data(Read.begin(), Read.end());
     // An icon whose directory does not match its size would only fail later, inside the build.
     if (!TIconFile::FromBytes(Data).IsValid()) {
-        Ui_.Message(this, Q(kInvalidIcon), MsgIcon::Error);
+        Ui_.Message(this, tr("Invalid file format. You can only load icons."), MsgIcon::Error);
         return;
     }
     IconData = std::move(Data);
@@ -309,7 +308,7 @@ void TFormCompileProject::BuildEnded() {
         // The package took a blank for an empty name; the project keeps what the author wrote, so
         // compiling alone changes nothing that would need saving.
         ButtonCompile->setEnabled(true);
-        Ui_.Message(this, Q(BuildText::CompiledTo).replace(QStringLiteral("%s"), OutputFileName),
+        Ui_.Message(this, CoreText(BuildText::CompiledTo).replace(QStringLiteral("%s"), OutputFileName),
                     MsgIcon::Information);
     } else {
         ButtonCompile->setEnabled(true);

@@ -1,3 +1,4 @@
+#include "authoring/forms/CoreTexts.h"
 #include "authoring/forms/FormMain.h"
 #include "authoring/forms/Language.h"
 
@@ -125,7 +126,7 @@ void TFormMain::CreateControls() {
     ClientLayout->setContentsMargins(0, 0, 0, 0);
     setCentralWidget(Client);
 
-    PanelNone = new QLabel(Q(kNoProjectCaption), Client);
+    PanelNone = new QLabel(CoreText(kNoProjectCaption), Client);
     PanelNone->setObjectName(QStringLiteral("PanelNone"));
     PanelNone->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     PanelNone->setAlignment(Qt::AlignCenter);
@@ -447,8 +448,11 @@ void TFormMain::SetCaption() {
 void TFormMain::SetSaved(bool Saved) { Document->SetSaved(Saved); }
 
 QString TFormMain::ProjectSummaryText() const {
-    return Q(ProjectSummary(Project.Files.size(), CountLines(FromEditorText(RichCode->toPlainText())),
-                            Project.ProjectPath));
+    // The core's ProjectSummary in the author's language: "3 file(s), 12 lines code in D:\mods\bridge.tbx".
+    return tr("%1 file(s), %2 lines code in %3")
+        .arg(Project.Files.size())
+        .arg(CountLines(FromEditorText(RichCode->toPlainText())))
+        .arg(Q(Project.ProjectPath));
 }
 
 LineList TFormMain::CodeLines() const { return Document->CodeLines(); }
@@ -731,7 +735,7 @@ void TFormMain::NewProject() {
 
     Project.ProjectPath = kUntitled;
     Document->ResetHistory(!Changed);
-    SetStatusText(Q(ProjectText::NewProjectStatus));
+    SetStatusText(CoreText(ProjectText::NewProjectStatus));
 }
 
 void TFormMain::OpenProject() {
@@ -746,10 +750,10 @@ void TFormMain::OpenProjectFile(const QString& Path) {
     // author's work as it was.
     const bool WasShown = !PageControl->isHidden();
     ShowNoProject();
-    PanelNone->setText(Q(ProjectText::ReadingFile));
+    PanelNone->setText(CoreText(ProjectText::ReadingFile));
     QApplication::processEvents();
     auto Refuse = [&](const QString& Message, bool FileError) {
-        PanelNone->setText(Q(kNoProjectCaption));
+        PanelNone->setText(CoreText(kNoProjectCaption));
         if (WasShown) ShowPages();
         ForgetProject(Path);
         if (FileError)
@@ -763,11 +767,11 @@ void TFormMain::OpenProjectFile(const QString& Path) {
     case TProjectRead::CannotOpen:
         Refuse(tr("Cannot open file \"%1\". %2").arg(Path, Read.Reason), true);
         return;
-    case TProjectRead::Undecodable: Refuse(Q(ProjectText::Corrupt), false); return;
-    case TProjectRead::NotValid: Refuse(Q(ProjectText::NotValid), false); return;
+    case TProjectRead::Undecodable: Refuse(CoreText(ProjectText::Corrupt), false); return;
+    case TProjectRead::NotValid: Refuse(CoreText(ProjectText::NotValid), false); return;
     case TProjectRead::Loaded: break;
     }
-    PanelNone->setText(Q(ProjectText::ReadingData));
+    PanelNone->setText(CoreText(ProjectText::ReadingData));
     QApplication::processEvents();
 
     // From here the file is a project, and takes the place of the one open until now.
@@ -785,7 +789,7 @@ void TFormMain::OpenProjectFile(const QString& Path) {
     ShowPages();
     SetCaption();
     SetStatusText(ProjectSummaryText());
-    PanelNone->setText(Q(kNoProjectCaption));
+    PanelNone->setText(CoreText(kNoProjectCaption));
     ListFiles->setFocus();
     RememberProject(Path);
 
@@ -877,7 +881,7 @@ bool TFormMain::SaveProjectAs() {
 bool TFormMain::AskToSave() {
     // Without a project there is nothing of the author's to keep.
     if (Project.Saved || !Project.Active) return true;
-    switch (Ui_.Message(this, Q(ProjectText::NotSavedQuestion), MsgIcon::Warning, MsgButtons::YesNoCancel)) {
+    switch (Ui_.Message(this, CoreText(ProjectText::NotSavedQuestion), MsgIcon::Warning, MsgButtons::YesNoCancel)) {
     case MsgAnswer::Yes: return SaveProject();
     case MsgAnswer::No: return true;
     default: return false;
@@ -907,26 +911,26 @@ void TFormMain::ItmSaveProjectClick() {
     if (Project.Active)
         SaveProject();
     else
-        Ui_.Message(this, Q(ProjectText::NoProjectActive));
+        Ui_.Message(this, CoreText(ProjectText::NoProjectActive));
 }
 
 void TFormMain::ItmSaveProjectAsClick() {
     if (Project.Active)
         SaveProjectAs();
     else
-        Ui_.Message(this, Q(ProjectText::NoProjectActive));
+        Ui_.Message(this, CoreText(ProjectText::NoProjectActive));
 }
 
 void TFormMain::ItmCompileProjectClick() {
     if (const auto Refusal = CompileRefusal(Project, RichCode->toPlainText().isEmpty(),
                                             MemoModInfo->toPlainText().isEmpty())) {
         if (*Refusal != ProjectText::NoModInfo) {
-            Ui_.Message(this, Q(*Refusal));
+            Ui_.Message(this, CoreText(*Refusal));
             return;
         }
         // The one refusal whose field is on a page of its own: say where, and take the author there.
         if (Ui_.Message(this,
-                        Q(*Refusal) + tr("\r\rThe installer shows the mod information to the player: write it "
+                        CoreText(*Refusal) + tr("\r\rThe installer shows the mod information to the player: write it "
                                          "in \"Mod information\" on the Information page. Go there now?"),
                         MsgIcon::Error, MsgButtons::YesNo) == MsgAnswer::Yes) {
             PageControl->setCurrentIndex(2);
@@ -951,7 +955,7 @@ void TFormMain::ItmRemoveFileClick() {
 
 void TFormMain::ItmRemoveAllFilesClick() {
     if (!Project.Active) return;
-    if (Ui_.Message(this, Q(ProjectText::RemoveAllQuestion), MsgIcon::Warning, MsgButtons::YesNo) != MsgAnswer::Yes)
+    if (Ui_.Message(this, CoreText(ProjectText::RemoveAllQuestion), MsgIcon::Warning, MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
     std::vector<int> Rows(Project.Files.size());
     for (std::size_t i = 0; i < Rows.size(); ++i) Rows[i] = static_cast<int>(i);

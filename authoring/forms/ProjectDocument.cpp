@@ -1,3 +1,4 @@
+#include "authoring/forms/CoreTexts.h"
 #include "authoring/forms/ProjectDocument.h"
 
 #include "common/Package.h"
@@ -420,14 +421,14 @@ TLoadReport TProjectDocument::Load(const QString& Path, const TProjectRead& Read
         QFile ImageFile(ImagePath);
         const QImage Image = ImageFile.open(QIODevice::ReadOnly) ? QImageReader(&ImageFile, "bmp").read() : QImage();
         if (!QFileInfo(ImagePath).isFile())
-            Report.Messages.emplace_back(QString::fromUtf8(ProjectText::TitleNotFound.data(), static_cast<qsizetype>(ProjectText::TitleNotFound.size())), false);
+            Report.Messages.emplace_back(CoreText(ProjectText::TitleNotFound), false);
         else if (!ImageFile.isOpen())
             Report.Messages.emplace_back(
                 tr("Cannot open file \"%1\". %2").arg(ImagePath, ImageFile.errorString()), true);
         else if (Image.isNull())
-            Report.Messages.emplace_back(QString::fromUtf8(ProjectText::TitleNotBitmap.data(), static_cast<qsizetype>(ProjectText::TitleNotBitmap.size())), false);
+            Report.Messages.emplace_back(CoreText(ProjectText::TitleNotBitmap), false);
         else if (Image.width() != 314 || Image.height() != 71)
-            Report.Messages.emplace_back(QString::fromUtf8(ProjectText::TitleWrongSize.data(), static_cast<qsizetype>(ProjectText::TitleWrongSize.size())), false);
+            Report.Messages.emplace_back(CoreText(ProjectText::TitleWrongSize), false);
         else {
             TitleImage = Image;
             Project.TitleImageSize = static_cast<std::int32_t>(ImageFile.size());

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Fails when a translation's placeholders (%1, %2, ...) differ from its English source text.
+"""Fails when a translation's placeholders (%1, %2, ... and the build's %s) differ from its English source text.
 
 A translation that drops or renumbers one would show the wrong value, or none, without any error
 at run time. Usage: check_placeholders.py FILE.ts...
@@ -8,7 +8,7 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
-PLACEHOLDER = re.compile(r"%L?(\d{1,2})")
+PLACEHOLDER = re.compile(r"%(L?\d{1,2}|s)")
 
 
 def placeholders(text):

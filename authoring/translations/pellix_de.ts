@@ -41,6 +41,109 @@
     </message>
 </context>
 <context>
+    <name>pellix::CoreText</name>
+    <message>
+        <source>The current project is not saved.<byte value="xd"/>Do you want to do that now?</source>
+        <translation>Das aktuelle Projekt ist nicht gespeichert.<byte value="xd"/>Jetzt speichern?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove ALL files from the list?</source>
+        <translation>Wirklich ALLE Dateien aus der Liste entfernen?</translation>
+    </message>
+    <message>
+        <source>The project file you tried to load is probably corrupt<byte value="xd"/>or not a valid format.<byte value="xd"/><byte value="xd"/>To keep the stability, the application will now restart.</source>
+        <translation>Die Projektdatei, die Sie laden wollten, ist wahrscheinlich beschädigt<byte value="xd"/>oder hat kein gültiges Format.<byte value="xd"/><byte value="xd"/>Damit alles stabil bleibt, startet das Programm jetzt neu.</translation>
+    </message>
+    <message>
+        <source>The project file you tried to load is not a valid format.</source>
+        <translation>Die Projektdatei, die Sie laden wollten, hat kein gültiges Format.</translation>
+    </message>
+    <message>
+        <source>The title image was not found.</source>
+        <translation>Das Titelbild wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The title image is not a valid format.<byte value="xd"/>Only bitmaps can be used.</source>
+        <translation>Das Titelbild hat kein gültiges Format.<byte value="xd"/>Nur Bitmaps sind möglich.</translation>
+    </message>
+    <message>
+        <source>The size of the title image must be 314 * 71 pixels.</source>
+        <translation>Das Titelbild muss 314 * 71 Pixel groß sein.</translation>
+    </message>
+    <message>
+        <source>No project active.</source>
+        <translation>Kein Projekt geöffnet.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No files added.</source>
+        <translation>Projekt kann nicht kompiliert werden. Keine Dateien hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No code written.</source>
+        <translation>Projekt kann nicht kompiliert werden. Kein Code geschrieben.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No mod info written.</source>
+        <translation>Projekt kann nicht kompiliert werden. Keine Mod-Informationen geschrieben.</translation>
+    </message>
+    <message>
+        <source>Reading project file, please wait..</source>
+        <translation>Projektdatei wird gelesen, bitte warten..</translation>
+    </message>
+    <message>
+        <source>Reading data..</source>
+        <translation>Daten werden gelesen..</translation>
+    </message>
+    <message>
+        <source>0 file(s), 4 lines code in untitled</source>
+        <translation>0 Datei(en), 4 Zeilen Code in untitled</translation>
+    </message>
+    <message>
+        <source>Compilation started.</source>
+        <translation>Kompilierung gestartet.</translation>
+    </message>
+    <message>
+        <source>Measuring files..</source>
+        <translation>Dateien werden gemessen..</translation>
+    </message>
+    <message>
+        <source>Building output file..</source>
+        <translation>Ausgabedatei wird erstellt..</translation>
+    </message>
+    <message>
+        <source>Compiling code..</source>
+        <translation>Code wird kompiliert..</translation>
+    </message>
+    <message>
+        <source>Verifying file sizes..</source>
+        <translation>Dateigrößen werden geprüft..</translation>
+    </message>
+    <message>
+        <source>Verifying filenames..</source>
+        <translation>Dateinamen werden geprüft..</translation>
+    </message>
+    <message>
+        <source>Building files..</source>
+        <translation>Dateien werden erstellt..</translation>
+    </message>
+    <message>
+        <source>Compilation done.</source>
+        <translation>Kompilierung abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Could not compile project. Unknown error.</source>
+        <translation>Projekt konnte nicht kompiliert werden. Unbekannter Fehler.</translation>
+    </message>
+    <message>
+        <source>Compiled to: %s</source>
+        <translation>Kompiliert nach: %s</translation>
+    </message>
+    <message>
+        <source>(no project)</source>
+        <translation>(kein Projekt)</translation>
+    </message>
+</context>
+<context>
     <name>pellix::TFormAbout</name>
     <message>
         <source>About</source>
@@ -58,8 +161,8 @@
         <source>- everyone who tested the early builds
 - the mod authors who asked for it
 - the Qt project</source>
-        <translation>- allen, die die frühen Versionen getestet haben
-- den Mod-Autoren, die danach gefragt haben
+        <translation>- allen Testern der frühen Versionen
+- den Mod-Autoren, die danach fragten
 - dem Qt-Projekt</translation>
     </message>
     <message>
@@ -253,11 +356,15 @@
     </message>
     <message>
         <source>&amp;Load icon..</source>
-        <translation>Symbol &amp;laden..</translation>
+        <translation>&amp;Symbol..</translation>
     </message>
     <message>
         <source>Com&amp;press the installer</source>
         <translation>Installer kom&amp;primieren</translation>
+    </message>
+    <message>
+        <source>Invalid file format. You can only load icons.</source>
+        <translation>Ungültiges Dateiformat. Nur Symbole können geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -587,6 +694,10 @@
     <message>
         <source><byte value="xd"/><byte value="xd"/>The installer shows the mod information to the player: write it in &quot;Mod information&quot; on the Information page. Go there now?</source>
         <translation><byte value="xd"/><byte value="xd"/>Der Installer zeigt dem Spieler die Informationen zum Mod: Schreiben Sie sie auf der Seite Informationen unter „Informationen zum Mod“. Jetzt dorthin wechseln?</translation>
+    </message>
+    <message>
+        <source>%1 file(s), %2 lines code in %3</source>
+        <translation>%1 Datei(en), %2 Zeilen Code in %3</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,109 @@
     </message>
 </context>
 <context>
+    <name>pellix::CoreText</name>
+    <message>
+        <source>The current project is not saved.<byte value="xd"/>Do you want to do that now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove ALL files from the list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file you tried to load is probably corrupt<byte value="xd"/>or not a valid format.<byte value="xd"/><byte value="xd"/>To keep the stability, the application will now restart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file you tried to load is not a valid format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The title image was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The title image is not a valid format.<byte value="xd"/>Only bitmaps can be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The size of the title image must be 314 * 71 pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No project active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No files added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No code written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No mod info written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading project file, please wait..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading data..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 file(s), 4 lines code in untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compilation started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measuring files..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Building output file..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compiling code..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifying file sizes..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifying filenames..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Building files..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compilation done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not compile project. Unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compiled to: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no project)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pellix::TFormAbout</name>
     <message>
         <source>About</source>
@@ -255,6 +358,10 @@
     </message>
     <message>
         <source>Com&amp;press the installer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid file format. You can only load icons.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -584,6 +691,10 @@
     </message>
     <message>
         <source><byte value="xd"/><byte value="xd"/>The installer shows the mod information to the player: write it in &quot;Mod information&quot; on the Information page. Go there now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 file(s), %2 lines code in %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -41,6 +41,109 @@
     </message>
 </context>
 <context>
+    <name>pellix::CoreText</name>
+    <message>
+        <source>The current project is not saved.<byte value="xd"/>Do you want to do that now?</source>
+        <translation>El proyecto actual no está guardado.<byte value="xd"/>¿Desea guardarlo ahora?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove ALL files from the list?</source>
+        <translation>¿Seguro que desea quitar TODOS los archivos de la lista?</translation>
+    </message>
+    <message>
+        <source>The project file you tried to load is probably corrupt<byte value="xd"/>or not a valid format.<byte value="xd"/><byte value="xd"/>To keep the stability, the application will now restart.</source>
+        <translation>El archivo de proyecto que intentó cargar probablemente está dañado<byte value="xd"/>o no tiene un formato válido.<byte value="xd"/><byte value="xd"/>Por estabilidad, el programa se reiniciará ahora.</translation>
+    </message>
+    <message>
+        <source>The project file you tried to load is not a valid format.</source>
+        <translation>El archivo de proyecto que intentó cargar no tiene un formato válido.</translation>
+    </message>
+    <message>
+        <source>The title image was not found.</source>
+        <translation>No se encontró la imagen de título.</translation>
+    </message>
+    <message>
+        <source>The title image is not a valid format.<byte value="xd"/>Only bitmaps can be used.</source>
+        <translation>La imagen de título no tiene un formato válido.<byte value="xd"/>Solo se pueden usar mapas de bits.</translation>
+    </message>
+    <message>
+        <source>The size of the title image must be 314 * 71 pixels.</source>
+        <translation>La imagen de título debe medir 314 * 71 píxeles.</translation>
+    </message>
+    <message>
+        <source>No project active.</source>
+        <translation>No hay ningún proyecto abierto.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No files added.</source>
+        <translation>No se puede compilar el proyecto. No se añadieron archivos.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No code written.</source>
+        <translation>No se puede compilar el proyecto. No se escribió código.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No mod info written.</source>
+        <translation>No se puede compilar el proyecto. No se escribió información del mod.</translation>
+    </message>
+    <message>
+        <source>Reading project file, please wait..</source>
+        <translation>Leyendo el archivo de proyecto, espere..</translation>
+    </message>
+    <message>
+        <source>Reading data..</source>
+        <translation>Leyendo datos..</translation>
+    </message>
+    <message>
+        <source>0 file(s), 4 lines code in untitled</source>
+        <translation>0 archivo(s), 4 líneas de código en untitled</translation>
+    </message>
+    <message>
+        <source>Compilation started.</source>
+        <translation>Compilación iniciada.</translation>
+    </message>
+    <message>
+        <source>Measuring files..</source>
+        <translation>Midiendo archivos..</translation>
+    </message>
+    <message>
+        <source>Building output file..</source>
+        <translation>Creando el archivo de salida..</translation>
+    </message>
+    <message>
+        <source>Compiling code..</source>
+        <translation>Compilando el código..</translation>
+    </message>
+    <message>
+        <source>Verifying file sizes..</source>
+        <translation>Verificando tamaños de archivo..</translation>
+    </message>
+    <message>
+        <source>Verifying filenames..</source>
+        <translation>Verificando nombres de archivo..</translation>
+    </message>
+    <message>
+        <source>Building files..</source>
+        <translation>Creando archivos..</translation>
+    </message>
+    <message>
+        <source>Compilation done.</source>
+        <translation>Compilación terminada.</translation>
+    </message>
+    <message>
+        <source>Could not compile project. Unknown error.</source>
+        <translation>No se pudo compilar el proyecto. Error desconocido.</translation>
+    </message>
+    <message>
+        <source>Compiled to: %s</source>
+        <translation>Compilado en: %s</translation>
+    </message>
+    <message>
+        <source>(no project)</source>
+        <translation>(sin proyecto)</translation>
+    </message>
+</context>
+<context>
     <name>pellix::TFormAbout</name>
     <message>
         <source>About</source>
@@ -58,7 +161,7 @@
         <source>- everyone who tested the early builds
 - the mod authors who asked for it
 - the Qt project</source>
-        <translation>- todos los que probaron las primeras versiones
+        <translation>- quienes probaron las primeras versiones
 - los autores de mods que lo pidieron
 - el proyecto Qt</translation>
     </message>
@@ -259,6 +362,10 @@
         <source>Com&amp;press the installer</source>
         <translation>Com&amp;primir el instalador</translation>
     </message>
+    <message>
+        <source>Invalid file format. You can only load icons.</source>
+        <translation>Formato de archivo no válido. Solo se pueden cargar iconos.</translation>
+    </message>
 </context>
 <context>
     <name>pellix::TFormError</name>
@@ -330,7 +437,7 @@
     </message>
     <message>
         <source>The installer shows these texts in the player&apos;s Windows code page: choose the one your players use.</source>
-        <translation>El instalador muestra estos textos en la página de códigos de Windows del jugador: elija la de sus jugadores.</translation>
+        <translation>El instalador muestra estos textos en la página de códigos de Windows del jugador.</translation>
     </message>
     <message>
         <source>Open project</source>
@@ -588,6 +695,10 @@
         <source><byte value="xd"/><byte value="xd"/>The installer shows the mod information to the player: write it in &quot;Mod information&quot; on the Information page. Go there now?</source>
         <translation><byte value="xd"/><byte value="xd"/>El instalador muestra al jugador la información del mod: escríbala en «Información del mod» en la página Información. ¿Ir allí ahora?</translation>
     </message>
+    <message>
+        <source>%1 file(s), %2 lines code in %3</source>
+        <translation>%1 archivo(s), %2 líneas de código en %3</translation>
+    </message>
 </context>
 <context>
     <name>pellix::TFormNewProject</name>
@@ -657,7 +768,7 @@
     </message>
     <message>
         <source>&amp;Load image..</source>
-        <translation>&amp;Cargar imagen..</translation>
+        <translation>&amp;Cargar..</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,109 @@
     </message>
 </context>
 <context>
+    <name>pellix::CoreText</name>
+    <message>
+        <source>The current project is not saved.<byte value="xd"/>Do you want to do that now?</source>
+        <translation>Le projet en cours n&apos;est pas enregistré.<byte value="xd"/>Voulez-vous l&apos;enregistrer maintenant ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove ALL files from the list?</source>
+        <translation>Voulez-vous vraiment retirer TOUS les fichiers de la liste ?</translation>
+    </message>
+    <message>
+        <source>The project file you tried to load is probably corrupt<byte value="xd"/>or not a valid format.<byte value="xd"/><byte value="xd"/>To keep the stability, the application will now restart.</source>
+        <translation>Le fichier de projet que vous avez essayé de charger est probablement endommagé<byte value="xd"/>ou d&apos;un format non valide.<byte value="xd"/><byte value="xd"/>Par sécurité, le programme va redémarrer.</translation>
+    </message>
+    <message>
+        <source>The project file you tried to load is not a valid format.</source>
+        <translation>Le fichier de projet que vous avez essayé de charger n&apos;est pas d&apos;un format valide.</translation>
+    </message>
+    <message>
+        <source>The title image was not found.</source>
+        <translation>L&apos;image de titre est introuvable.</translation>
+    </message>
+    <message>
+        <source>The title image is not a valid format.<byte value="xd"/>Only bitmaps can be used.</source>
+        <translation>L&apos;image de titre n&apos;est pas d&apos;un format valide.<byte value="xd"/>Seuls les bitmaps sont acceptés.</translation>
+    </message>
+    <message>
+        <source>The size of the title image must be 314 * 71 pixels.</source>
+        <translation>L&apos;image de titre doit faire 314 * 71 pixels.</translation>
+    </message>
+    <message>
+        <source>No project active.</source>
+        <translation>Aucun projet ouvert.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No files added.</source>
+        <translation>Impossible de compiler le projet. Aucun fichier ajouté.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No code written.</source>
+        <translation>Impossible de compiler le projet. Aucun code écrit.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No mod info written.</source>
+        <translation>Impossible de compiler le projet. Aucune information sur le mod écrite.</translation>
+    </message>
+    <message>
+        <source>Reading project file, please wait..</source>
+        <translation>Lecture du fichier de projet, patientez..</translation>
+    </message>
+    <message>
+        <source>Reading data..</source>
+        <translation>Lecture des données..</translation>
+    </message>
+    <message>
+        <source>0 file(s), 4 lines code in untitled</source>
+        <translation>0 fichier(s), 4 lignes de code dans untitled</translation>
+    </message>
+    <message>
+        <source>Compilation started.</source>
+        <translation>Compilation démarrée.</translation>
+    </message>
+    <message>
+        <source>Measuring files..</source>
+        <translation>Mesure des fichiers..</translation>
+    </message>
+    <message>
+        <source>Building output file..</source>
+        <translation>Création du fichier de sortie..</translation>
+    </message>
+    <message>
+        <source>Compiling code..</source>
+        <translation>Compilation du code..</translation>
+    </message>
+    <message>
+        <source>Verifying file sizes..</source>
+        <translation>Vérification des tailles de fichier..</translation>
+    </message>
+    <message>
+        <source>Verifying filenames..</source>
+        <translation>Vérification des noms de fichier..</translation>
+    </message>
+    <message>
+        <source>Building files..</source>
+        <translation>Création des fichiers..</translation>
+    </message>
+    <message>
+        <source>Compilation done.</source>
+        <translation>Compilation terminée.</translation>
+    </message>
+    <message>
+        <source>Could not compile project. Unknown error.</source>
+        <translation>Impossible de compiler le projet. Erreur inconnue.</translation>
+    </message>
+    <message>
+        <source>Compiled to: %s</source>
+        <translation>Compilé dans : %s</translation>
+    </message>
+    <message>
+        <source>(no project)</source>
+        <translation>(aucun projet)</translation>
+    </message>
+</context>
+<context>
     <name>pellix::TFormAbout</name>
     <message>
         <source>About</source>
@@ -58,7 +161,7 @@
         <source>- everyone who tested the early builds
 - the mod authors who asked for it
 - the Qt project</source>
-        <translation>- tous ceux qui ont testé les premières versions
+        <translation>- ceux qui ont testé les premières versions
 - les auteurs de mods qui l&apos;ont demandé
 - le projet Qt</translation>
     </message>
@@ -253,11 +356,15 @@
     </message>
     <message>
         <source>&amp;Load icon..</source>
-        <translation>&amp;Charger l&apos;icône..</translation>
+        <translation>&amp;Icône..</translation>
     </message>
     <message>
         <source>Com&amp;press the installer</source>
         <translation>Com&amp;presser l&apos;installateur</translation>
+    </message>
+    <message>
+        <source>Invalid file format. You can only load icons.</source>
+        <translation>Format de fichier non valide. Seules les icônes peuvent être chargées.</translation>
     </message>
 </context>
 <context>
@@ -588,6 +695,10 @@
         <source><byte value="xd"/><byte value="xd"/>The installer shows the mod information to the player: write it in &quot;Mod information&quot; on the Information page. Go there now?</source>
         <translation><byte value="xd"/><byte value="xd"/>L&apos;installateur montre au joueur les informations sur le mod : écrivez-les dans « Informations sur le mod » sur la page Informations. Y aller maintenant ?</translation>
     </message>
+    <message>
+        <source>%1 file(s), %2 lines code in %3</source>
+        <translation>%1 fichier(s), %2 lignes de code dans %3</translation>
+    </message>
 </context>
 <context>
     <name>pellix::TFormNewProject</name>
@@ -657,7 +768,7 @@
     </message>
     <message>
         <source>&amp;Load image..</source>
-        <translation>&amp;Charger l&apos;image..</translation>
+        <translation>&amp;Charger..</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,109 @@
     </message>
 </context>
 <context>
+    <name>pellix::CoreText</name>
+    <message>
+        <source>The current project is not saved.<byte value="xd"/>Do you want to do that now?</source>
+        <translation>Il progetto attuale non è salvato.<byte value="xd"/>Vuoi salvarlo ora?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove ALL files from the list?</source>
+        <translation>Rimuovere davvero TUTTI i file dall&apos;elenco?</translation>
+    </message>
+    <message>
+        <source>The project file you tried to load is probably corrupt<byte value="xd"/>or not a valid format.<byte value="xd"/><byte value="xd"/>To keep the stability, the application will now restart.</source>
+        <translation>Il file di progetto che hai provato a caricare è probabilmente danneggiato<byte value="xd"/>o non ha un formato valido.<byte value="xd"/><byte value="xd"/>Per stabilità, il programma ora si riavvia.</translation>
+    </message>
+    <message>
+        <source>The project file you tried to load is not a valid format.</source>
+        <translation>Il file di progetto che hai provato a caricare non ha un formato valido.</translation>
+    </message>
+    <message>
+        <source>The title image was not found.</source>
+        <translation>Immagine del titolo non trovata.</translation>
+    </message>
+    <message>
+        <source>The title image is not a valid format.<byte value="xd"/>Only bitmaps can be used.</source>
+        <translation>L&apos;immagine del titolo non ha un formato valido.<byte value="xd"/>Si possono usare solo bitmap.</translation>
+    </message>
+    <message>
+        <source>The size of the title image must be 314 * 71 pixels.</source>
+        <translation>L&apos;immagine del titolo deve essere di 314 * 71 pixel.</translation>
+    </message>
+    <message>
+        <source>No project active.</source>
+        <translation>Nessun progetto aperto.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No files added.</source>
+        <translation>Impossibile compilare il progetto. Nessun file aggiunto.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No code written.</source>
+        <translation>Impossibile compilare il progetto. Nessun codice scritto.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No mod info written.</source>
+        <translation>Impossibile compilare il progetto. Nessuna informazione sulla mod scritta.</translation>
+    </message>
+    <message>
+        <source>Reading project file, please wait..</source>
+        <translation>Lettura del file di progetto, attendere..</translation>
+    </message>
+    <message>
+        <source>Reading data..</source>
+        <translation>Lettura dei dati..</translation>
+    </message>
+    <message>
+        <source>0 file(s), 4 lines code in untitled</source>
+        <translation>0 file, 4 righe di codice in untitled</translation>
+    </message>
+    <message>
+        <source>Compilation started.</source>
+        <translation>Compilazione avviata.</translation>
+    </message>
+    <message>
+        <source>Measuring files..</source>
+        <translation>Misurazione dei file..</translation>
+    </message>
+    <message>
+        <source>Building output file..</source>
+        <translation>Creazione del file di uscita..</translation>
+    </message>
+    <message>
+        <source>Compiling code..</source>
+        <translation>Compilazione del codice..</translation>
+    </message>
+    <message>
+        <source>Verifying file sizes..</source>
+        <translation>Verifica delle dimensioni dei file..</translation>
+    </message>
+    <message>
+        <source>Verifying filenames..</source>
+        <translation>Verifica dei nomi dei file..</translation>
+    </message>
+    <message>
+        <source>Building files..</source>
+        <translation>Creazione dei file..</translation>
+    </message>
+    <message>
+        <source>Compilation done.</source>
+        <translation>Compilazione terminata.</translation>
+    </message>
+    <message>
+        <source>Could not compile project. Unknown error.</source>
+        <translation>Impossibile compilare il progetto. Errore sconosciuto.</translation>
+    </message>
+    <message>
+        <source>Compiled to: %s</source>
+        <translation>Compilato in: %s</translation>
+    </message>
+    <message>
+        <source>(no project)</source>
+        <translation>(nessun progetto)</translation>
+    </message>
+</context>
+<context>
     <name>pellix::TFormAbout</name>
     <message>
         <source>About</source>
@@ -58,7 +161,7 @@
         <source>- everyone who tested the early builds
 - the mod authors who asked for it
 - the Qt project</source>
-        <translation>- tutti quelli che hanno provato le prime versioni
+        <translation>- chi ha provato le prime versioni
 - gli autori di mod che lo hanno chiesto
 - il progetto Qt</translation>
     </message>
@@ -258,6 +361,10 @@
     <message>
         <source>Com&amp;press the installer</source>
         <translation>Com&amp;primi l&apos;installer</translation>
+    </message>
+    <message>
+        <source>Invalid file format. You can only load icons.</source>
+        <translation>Formato di file non valido. Si possono caricare solo icone.</translation>
     </message>
 </context>
 <context>
@@ -588,6 +695,10 @@
         <source><byte value="xd"/><byte value="xd"/>The installer shows the mod information to the player: write it in &quot;Mod information&quot; on the Information page. Go there now?</source>
         <translation><byte value="xd"/><byte value="xd"/>L&apos;installer mostra al giocatore le informazioni sulla mod: scrivile in &quot;Informazioni sulla mod&quot; nella pagina Informazioni. Andarci ora?</translation>
     </message>
+    <message>
+        <source>%1 file(s), %2 lines code in %3</source>
+        <translation>%1 file, %2 righe di codice in %3</translation>
+    </message>
 </context>
 <context>
     <name>pellix::TFormNewProject</name>
@@ -657,7 +768,7 @@
     </message>
     <message>
         <source>&amp;Load image..</source>
-        <translation>&amp;Carica immagine..</translation>
+        <translation>&amp;Carica..</translation>
     </message>
 </context>
 <context>

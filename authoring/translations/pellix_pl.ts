@@ -41,6 +41,109 @@
     </message>
 </context>
 <context>
+    <name>pellix::CoreText</name>
+    <message>
+        <source>The current project is not saved.<byte value="xd"/>Do you want to do that now?</source>
+        <translation>Bieżący projekt nie jest zapisany.<byte value="xd"/>Zapisać go teraz?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove ALL files from the list?</source>
+        <translation>Na pewno usunąć WSZYSTKIE pliki z listy?</translation>
+    </message>
+    <message>
+        <source>The project file you tried to load is probably corrupt<byte value="xd"/>or not a valid format.<byte value="xd"/><byte value="xd"/>To keep the stability, the application will now restart.</source>
+        <translation>Plik projektu, który próbowano wczytać, jest prawdopodobnie uszkodzony<byte value="xd"/>lub ma nieprawidłowy format.<byte value="xd"/><byte value="xd"/>Dla stabilności program zostanie teraz uruchomiony ponownie.</translation>
+    </message>
+    <message>
+        <source>The project file you tried to load is not a valid format.</source>
+        <translation>Plik projektu, który próbowano wczytać, ma nieprawidłowy format.</translation>
+    </message>
+    <message>
+        <source>The title image was not found.</source>
+        <translation>Nie znaleziono obrazu tytułowego.</translation>
+    </message>
+    <message>
+        <source>The title image is not a valid format.<byte value="xd"/>Only bitmaps can be used.</source>
+        <translation>Obraz tytułowy ma nieprawidłowy format.<byte value="xd"/>Można użyć tylko map bitowych.</translation>
+    </message>
+    <message>
+        <source>The size of the title image must be 314 * 71 pixels.</source>
+        <translation>Obraz tytułowy musi mieć 314 * 71 pikseli.</translation>
+    </message>
+    <message>
+        <source>No project active.</source>
+        <translation>Brak otwartego projektu.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No files added.</source>
+        <translation>Nie można skompilować projektu. Nie dodano plików.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No code written.</source>
+        <translation>Nie można skompilować projektu. Nie napisano kodu.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No mod info written.</source>
+        <translation>Nie można skompilować projektu. Nie wpisano informacji o modzie.</translation>
+    </message>
+    <message>
+        <source>Reading project file, please wait..</source>
+        <translation>Wczytywanie pliku projektu, proszę czekać..</translation>
+    </message>
+    <message>
+        <source>Reading data..</source>
+        <translation>Wczytywanie danych..</translation>
+    </message>
+    <message>
+        <source>0 file(s), 4 lines code in untitled</source>
+        <translation>Pliki: 0, wiersze kodu: 4, projekt untitled</translation>
+    </message>
+    <message>
+        <source>Compilation started.</source>
+        <translation>Kompilacja rozpoczęta.</translation>
+    </message>
+    <message>
+        <source>Measuring files..</source>
+        <translation>Mierzenie plików..</translation>
+    </message>
+    <message>
+        <source>Building output file..</source>
+        <translation>Tworzenie pliku wynikowego..</translation>
+    </message>
+    <message>
+        <source>Compiling code..</source>
+        <translation>Kompilowanie kodu..</translation>
+    </message>
+    <message>
+        <source>Verifying file sizes..</source>
+        <translation>Sprawdzanie rozmiarów plików..</translation>
+    </message>
+    <message>
+        <source>Verifying filenames..</source>
+        <translation>Sprawdzanie nazw plików..</translation>
+    </message>
+    <message>
+        <source>Building files..</source>
+        <translation>Tworzenie plików..</translation>
+    </message>
+    <message>
+        <source>Compilation done.</source>
+        <translation>Kompilacja zakończona.</translation>
+    </message>
+    <message>
+        <source>Could not compile project. Unknown error.</source>
+        <translation>Nie udało się skompilować projektu. Nieznany błąd.</translation>
+    </message>
+    <message>
+        <source>Compiled to: %s</source>
+        <translation>Skompilowano do: %s</translation>
+    </message>
+    <message>
+        <source>(no project)</source>
+        <translation>(brak projektu)</translation>
+    </message>
+</context>
+<context>
     <name>pellix::TFormAbout</name>
     <message>
         <source>About</source>
@@ -58,7 +161,7 @@
         <source>- everyone who tested the early builds
 - the mod authors who asked for it
 - the Qt project</source>
-        <translation>- wszystkim, którzy testowali pierwsze wersje
+        <translation>- testerom pierwszych wersji
 - autorom modów, którzy o to prosili
 - projektowi Qt</translation>
     </message>
@@ -253,11 +356,15 @@
     </message>
     <message>
         <source>&amp;Load icon..</source>
-        <translation>&amp;Wczytaj ikonę..</translation>
+        <translation>&amp;Ikona..</translation>
     </message>
     <message>
         <source>Com&amp;press the installer</source>
         <translation>S&amp;kompresuj instalator</translation>
+    </message>
+    <message>
+        <source>Invalid file format. You can only load icons.</source>
+        <translation>Nieprawidłowy format pliku. Można wczytać tylko ikony.</translation>
     </message>
 </context>
 <context>
@@ -587,6 +694,10 @@
     <message>
         <source><byte value="xd"/><byte value="xd"/>The installer shows the mod information to the player: write it in &quot;Mod information&quot; on the Information page. Go there now?</source>
         <translation><byte value="xd"/><byte value="xd"/>Instalator pokazuje graczowi informacje o modzie: wpisz je w polu „Informacje o modzie” na stronie Informacje. Przejść tam teraz?</translation>
+    </message>
+    <message>
+        <source>%1 file(s), %2 lines code in %3</source>
+        <translation>Pliki: %1, wiersze kodu: %2, projekt %3</translation>
     </message>
 </context>
 <context>

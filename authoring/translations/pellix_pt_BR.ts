@@ -41,6 +41,109 @@
     </message>
 </context>
 <context>
+    <name>pellix::CoreText</name>
+    <message>
+        <source>The current project is not saved.<byte value="xd"/>Do you want to do that now?</source>
+        <translation>O projeto atual não está salvo.<byte value="xd"/>Deseja salvá-lo agora?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove ALL files from the list?</source>
+        <translation>Tem certeza de que deseja remover TODOS os arquivos da lista?</translation>
+    </message>
+    <message>
+        <source>The project file you tried to load is probably corrupt<byte value="xd"/>or not a valid format.<byte value="xd"/><byte value="xd"/>To keep the stability, the application will now restart.</source>
+        <translation>O arquivo de projeto que você tentou carregar provavelmente está corrompido<byte value="xd"/>ou não tem um formato válido.<byte value="xd"/><byte value="xd"/>Por estabilidade, o programa será reiniciado agora.</translation>
+    </message>
+    <message>
+        <source>The project file you tried to load is not a valid format.</source>
+        <translation>O arquivo de projeto que você tentou carregar não tem um formato válido.</translation>
+    </message>
+    <message>
+        <source>The title image was not found.</source>
+        <translation>A imagem de título não foi encontrada.</translation>
+    </message>
+    <message>
+        <source>The title image is not a valid format.<byte value="xd"/>Only bitmaps can be used.</source>
+        <translation>A imagem de título não tem um formato válido.<byte value="xd"/>Só é possível usar bitmaps.</translation>
+    </message>
+    <message>
+        <source>The size of the title image must be 314 * 71 pixels.</source>
+        <translation>A imagem de título deve ter 314 * 71 pixels.</translation>
+    </message>
+    <message>
+        <source>No project active.</source>
+        <translation>Nenhum projeto aberto.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No files added.</source>
+        <translation>Não é possível compilar o projeto. Nenhum arquivo adicionado.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No code written.</source>
+        <translation>Não é possível compilar o projeto. Nenhum código escrito.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No mod info written.</source>
+        <translation>Não é possível compilar o projeto. Nenhuma informação do mod escrita.</translation>
+    </message>
+    <message>
+        <source>Reading project file, please wait..</source>
+        <translation>Lendo o arquivo de projeto, aguarde..</translation>
+    </message>
+    <message>
+        <source>Reading data..</source>
+        <translation>Lendo dados..</translation>
+    </message>
+    <message>
+        <source>0 file(s), 4 lines code in untitled</source>
+        <translation>0 arquivo(s), 4 linhas de código em untitled</translation>
+    </message>
+    <message>
+        <source>Compilation started.</source>
+        <translation>Compilação iniciada.</translation>
+    </message>
+    <message>
+        <source>Measuring files..</source>
+        <translation>Medindo arquivos..</translation>
+    </message>
+    <message>
+        <source>Building output file..</source>
+        <translation>Criando o arquivo de saída..</translation>
+    </message>
+    <message>
+        <source>Compiling code..</source>
+        <translation>Compilando o código..</translation>
+    </message>
+    <message>
+        <source>Verifying file sizes..</source>
+        <translation>Verificando tamanhos de arquivo..</translation>
+    </message>
+    <message>
+        <source>Verifying filenames..</source>
+        <translation>Verificando nomes de arquivo..</translation>
+    </message>
+    <message>
+        <source>Building files..</source>
+        <translation>Criando arquivos..</translation>
+    </message>
+    <message>
+        <source>Compilation done.</source>
+        <translation>Compilação concluída.</translation>
+    </message>
+    <message>
+        <source>Could not compile project. Unknown error.</source>
+        <translation>Não foi possível compilar o projeto. Erro desconhecido.</translation>
+    </message>
+    <message>
+        <source>Compiled to: %s</source>
+        <translation>Compilado em: %s</translation>
+    </message>
+    <message>
+        <source>(no project)</source>
+        <translation>(nenhum projeto)</translation>
+    </message>
+</context>
+<context>
     <name>pellix::TFormAbout</name>
     <message>
         <source>About</source>
@@ -253,11 +356,15 @@
     </message>
     <message>
         <source>&amp;Load icon..</source>
-        <translation>&amp;Carregar ícone..</translation>
+        <translation>&amp;Ícone..</translation>
     </message>
     <message>
         <source>Com&amp;press the installer</source>
         <translation>Com&amp;primir o instalador</translation>
+    </message>
+    <message>
+        <source>Invalid file format. You can only load icons.</source>
+        <translation>Formato de arquivo inválido. Só é possível carregar ícones.</translation>
     </message>
 </context>
 <context>
@@ -330,7 +437,7 @@
     </message>
     <message>
         <source>The installer shows these texts in the player&apos;s Windows code page: choose the one your players use.</source>
-        <translation>O instalador mostra estes textos na página de código do Windows do jogador: escolha a que seus jogadores usam.</translation>
+        <translation>O instalador mostra estes textos na página de código do Windows do jogador.</translation>
     </message>
     <message>
         <source>Open project</source>
@@ -588,6 +695,10 @@
         <source><byte value="xd"/><byte value="xd"/>The installer shows the mod information to the player: write it in &quot;Mod information&quot; on the Information page. Go there now?</source>
         <translation><byte value="xd"/><byte value="xd"/>O instalador mostra ao jogador as informações do mod: escreva-as em &quot;Informações do mod&quot; na página Informações. Ir para lá agora?</translation>
     </message>
+    <message>
+        <source>%1 file(s), %2 lines code in %3</source>
+        <translation>%1 arquivo(s), %2 linhas de código em %3</translation>
+    </message>
 </context>
 <context>
     <name>pellix::TFormNewProject</name>
@@ -657,7 +768,7 @@
     </message>
     <message>
         <source>&amp;Load image..</source>
-        <translation>&amp;Carregar imagem..</translation>
+        <translation>&amp;Carregar..</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,109 @@
     </message>
 </context>
 <context>
+    <name>pellix::CoreText</name>
+    <message>
+        <source>The current project is not saved.<byte value="xd"/>Do you want to do that now?</source>
+        <translation>Текущий проект не сохранён.<byte value="xd"/>Сохранить его сейчас?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove ALL files from the list?</source>
+        <translation>Точно убрать ВСЕ файлы из списка?</translation>
+    </message>
+    <message>
+        <source>The project file you tried to load is probably corrupt<byte value="xd"/>or not a valid format.<byte value="xd"/><byte value="xd"/>To keep the stability, the application will now restart.</source>
+        <translation>Файл проекта, который вы пытались открыть, вероятно, повреждён<byte value="xd"/>или имеет неверный формат.<byte value="xd"/><byte value="xd"/>Для надёжности программа сейчас перезапустится.</translation>
+    </message>
+    <message>
+        <source>The project file you tried to load is not a valid format.</source>
+        <translation>Файл проекта, который вы пытались открыть, имеет неверный формат.</translation>
+    </message>
+    <message>
+        <source>The title image was not found.</source>
+        <translation>Титульная картинка не найдена.</translation>
+    </message>
+    <message>
+        <source>The title image is not a valid format.<byte value="xd"/>Only bitmaps can be used.</source>
+        <translation>Титульная картинка имеет неверный формат.<byte value="xd"/>Можно использовать только BMP.</translation>
+    </message>
+    <message>
+        <source>The size of the title image must be 314 * 71 pixels.</source>
+        <translation>Размер титульной картинки должен быть 314 * 71 пикселей.</translation>
+    </message>
+    <message>
+        <source>No project active.</source>
+        <translation>Нет открытого проекта.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No files added.</source>
+        <translation>Невозможно собрать проект. Не добавлено ни одного файла.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No code written.</source>
+        <translation>Невозможно собрать проект. Код не написан.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No mod info written.</source>
+        <translation>Невозможно собрать проект. Сведения о моде не заполнены.</translation>
+    </message>
+    <message>
+        <source>Reading project file, please wait..</source>
+        <translation>Чтение файла проекта, подождите..</translation>
+    </message>
+    <message>
+        <source>Reading data..</source>
+        <translation>Чтение данных..</translation>
+    </message>
+    <message>
+        <source>0 file(s), 4 lines code in untitled</source>
+        <translation>Файлов: 0, строк кода: 4, проект untitled</translation>
+    </message>
+    <message>
+        <source>Compilation started.</source>
+        <translation>Сборка начата.</translation>
+    </message>
+    <message>
+        <source>Measuring files..</source>
+        <translation>Измерение файлов..</translation>
+    </message>
+    <message>
+        <source>Building output file..</source>
+        <translation>Создание выходного файла..</translation>
+    </message>
+    <message>
+        <source>Compiling code..</source>
+        <translation>Компиляция кода..</translation>
+    </message>
+    <message>
+        <source>Verifying file sizes..</source>
+        <translation>Проверка размеров файлов..</translation>
+    </message>
+    <message>
+        <source>Verifying filenames..</source>
+        <translation>Проверка имён файлов..</translation>
+    </message>
+    <message>
+        <source>Building files..</source>
+        <translation>Сборка файлов..</translation>
+    </message>
+    <message>
+        <source>Compilation done.</source>
+        <translation>Сборка завершена.</translation>
+    </message>
+    <message>
+        <source>Could not compile project. Unknown error.</source>
+        <translation>Не удалось собрать проект. Неизвестная ошибка.</translation>
+    </message>
+    <message>
+        <source>Compiled to: %s</source>
+        <translation>Собрано в: %s</translation>
+    </message>
+    <message>
+        <source>(no project)</source>
+        <translation>(нет проекта)</translation>
+    </message>
+</context>
+<context>
     <name>pellix::TFormAbout</name>
     <message>
         <source>About</source>
@@ -259,6 +362,10 @@
         <source>Com&amp;press the installer</source>
         <translation>С&amp;жать установщик</translation>
     </message>
+    <message>
+        <source>Invalid file format. You can only load icons.</source>
+        <translation>Неверный формат файла. Можно загружать только значки.</translation>
+    </message>
 </context>
 <context>
     <name>pellix::TFormError</name>
@@ -330,7 +437,7 @@
     </message>
     <message>
         <source>The installer shows these texts in the player&apos;s Windows code page: choose the one your players use.</source>
-        <translation>Установщик показывает эти тексты в кодовой странице Windows игрока: выберите ту, что у ваших игроков.</translation>
+        <translation>Установщик показывает эти тексты в кодовой странице Windows игрока: выберите её.</translation>
     </message>
     <message>
         <source>Open project</source>
@@ -587,6 +694,10 @@
     <message>
         <source><byte value="xd"/><byte value="xd"/>The installer shows the mod information to the player: write it in &quot;Mod information&quot; on the Information page. Go there now?</source>
         <translation><byte value="xd"/><byte value="xd"/>Установщик показывает игроку сведения о моде: впишите их в поле «Сведения о моде» на странице «Сведения». Перейти туда?</translation>
+    </message>
+    <message>
+        <source>%1 file(s), %2 lines code in %3</source>
+        <translation>Файлов: %1, строк кода: %2, проект %3</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,109 @@
     </message>
 </context>
 <context>
+    <name>pellix::CoreText</name>
+    <message>
+        <source>The current project is not saved.<byte value="xd"/>Do you want to do that now?</source>
+        <translation>Поточний проєкт не збережено.<byte value="xd"/>Зберегти його зараз?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove ALL files from the list?</source>
+        <translation>Справді прибрати ВСІ файли зі списку?</translation>
+    </message>
+    <message>
+        <source>The project file you tried to load is probably corrupt<byte value="xd"/>or not a valid format.<byte value="xd"/><byte value="xd"/>To keep the stability, the application will now restart.</source>
+        <translation>Файл проєкту, який ви намагалися відкрити, ймовірно, пошкоджений<byte value="xd"/>або має неправильний формат.<byte value="xd"/><byte value="xd"/>Для надійності програма зараз перезапуститься.</translation>
+    </message>
+    <message>
+        <source>The project file you tried to load is not a valid format.</source>
+        <translation>Файл проєкту, який ви намагалися відкрити, має неправильний формат.</translation>
+    </message>
+    <message>
+        <source>The title image was not found.</source>
+        <translation>Титульне зображення не знайдено.</translation>
+    </message>
+    <message>
+        <source>The title image is not a valid format.<byte value="xd"/>Only bitmaps can be used.</source>
+        <translation>Титульне зображення має неправильний формат.<byte value="xd"/>Можна використовувати лише BMP.</translation>
+    </message>
+    <message>
+        <source>The size of the title image must be 314 * 71 pixels.</source>
+        <translation>Розмір титульного зображення має бути 314 * 71 пікселів.</translation>
+    </message>
+    <message>
+        <source>No project active.</source>
+        <translation>Немає відкритого проєкту.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No files added.</source>
+        <translation>Неможливо зібрати проєкт. Не додано жодного файлу.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No code written.</source>
+        <translation>Неможливо зібрати проєкт. Код не написано.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t compile project. No mod info written.</source>
+        <translation>Неможливо зібрати проєкт. Відомості про мод не заповнено.</translation>
+    </message>
+    <message>
+        <source>Reading project file, please wait..</source>
+        <translation>Читання файлу проєкту, зачекайте..</translation>
+    </message>
+    <message>
+        <source>Reading data..</source>
+        <translation>Читання даних..</translation>
+    </message>
+    <message>
+        <source>0 file(s), 4 lines code in untitled</source>
+        <translation>Файлів: 0, рядків коду: 4, проєкт untitled</translation>
+    </message>
+    <message>
+        <source>Compilation started.</source>
+        <translation>Збирання розпочато.</translation>
+    </message>
+    <message>
+        <source>Measuring files..</source>
+        <translation>Вимірювання файлів..</translation>
+    </message>
+    <message>
+        <source>Building output file..</source>
+        <translation>Створення вихідного файлу..</translation>
+    </message>
+    <message>
+        <source>Compiling code..</source>
+        <translation>Компіляція коду..</translation>
+    </message>
+    <message>
+        <source>Verifying file sizes..</source>
+        <translation>Перевірка розмірів файлів..</translation>
+    </message>
+    <message>
+        <source>Verifying filenames..</source>
+        <translation>Перевірка імен файлів..</translation>
+    </message>
+    <message>
+        <source>Building files..</source>
+        <translation>Збирання файлів..</translation>
+    </message>
+    <message>
+        <source>Compilation done.</source>
+        <translation>Збирання завершено.</translation>
+    </message>
+    <message>
+        <source>Could not compile project. Unknown error.</source>
+        <translation>Не вдалося зібрати проєкт. Невідома помилка.</translation>
+    </message>
+    <message>
+        <source>Compiled to: %s</source>
+        <translation>Зібрано в: %s</translation>
+    </message>
+    <message>
+        <source>(no project)</source>
+        <translation>(немає проєкту)</translation>
+    </message>
+</context>
+<context>
     <name>pellix::TFormAbout</name>
     <message>
         <source>About</source>
@@ -258,6 +361,10 @@
     <message>
         <source>Com&amp;press the installer</source>
         <translation>С&amp;тиснути інсталятор</translation>
+    </message>
+    <message>
+        <source>Invalid file format. You can only load icons.</source>
+        <translation>Неправильний формат файлу. Можна завантажувати лише значки.</translation>
     </message>
 </context>
 <context>
@@ -587,6 +694,10 @@
     <message>
         <source><byte value="xd"/><byte value="xd"/>The installer shows the mod information to the player: write it in &quot;Mod information&quot; on the Information page. Go there now?</source>
         <translation><byte value="xd"/><byte value="xd"/>Інсталятор показує гравцеві відомості про мод: впишіть їх у поле «Відомості про мод» на сторінці «Відомості». Перейти туди?</translation>
+    </message>
+    <message>
+        <source>%1 file(s), %2 lines code in %3</source>
+        <translation>Файлів: %1, рядків коду: %2, проєкт %3</translation>
     </message>
 </context>
 <context>
