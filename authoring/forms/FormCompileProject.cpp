@@ -67,8 +67,8 @@ TFormCompileProject::TFormCompileProject(TFormMain& Main, IUserInterface& Ui)
     Label3 = Place(new QLabel(QStringLiteral("Status:"), this), 8, 126, 273, 16);
     MemoStatus = Place(new QPlainTextEdit(this), 8, 142, 273, 136);
     MemoStatus->setReadOnly(true);
-    MemoStatus->setLineWrapMode(QPlainTextEdit::NoWrap);
-    MemoStatus->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A status line that is longer than the box wraps rather than being cut.
+    MemoStatus->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoStatus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Label4 = Place(new QLabel(QStringLiteral("Progress:"), this), 8, 286, 273, 16);
     ProgressBar = Place(new QProgressBar(this), 8, 302, 273, 22);
