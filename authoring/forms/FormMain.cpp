@@ -251,6 +251,8 @@ void TFormMain::CreateControls() {
     Document->Info->setDocumentLayout(new QPlainTextDocumentLayout(Document->Info));
     MemoModInfo->setDocument(Document->Info);
     MemoModInfo->setMinimumSize(313, 60);
+    // Its height is what the page has left, not a wish of its own that would make the page scroll.
+    MemoModInfo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     MemoModInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Wrapped as the installer's description box wraps it.
     MemoModInfo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
