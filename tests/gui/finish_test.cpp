@@ -229,6 +229,25 @@ private slots:
         Buttons.sort();
         QCOMPARE(Buttons.join(','), QStringLiteral("Cancel,Discard,Save"));
     }
+
+    // The compile dialog grows: its status list takes the room, the buttons keep to the corner,
+    // and a long status line wraps instead of being cut.
+    void compileDialogGrows() {
+        NewProject();
+        TFormCompileProject* D = Forms.FormCompileProject;
+        D->show();
+        QCOMPARE(D->size(), QSize(289, 374));
+        QCOMPARE(D->minimumSize(), QSize(289, 374));
+        D->resize(500, 600);
+        QApplication::processEvents();
+        QCOMPARE(D->MemoStatus->width(), 500 - 16);
+        QCOMPARE(D->MemoStatus->height(), 136 + 226);
+        QCOMPARE(D->ButtonCancel->geometry().right(), 500 - 9);
+        QCOMPARE(D->ButtonCancel->geometry().bottom(), 600 - 10);
+        QCOMPARE(D->MemoStatus->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(Forms.FormError->MemoError->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        D->hide();
+    }
 };
 
 QTEST_MAIN(FinishTest)
