@@ -45,7 +45,10 @@ TFormCompileProject::TFormCompileProject(TFormMain& Main, IUserInterface& Ui)
     : TDialog(&Main), Main_(Main), Ui_(Ui) {
     setWindowTitle(tr("Compile project"));
     setFont(Main.font());
-    setFixedSize(289, 374);
+    // Its first size is its smallest; a larger one gives the status list the room.
+    resize(289, 374);
+    setMinimumSize(289, 374);
+    setSizeGripEnabled(true);
 
     auto Place = [this](auto* Widget, int Left, int Top, int Width, int Height) {
         Widget->setGeometry(Left, Top, Width, Height);
@@ -66,8 +69,8 @@ TFormCompileProject::TFormCompileProject(TFormMain& Main, IUserInterface& Ui)
     Label3 = Place(new QLabel(tr("Status:"), this), 8, 126, 273, 16);
     MemoStatus = Place(new QPlainTextEdit(this), 8, 142, 273, 136);
     MemoStatus->setReadOnly(true);
-    MemoStatus->setLineWrapMode(QPlainTextEdit::NoWrap);
-    MemoStatus->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A status line that is longer than the box wraps rather than being cut.
+    MemoStatus->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoStatus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Label4 = Place(new QLabel(tr("Progress:"), this), 8, 286, 273, 16);
     ProgressBar = Place(new QProgressBar(this), 8, 302, 273, 22);
@@ -151,6 +154,22 @@ void TFormCompileProject::closeEvent(QCloseEvent* Event) {
         return;
     }
     TDialog::closeEvent(Event);
+}
+
+void TFormCompileProject::resizeEvent(QResizeEvent* Event) {
+    TDialog::resizeEvent(Event);
+    if (!ButtonCancel) return;
+    // The controls stand where the first size puts them; what the dialog grows by goes to the
+    // width of every line and to the height of the status list, and the buttons stay in the corner.
+    const int Wider = width() - 289, Taller = height() - 374;
+    for (QWidget* Line : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label5),
+                          static_cast<QWidget*>(Label3)})
+        Line->resize(273 + Wider, Line->height());
+    MemoStatus->resize(273 + Wider, 136 + Taller);
+    Label4->setGeometry(8, 286 + Taller, 273 + Wider, 16);
+    ProgressBar->setGeometry(8, 302 + Taller, 273 + Wider, 22);
+    ButtonCompile->move(112 + Wider, 340 + Taller);
+    ButtonCancel->move(200 + Wider, 340 + Taller);
 }
 
 void TFormCompileProject::reject() {

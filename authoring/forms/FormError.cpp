@@ -28,8 +28,8 @@ TFormError::TFormError(QWidget* Owner, IUserInterface& Ui) : TDialog(Owner), Ui_
     MemoError = new QPlainTextEdit(this);
     MemoError->setGeometry(8, 50, 353, 170);
     MemoError->setReadOnly(true);
-    MemoError->setLineWrapMode(QPlainTextEdit::NoWrap);
-    MemoError->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Long paths and reasons wrap: the report is read, not scrolled sideways.
+    MemoError->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoError->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette Face = MemoError->palette();
     Face.setColor(QPalette::Base, Face.color(QPalette::Button));

@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
+#include <QDirIterator>
 #include <QDropEvent>
 #include <QGridLayout>
 #include <QCloseEvent>
@@ -33,6 +34,7 @@
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
@@ -252,9 +254,11 @@ void TFormMain::CreateControls() {
     Document->Info->setDocumentLayout(new QPlainTextDocumentLayout(Document->Info));
     MemoModInfo->setDocument(Document->Info);
     MemoModInfo->setMinimumSize(313, 60);
-    MemoModInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Its height is what the page has left, not a wish of its own that would make the page scroll.
+    MemoModInfo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     MemoModInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MemoModInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Wrapped as the installer's description box wraps it.
+    MemoModInfo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // The installer's text has no use for a tab; the key moves on, as in every other field.
     MemoModInfo->setTabChangesFocus(true);
     InfoLayout->setRowStretch(InfoRow, 1);
@@ -275,7 +279,13 @@ void TFormMain::CreateControls() {
     CheckCompress = new QCheckBox(tr("Com&press the installer"), PageInfo);
     CheckCompress->setObjectName(QStringLiteral("CheckCompress"));
     InfoLayout->addWidget(CheckCompress, InfoRow++, 0, 1, 2);
-    PageControl->addTab(PageInfo, tr("   Information   "));
+    // At the window's smallest the page scrolls rather than cutting the title picture.
+    auto* ScrollInfo = new QScrollArea;
+    ScrollInfo->setObjectName(QStringLiteral("ScrollInfo"));
+    ScrollInfo->setFrameShape(QFrame::NoFrame);
+    ScrollInfo->setWidgetResizable(true);
+    ScrollInfo->setWidget(PageInfo);
+    PageControl->addTab(ScrollInfo, tr("   Information   "));
     PageControl->setCurrentIndex(0);
 
     connect(PageControl, &QTabWidget::currentChanged, this, &TFormMain::PageShown);
@@ -541,12 +551,14 @@ void TFormMain::ShowNoProject() {
 }
 
 void TFormMain::ApplyPageRule() {
+    for (QAction* Entry : {ItmSaveProject, ItmSaveProjectAs, ItmCompileProject}) Entry->setEnabled(true);
     if (!PageControl->isHidden()) {
         PageShown(PageControl->currentIndex());
         return;
     }
     // No page is shown: no "Edit" menu, and the page's shortcuts must find no page to act on.
     CurrentPage = 0;
+    for (QAction* Entry : {ItmSaveProject, ItmSaveProjectAs, ItmCompileProject}) Entry->setEnabled(Project.Active);
     ItmEdit1->menuAction()->setVisible(false);
     ItmEdit2->menuAction()->setVisible(false);
     ItmEdit3->menuAction()->setVisible(false);
@@ -569,8 +581,9 @@ void TFormMain::FitFileColumns() {
     // A path wider than the room left beside Type and Size is shortened in its middle.
     const int Room = ListFiles->viewport()->width() - ListFiles->columnWidth(0) - ListFiles->columnWidth(2) -
                      ListFiles->columnWidth(3);
-    if (Path > 443 && ListFiles->isVisible()) Path = std::max(443, std::min(Path, Room));
-    if (Path > Room && ListFiles->isVisible()) Path = std::max(Room, 120);
+    // Shown, the path takes the room the window gives it: wider with the window, and shortened in
+    // its middle when the room is less than it needs.
+    if (ListFiles->isVisible()) Path = std::max(Room, 120);
     ListFiles->setColumnWidth(1, Path);
 }
 
@@ -677,19 +690,43 @@ void TFormMain::AddFilesFromDialog() {
         }
         Added.push_back(TFile{Path.toStdString(), File.size()});
     }
+    const std::size_t AddedCount = Added.size();
     Document->AddFiles(std::move(Added));
     if (Refused.size() == 1) {
         Ui_.GeneralError(this, Refused.constFirst());
     } else if (!Refused.isEmpty()) {
         QStringList Lines{tr("%1 files were not added:").arg(Refused.size()), QString()};
-        FormError_->ShowError(tr("Error"), tr("Could not add files"), Lines + Refused);
+        // Some went in: the report says so rather than calling the whole an error.
+        if (AddedCount > 0)
+            FormError_->ShowError(tr("Some files added"),
+                                  tr("%1 file(s) added, %2 not").arg(AddedCount).arg(Refused.size()),
+                                  Lines + Refused);
+        else
+            FormError_->ShowError(tr("Error"), tr("Could not add files"), Lines + Refused);
     }
 }
 
 void TFormMain::AddDroppedFiles(const QStringList& Paths) {
     if (!OnPage(0)) return;
+    // A folder stands for the files in it and in its subfolders, in name order.
+    QStringList Files;
+    for (const QString& Path : Paths) {
+        if (!QFileInfo(Path).isDir()) {
+            Files << Path;
+            continue;
+        }
+        QStringList Inside;
+        QDirIterator It(Path, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (It.hasNext()) Inside << QDir::toNativeSeparators(It.next());
+        Inside.sort(Qt::CaseInsensitive);
+        Files << Inside;
+    }
+    if (Files.isEmpty()) {
+        Ui_.Message(this, tr("The dropped folder holds no files."), MsgIcon::Information);
+        return;
+    }
     FormAddFile_->FormShow();
-    FormAddFile_->AddChosen(Paths);
+    FormAddFile_->AddChosen(Files);
     AddFilesFromDialog();
 }
 
@@ -881,7 +918,7 @@ bool TFormMain::SaveProjectAs() {
 bool TFormMain::AskToSave() {
     // Without a project there is nothing of the author's to keep.
     if (Project.Saved || !Project.Active) return true;
-    switch (Ui_.Message(this, CoreText(ProjectText::NotSavedQuestion), MsgIcon::Warning, MsgButtons::YesNoCancel)) {
+    switch (Ui_.Message(this, CoreText(ProjectText::NotSavedQuestion), MsgIcon::Warning, MsgButtons::SaveDiscardCancel)) {
     case MsgAnswer::Yes: return SaveProject();
     case MsgAnswer::No: return true;
     default: return false;
@@ -1088,7 +1125,7 @@ void TFormMain::ItmReplaceClick() {
     }
     Edit.endEditBlock();
     Document->NameNextCodeStep(QString());
-    Ui_.Message(this, QStringLiteral("%1 occurrence(s) replaced.").arg(Count), MsgIcon::Information);
+    Ui_.Message(this, tr("%1 occurrence(s) replaced.").arg(Count), MsgIcon::Information);
 }
 
 void TFormMain::ItmSelectAllClick() {

@@ -56,8 +56,9 @@ MsgAnswer TDesktopUserInterface::Message(QWidget* Owner, const QString& Text, Ms
     switch (Buttons) {
     case MsgButtons::Ok: Box.setStandardButtons(QMessageBox::Ok); break;
     case MsgButtons::YesNo: Box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    case MsgButtons::YesNoCancel:
-        Box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    case MsgButtons::SaveDiscardCancel:
+        Box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        Box.setDefaultButton(QMessageBox::Save);
         break;
     case MsgButtons::ReloadOverwriteCancel: {
         QPushButton* Reload = Box.addButton(tr("&Reload"), QMessageBox::AcceptRole);
@@ -71,8 +72,10 @@ MsgAnswer TDesktopUserInterface::Message(QWidget* Owner, const QString& Text, Ms
     }
     }
     switch (Box.exec()) {
-    case QMessageBox::Yes: return MsgAnswer::Yes;
-    case QMessageBox::No: return MsgAnswer::No;
+    case QMessageBox::Yes:
+    case QMessageBox::Save: return MsgAnswer::Yes;
+    case QMessageBox::No:
+    case QMessageBox::Discard: return MsgAnswer::No;
     case QMessageBox::Cancel: return MsgAnswer::Cancel;
     default: return Buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
     }

@@ -12,7 +12,9 @@ class QWidget;
 namespace pellix {
 
 enum class MsgIcon { Error, Warning, Information };
-enum class MsgButtons { Ok, YesNo, YesNoCancel, ReloadOverwriteCancel };
+// SaveDiscardCancel answers Yes for Save and No for Discard: the unsaved-changes prompt's question
+// stays a yes-or-no one, its buttons say what they do.
+enum class MsgButtons { Ok, YesNo, SaveDiscardCancel, ReloadOverwriteCancel };
 enum class MsgAnswer { Ok, Yes, No, Cancel, Reload, Overwrite };
 
 // Filters are written as description|pattern pairs separated by vertical bars.

@@ -699,6 +699,22 @@
         <source>%1 file(s), %2 lines code in %3</source>
         <translation>%1 Datei(en), %2 Zeilen Code in %3</translation>
     </message>
+    <message>
+        <source>Some files added</source>
+        <translation>Einige Dateien hinzugefügt</translation>
+    </message>
+    <message>
+        <source>%1 file(s) added, %2 not</source>
+        <translation>%1 Datei(en) hinzugefügt, %2 nicht</translation>
+    </message>
+    <message>
+        <source>The dropped folder holds no files.</source>
+        <translation>Der abgelegte Ordner enthält keine Dateien.</translation>
+    </message>
+    <message>
+        <source>%1 occurrence(s) replaced.</source>
+        <translation>%1 Vorkommen ersetzt.</translation>
+    </message>
 </context>
 <context>
     <name>pellix::TFormNewProject</name>

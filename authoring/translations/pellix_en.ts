@@ -697,6 +697,22 @@
         <source>%1 file(s), %2 lines code in %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Some files added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 file(s) added, %2 not</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dropped folder holds no files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 occurrence(s) replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pellix::TFormNewProject</name>

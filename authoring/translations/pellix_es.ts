@@ -699,6 +699,22 @@
         <source>%1 file(s), %2 lines code in %3</source>
         <translation>%1 archivo(s), %2 líneas de código en %3</translation>
     </message>
+    <message>
+        <source>Some files added</source>
+        <translation>Se añadieron algunos archivos</translation>
+    </message>
+    <message>
+        <source>%1 file(s) added, %2 not</source>
+        <translation>%1 archivo(s) añadido(s), %2 no</translation>
+    </message>
+    <message>
+        <source>The dropped folder holds no files.</source>
+        <translation>La carpeta soltada no contiene archivos.</translation>
+    </message>
+    <message>
+        <source>%1 occurrence(s) replaced.</source>
+        <translation>%1 aparición(es) reemplazada(s).</translation>
+    </message>
 </context>
 <context>
     <name>pellix::TFormNewProject</name>

@@ -699,6 +699,22 @@
         <source>%1 file(s), %2 lines code in %3</source>
         <translation>%1 fichier(s), %2 lignes de code dans %3</translation>
     </message>
+    <message>
+        <source>Some files added</source>
+        <translation>Certains fichiers ajoutés</translation>
+    </message>
+    <message>
+        <source>%1 file(s) added, %2 not</source>
+        <translation>%1 fichier(s) ajouté(s), %2 non</translation>
+    </message>
+    <message>
+        <source>The dropped folder holds no files.</source>
+        <translation>Le dossier déposé ne contient aucun fichier.</translation>
+    </message>
+    <message>
+        <source>%1 occurrence(s) replaced.</source>
+        <translation>%1 occurrence(s) remplacée(s).</translation>
+    </message>
 </context>
 <context>
     <name>pellix::TFormNewProject</name>

@@ -699,6 +699,22 @@
         <source>%1 file(s), %2 lines code in %3</source>
         <translation>%1 file, %2 righe di codice in %3</translation>
     </message>
+    <message>
+        <source>Some files added</source>
+        <translation>Aggiunti alcuni file</translation>
+    </message>
+    <message>
+        <source>%1 file(s) added, %2 not</source>
+        <translation>%1 file aggiunti, %2 no</translation>
+    </message>
+    <message>
+        <source>The dropped folder holds no files.</source>
+        <translation>La cartella trascinata non contiene file.</translation>
+    </message>
+    <message>
+        <source>%1 occurrence(s) replaced.</source>
+        <translation>%1 occorrenze sostituite.</translation>
+    </message>
 </context>
 <context>
     <name>pellix::TFormNewProject</name>

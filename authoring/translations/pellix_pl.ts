@@ -699,6 +699,22 @@
         <source>%1 file(s), %2 lines code in %3</source>
         <translation>Pliki: %1, wiersze kodu: %2, projekt %3</translation>
     </message>
+    <message>
+        <source>Some files added</source>
+        <translation>Dodano część plików</translation>
+    </message>
+    <message>
+        <source>%1 file(s) added, %2 not</source>
+        <translation>Dodano plików: %1, nie dodano: %2</translation>
+    </message>
+    <message>
+        <source>The dropped folder holds no files.</source>
+        <translation>Upuszczony folder nie zawiera plików.</translation>
+    </message>
+    <message>
+        <source>%1 occurrence(s) replaced.</source>
+        <translation>Zamieniono wystąpień: %1.</translation>
+    </message>
 </context>
 <context>
     <name>pellix::TFormNewProject</name>

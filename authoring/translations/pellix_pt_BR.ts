@@ -699,6 +699,22 @@
         <source>%1 file(s), %2 lines code in %3</source>
         <translation>%1 arquivo(s), %2 linhas de código em %3</translation>
     </message>
+    <message>
+        <source>Some files added</source>
+        <translation>Alguns arquivos adicionados</translation>
+    </message>
+    <message>
+        <source>%1 file(s) added, %2 not</source>
+        <translation>%1 arquivo(s) adicionado(s), %2 não</translation>
+    </message>
+    <message>
+        <source>The dropped folder holds no files.</source>
+        <translation>A pasta solta não contém arquivos.</translation>
+    </message>
+    <message>
+        <source>%1 occurrence(s) replaced.</source>
+        <translation>%1 ocorrência(s) substituída(s).</translation>
+    </message>
 </context>
 <context>
     <name>pellix::TFormNewProject</name>

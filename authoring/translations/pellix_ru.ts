@@ -699,6 +699,22 @@
         <source>%1 file(s), %2 lines code in %3</source>
         <translation>Файлов: %1, строк кода: %2, проект %3</translation>
     </message>
+    <message>
+        <source>Some files added</source>
+        <translation>Добавлены не все файлы</translation>
+    </message>
+    <message>
+        <source>%1 file(s) added, %2 not</source>
+        <translation>Добавлено файлов: %1, не добавлено: %2</translation>
+    </message>
+    <message>
+        <source>The dropped folder holds no files.</source>
+        <translation>В перетащенной папке нет файлов.</translation>
+    </message>
+    <message>
+        <source>%1 occurrence(s) replaced.</source>
+        <translation>Заменено вхождений: %1.</translation>
+    </message>
 </context>
 <context>
     <name>pellix::TFormNewProject</name>

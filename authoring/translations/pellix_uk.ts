@@ -699,6 +699,22 @@
         <source>%1 file(s), %2 lines code in %3</source>
         <translation>Файлів: %1, рядків коду: %2, проєкт %3</translation>
     </message>
+    <message>
+        <source>Some files added</source>
+        <translation>Додано не всі файли</translation>
+    </message>
+    <message>
+        <source>%1 file(s) added, %2 not</source>
+        <translation>Додано файлів: %1, не додано: %2</translation>
+    </message>
+    <message>
+        <source>The dropped folder holds no files.</source>
+        <translation>У перетягнутій теці немає файлів.</translation>
+    </message>
+    <message>
+        <source>%1 occurrence(s) replaced.</source>
+        <translation>Замінено входжень: %1.</translation>
+    </message>
 </context>
 <context>
     <name>pellix::TFormNewProject</name>

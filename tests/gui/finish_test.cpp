@@ -7,7 +7,11 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -26,6 +30,7 @@
 #include "ScriptedUi.h"
 #include "authoring/forms/FormAddFile.h"
 #include "authoring/forms/FormCompileProject.h"
+#include "authoring/forms/FormError.h"
 #include "authoring/forms/FormMain.h"
 #include "authoring/forms/FormNewProject.h"
 #include "authoring/forms/Forms.h"
@@ -142,6 +147,106 @@ private slots:
         QVERIFY(Ui->Messages.back().Text.contains(QStringLiteral("No file was written there")));
         QVERIFY(Ui->Messages.back().Text.contains(QStringLiteral("another folder or on another disk")));
         QVERIFY(!Ui->Messages.back().Text.contains(QStringLiteral("left as it was")));
+    }
+
+    // Save, Save As and Compile are there exactly while a project is.
+    void projectEntriesOnlyWithAProject() {
+        for (QAction* Entry : {Main->ItmSaveProject, Main->ItmSaveProjectAs, Main->ItmCompileProject})
+            QVERIFY(!Entry->isEnabled());
+        NewProject();
+        for (QAction* Entry : {Main->ItmSaveProject, Main->ItmSaveProjectAs, Main->ItmCompileProject})
+            QVERIFY(Entry->isEnabled());
+        Ui->Modal = [](QDialog&) { return int(QDialog::Rejected); };
+        Main->ItmNewProjectClick();
+        QVERIFY(!Main->ItmSaveProject->isEnabled());
+    }
+
+    // The Files page's columns span the list at any width; the Information page scrolls at the
+    // window's smallest rather than cutting the picture, and its description wraps.
+    void pagesFitTheWindow() {
+        NewProject();
+        QFile F(Path(QStringLiteral("a.dff")));
+        QVERIFY(F.open(QIODevice::WriteOnly));
+        F.close();
+        DropFiles(Main->ListFiles->viewport(), {F.fileName()});
+        for (const int Width : {673, 1100}) {
+            Main->resize(Width, 496);
+            QApplication::processEvents();
+            int Sum = 0;
+            for (int C = 0; C < 4; ++C) Sum += Main->ListFiles->columnWidth(C);
+            QCOMPARE(Sum, Main->ListFiles->viewport()->width());
+        }
+        QCOMPARE(Main->MemoModInfo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        Main->PageControl->setCurrentIndex(2);
+        Main->resize(Main->minimumSizeHint());
+        QApplication::processEvents();
+        auto* Scroll = Main->findChild<QScrollArea*>(QStringLiteral("ScrollInfo"));
+        QVERIFY(Scroll);
+        QCOMPARE(Scroll->widget(), Main->PageInfo);
+        QVERIFY(Main->PageInfo->width() >= Main->PanelTitleImg->x() + Main->PanelTitleImg->width());
+    }
+
+    // A dropped folder adds the files in it; when some are refused the report says some went in.
+    void droppedFolderAddsItsFiles() {
+        NewProject();
+        const QString Folder = Path(QStringLiteral("mod"));
+        QVERIFY(QDir().mkpath(Folder + QStringLiteral("/sub")));
+        for (const QString& Name : {QStringLiteral("mod/b.txd"), QStringLiteral("mod/sub/a.dff"),
+                                    QString::fromUtf8("mod/\xD0\x98\xD0\xB3.dff"),
+                                    QString::fromUtf8("mod/\xD0\x98\xD0\xB4.dff")}) {
+            QFile F(Path(Name));
+            QVERIFY(F.open(QIODevice::WriteOnly));
+        }
+        QString Title, Info;
+        Ui->Modal = [&](QDialog& D) {
+            if (&D == Forms.FormError) {
+                Title = Forms.FormError->LabelTitle->text();
+                Info = Forms.FormError->LabelInfo->text();
+            }
+            return int(QDialog::Accepted);
+        };
+        DropFiles(Main->ListFiles->viewport(), {Folder});
+        QCOMPARE(Main->Project.Files.size(), std::size_t{2});
+        QVERIFY(QString::fromStdString(Main->Project.Files[0].FileName).endsWith(QStringLiteral("b.txd")));
+        // The names in Cyrillic are refused in a Windows-1252 project.
+        QCOMPARE(Title, QStringLiteral("Some files added"));
+        QCOMPARE(Info, QStringLiteral("2 file(s) added, 2 not"));
+    }
+
+    // The unsaved-changes prompt's buttons say what they do.
+    void unsavedPromptSaysSaveOrDiscard() {
+        TDesktopUserInterface Desktop;
+        QStringList Buttons;
+        QTimer::singleShot(0, [&] {
+            auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(Box);
+            for (QAbstractButton* B : Box->buttons()) Buttons << B->text().remove(QLatin1Char('&'));
+            Box->button(QMessageBox::Discard)->click();
+        });
+        QCOMPARE(Desktop.Message(Main, QStringLiteral("The current project is not saved.\rDo you want to do that now?"),
+                                 MsgIcon::Warning, MsgButtons::SaveDiscardCancel),
+                 MsgAnswer::No);
+        Buttons.sort();
+        QCOMPARE(Buttons.join(','), QStringLiteral("Cancel,Discard,Save"));
+    }
+
+    // The compile dialog grows: its status list takes the room, the buttons keep to the corner,
+    // and a long status line wraps instead of being cut.
+    void compileDialogGrows() {
+        NewProject();
+        TFormCompileProject* D = Forms.FormCompileProject;
+        D->show();
+        QCOMPARE(D->size(), QSize(289, 374));
+        QCOMPARE(D->minimumSize(), QSize(289, 374));
+        D->resize(500, 600);
+        QApplication::processEvents();
+        QCOMPARE(D->MemoStatus->width(), 500 - 16);
+        QCOMPARE(D->MemoStatus->height(), 136 + 226);
+        QCOMPARE(D->ButtonCancel->geometry().right(), 500 - 9);
+        QCOMPARE(D->ButtonCancel->geometry().bottom(), 600 - 10);
+        QCOMPARE(D->MemoStatus->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(Forms.FormError->MemoError->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        D->hide();
     }
 };
 

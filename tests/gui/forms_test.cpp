@@ -349,7 +349,7 @@ private slots:
         QCOMPARE(Ui->Messages.size(), 1);
         QCOMPARE(Ui->Messages[0].Text, QStringLiteral("The current project is not saved.\rDo you want to do that now?"));
         QCOMPARE(Ui->Messages[0].Icon, MsgIcon::Warning);
-        QCOMPARE(Ui->Messages[0].Buttons, MsgButtons::YesNoCancel);
+        QCOMPARE(Ui->Messages[0].Buttons, MsgButtons::SaveDiscardCancel);
         QCOMPARE(Ui->Messages[0].Caption, QStringLiteral("Pellix"));
         QCOMPARE(WentOn, GoesOn);
         // "untitled" always goes through the save dialog.
