@@ -9,7 +9,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMenu>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -94,9 +97,15 @@ void RemoveTranslations() {
 
 class LanguageTest : public QObject {
     Q_OBJECT
+    QTemporaryDir Settings;
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        // The choice made in View > Language lands here, not in the settings of whoever runs the test.
+        QVERIFY(Settings.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings.path());
+    }
     void cleanup() { RemoveTranslations(); }
 
     void choosesTheSystemsLanguage_data() {
@@ -118,6 +127,35 @@ private slots:
         QFETCH(QString, System);
         QFETCH(QString, Expected);
         QCOMPARE(ChooseUiLanguage(Remembered, QLocale(System)), Expected);
+    }
+
+    // View > Language lists each language in its own name; a choice is remembered for the next start.
+    void languageMenuRemembersTheChoice() {
+        QCOMPARE(RememberedUiLanguage(), QString());
+        test::TScriptedUi Ui;
+        const TForms Forms = CreateForms(Ui);
+        const std::unique_ptr<TFormMain> Main(Forms.FormMain);
+        auto* Menu = Main->findChild<QMenu*>(QStringLiteral("ItmLanguage"));
+        QVERIFY(Menu);
+        QStringList Names;
+        for (QAction* Entry : Menu->actions()) Names << Entry->text();
+        QCOMPARE(Names.size(), UiLanguages().size());
+        QVERIFY(Names.contains(QStringLiteral("Русский")));
+        QVERIFY(Names.contains(QStringLiteral("Polski")));
+        QVERIFY(Names.contains(QStringLiteral("Português (Brasil)")));
+        for (QAction* Entry : Menu->actions())
+            if (Entry->text() == QLatin1String("Polski")) Entry->trigger();
+        QCOMPARE(RememberedUiLanguage(), QStringLiteral("pl"));
+        QCOMPARE(Ui.Messages.size(), std::size_t{1});
+        QVERIFY(Ui.Messages.front().Text.contains(QStringLiteral("Polski")));
+        QCOMPARE(ChooseUiLanguage(RememberedUiLanguage(), QLocale(QStringLiteral("de_DE"))), QStringLiteral("pl"));
+        RememberUiLanguage(QString());
+    }
+
+    // English is the program's own text: nothing is loaded, so LANG=C shows it exactly.
+    void englishLoadsNothing() {
+        InstallUiLanguage(*qApp, QStringLiteral("en"));
+        QVERIFY(qApp->findChildren<QTranslator*>().isEmpty());
     }
 
     void formsSpeakTheLanguageAndTheirTextsFit_data() {
