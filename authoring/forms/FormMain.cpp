@@ -1046,10 +1046,15 @@ bool TFormMain::RouteUndoKey(QEvent* Event) {
 
 void TFormMain::ShowEditorMenu(QWidget* Editor, QMenu* Menu, const QPoint& At) {
     // The editor's own entries would undo its text alone, behind the project's back.
+    // The line edit's entries carry no name here, only their caption (with the shortcut after a tab).
+    auto Is = [](const QAction* Entry, const char* Name, const QString& Caption) {
+        return Entry->objectName() == QLatin1String(Name) || Entry->text().section(QLatin1Char('\t'), 0, 0) == Caption;
+    };
     for (QAction* Entry : Menu->actions()) {
-        if (Entry->objectName() == QLatin1String("edit-undo"))
+        if (Entry == ItmUndo || Entry == ItmRedo) continue;
+        if (Is(Entry, "edit-undo", QLineEdit::tr("&Undo")))
             Menu->insertAction(Entry, ItmUndo);
-        else if (Entry->objectName() == QLatin1String("edit-redo"))
+        else if (Is(Entry, "edit-redo", QLineEdit::tr("&Redo")))
             Menu->insertAction(Entry, ItmRedo);
         else
             continue;

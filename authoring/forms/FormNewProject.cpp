@@ -63,6 +63,10 @@ TFormNewProject::TFormNewProject(TFormMain& Main, IUserInterface& Ui) : TDialog(
     ButtonCancel = new QPushButton(tr("&Cancel"), this);
     ButtonCancel->setGeometry(227, 468, 97, 25);
     ButtonCancel->setAutoDefault(false);
+    // Tab goes the way the eye reads: the fields top to bottom, then the buttons left to right.
+    QWidget* const Order[] = {EditModName, EditAuthorName, MemoModInfo, ComboCodePage,
+                              ButtonOK,    ButtonLoadImage, ButtonCancel};
+    for (std::size_t i = 1; i < std::size(Order); ++i) setTabOrder(Order[i - 1], Order[i]);
 
     OpenDialog = {tr("Load title image"), tr("Bitmaps (*.bmp)|*.bmp"), QStringLiteral("bmp"),
                   {}, false};

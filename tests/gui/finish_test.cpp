@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -247,6 +248,22 @@ private slots:
         QCOMPARE(D->MemoStatus->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QCOMPARE(Forms.FormError->MemoError->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         D->hide();
+    }
+
+    // Tab in the new-project dialog goes the way the eye reads, through every control once.
+    void newProjectTabsInReadingOrder() {
+        TFormNewProject* D = Forms.FormNewProject;
+        D->show();
+        D->FormShow();
+        QList<QWidget*> Seen;
+        for (int i = 0; i < 8; ++i) {
+            Seen << D->focusWidget();
+            QTest::keyClick(D->focusWidget(), Qt::Key_Tab);
+        }
+        D->hide();
+        const QList<QWidget*> Expected{D->EditModName,  D->EditAuthorName,  D->MemoModInfo,  D->ComboCodePage,
+                                       D->ButtonOK,     D->ButtonLoadImage, D->ButtonCancel, D->EditModName};
+        QCOMPARE(Seen, Expected);
     }
 };
 

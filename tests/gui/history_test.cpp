@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QTreeWidget>
 #include <QUndoStack>
@@ -207,6 +208,27 @@ private slots:
         QVERIFY(Main->ListFiles->topLevelItem(2)->text(1).endsWith(QStringLiteral("readme.txt")));
         QCOMPARE(FilesNamed(), (QStringList{"readme.txt", "car.txd"}));
         QVERIFY(Main->Project.Saved);
+    }
+
+    // The editors' context menus offer the project's Undo and Redo, not their own.
+    void editorMenusOfferTheProjectsUndo() {
+        CarProject();
+        for (QWidget* Editor : {static_cast<QWidget*>(Main->RichCode), static_cast<QWidget*>(Main->EditModName),
+                                static_cast<QWidget*>(Main->MemoModInfo)}) {
+            QList<QAction*> Entries;
+            QTimer::singleShot(0, [&] {
+                auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                QVERIFY(Menu);
+                Entries = Menu->actions();
+                Menu->close();
+            });
+            emit Editor->customContextMenuRequested(QPoint(4, 4));
+            QVERIFY(Entries.contains(Main->ItmUndo));
+            QVERIFY(Entries.contains(Main->ItmRedo));
+            int Undos = 0;
+            for (const QAction* Entry : Entries) Undos += Entry->text().startsWith(QStringLiteral("&Undo"));
+            QCOMPARE(Undos, 1);
+        }
     }
 };
 
