@@ -32,7 +32,7 @@ function(pellix_add_translations target)
         add_custom_command(OUTPUT ${_qm}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${_out}
             COMMAND ${Python3_EXECUTABLE} ${_dir}/check_placeholders.py ${_ts}
-            COMMAND ${_lrelease} -silent ${_ts} -qm ${_qm}
+            COMMAND ${_lrelease} -silent -nounfinished ${_ts} -qm ${_qm}
             DEPENDS ${_ts} ${_dir}/check_placeholders.py
             COMMENT "Translating the authoring tool: ${_lang}"
             VERBATIM)

@@ -5,7 +5,6 @@
 #include <QStringList>
 
 class QCoreApplication;
-class QLocale;
 class QMenu;
 class QWidget;
 
@@ -17,9 +16,10 @@ class IUserInterface;
 // pt_BR, it, fr.
 const QStringList& UiLanguages();
 
-// The language to speak: the remembered choice when it is one of ours, else the system's language
-// in any of its countries (de_AT speaks de, pt_PT speaks pt_BR), else English.
-QString ChooseUiLanguage(const QString& Remembered, const QLocale& System);
+// The language to speak: the remembered choice when it is one of ours, else the first of the
+// system's display languages (QLocale::uiLanguages(), in the user's order) that we speak in any of
+// its countries (de-AT speaks de, pt-PT speaks pt_BR), else English.
+QString ChooseUiLanguage(const QString& Remembered, const QStringList& SystemLanguages);
 
 // The author's choice from View > Language; empty when none was made.
 QString RememberedUiLanguage();

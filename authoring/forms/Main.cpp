@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     // The name of the running program; not the display name, which the window system would append
     // to every window caption.
     QApplication::setApplicationName(Title);
-    pellix::InstallUiLanguage(App, pellix::ChooseUiLanguage(pellix::RememberedUiLanguage(), QLocale::system()));
+    pellix::InstallUiLanguage(App, pellix::ChooseUiLanguage(pellix::RememberedUiLanguage(),
+                                                       QLocale::system().uiLanguages()));
 
     // File managers start the program with the project to open; --help and --version were
     // answered above.

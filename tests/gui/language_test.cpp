@@ -6,16 +6,16 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QMenu>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <memory>
@@ -36,11 +36,16 @@ using namespace pellix;
 namespace {
 
 // The text as drawn: the access-key marks are not shown.
-QString Shown(QString Text) { return Text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QChar(1), QLatin1Char('&')); }
+QString Shown(QString Text) {
+    return Text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QChar(1), QLatin1Char('&'));
+}
 
 int WidestLine(const QFontMetrics& Metrics, const QString& Text) {
     int Widest = 0;
-    for (const QString& Line : Text.split(QLatin1Char('\n'))) Widest = std::max(Widest, Metrics.horizontalAdvance(Line));
+    for (const QString& Line : Text.split(QLatin1Char('\n')))
+        Widest = std::max(Widest, Metrics.horizontalAdvance(Line));
     return Widest;
 }
 
@@ -56,7 +61,9 @@ QStringList CutTexts(QWidget* Form) {
                        .arg(Has);
     };
     for (QLabel* Label : Form->findChildren<QLabel*>()) {
-        if (!Label->isVisibleTo(Form) || Label->text().isEmpty() || Label->textFormat() == Qt::RichText) continue;
+        if (!Label->isVisibleTo(Form) || Label->text().isEmpty() ||
+            Label->textFormat() == Qt::RichText)
+            continue;
         const QString Text = Label->buddy() ? Shown(Label->text()) : Label->text();
         const QRect Room = Label->contentsRect();
         if (Label->wordWrap())
@@ -65,22 +72,28 @@ QStringList CutTexts(QWidget* Form) {
             Report(Label, Text, WidestLine(Label->fontMetrics(), Text), Room.width());
     }
     for (QAbstractButton* Button : Form->findChildren<QAbstractButton*>()) {
-        if (!Button->isVisibleTo(Form) || Button->text().isEmpty()) continue;
+        if (!Button->isVisibleTo(Form) || Button->text().isEmpty())
+            continue;
         if (qobject_cast<QCheckBox*>(Button) || qobject_cast<QRadioButton*>(Button)) {
             Report(Button, Button->text(), Button->sizeHint().width(), Button->width());
         } else if (qobject_cast<QPushButton*>(Button)) {
             // The text within the button's frame; its sizeHint would also count the style's least
-            // width and generous margins, which a squeezed button gives up without cutting a letter.
-            const int Frame = Button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Button);
-            Report(Button, Button->text(), WidestLine(Button->fontMetrics(), Shown(Button->text())) + 2 * Frame + 2,
+            // width and generous margins, which a squeezed button gives up without cutting a
+            // letter.
+            const int Frame =
+                Button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Button);
+            Report(Button, Button->text(),
+                   WidestLine(Button->fontMetrics(), Shown(Button->text())) + 2 * Frame + 2,
                    Button->width());
         }
     }
     for (QTabBar* Tabs : Form->findChildren<QTabBar*>()) {
-        if (!Tabs->isVisibleTo(Form)) continue;
+        if (!Tabs->isVisibleTo(Form))
+            continue;
         // The bar's wish is every tab at its full text; less room elides or scrolls them.
         QStringList Titles;
-        for (int i = 0; i < Tabs->count(); ++i) Titles << Tabs->tabText(i);
+        for (int i = 0; i < Tabs->count(); ++i)
+            Titles << Tabs->tabText(i);
         Report(Tabs, Titles.join(QLatin1Char('|')), Tabs->sizeHint().width(), Tabs->width());
     }
     return Cut;
@@ -102,7 +115,8 @@ class LanguageTest : public QObject {
 private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
-        // The choice made in View > Language lands here, not in the settings of whoever runs the test.
+        // The choice made in View > Language lands here, not in the settings of whoever runs the
+        // test.
         QVERIFY(Settings.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Settings.path());
     }
@@ -113,23 +127,34 @@ private slots:
         QTest::addColumn<QString>("System");
         QTest::addColumn<QString>("Expected");
         QTest::newRow("C") << QString() << QStringLiteral("C") << QStringLiteral("en");
-        QTest::newRow("Russian") << QString() << QStringLiteral("ru_RU") << QStringLiteral("ru");
-        QTest::newRow("Austrian German") << QString() << QStringLiteral("de_AT") << QStringLiteral("de");
-        QTest::newRow("Portuguese of Portugal") << QString() << QStringLiteral("pt_PT") << QStringLiteral("pt_BR");
-        QTest::newRow("Canadian French") << QString() << QStringLiteral("fr_CA") << QStringLiteral("fr");
-        QTest::newRow("no translation") << QString() << QStringLiteral("ja_JP") << QStringLiteral("en");
-        QTest::newRow("chosen") << QStringLiteral("pl") << QStringLiteral("de_DE") << QStringLiteral("pl");
-        QTest::newRow("chosen English") << QStringLiteral("en") << QStringLiteral("ru_RU") << QStringLiteral("en");
-        QTest::newRow("unknown choice") << QStringLiteral("xx") << QStringLiteral("uk_UA") << QStringLiteral("uk");
+        QTest::newRow("Russian") << QString() << QStringLiteral("ru-RU") << QStringLiteral("ru");
+        QTest::newRow("Austrian German")
+            << QString() << QStringLiteral("de-AT") << QStringLiteral("de");
+        QTest::newRow("Portuguese of Portugal")
+            << QString() << QStringLiteral("pt-PT") << QStringLiteral("pt_BR");
+        QTest::newRow("Canadian French")
+            << QString() << QStringLiteral("fr-CA") << QStringLiteral("fr");
+        QTest::newRow("no translation")
+            << QString() << QStringLiteral("ja-JP") << QStringLiteral("en");
+        QTest::newRow("second display language")
+            << QString() << QStringLiteral("ja-JP,it-IT,fr-FR") << QStringLiteral("it");
+        QTest::newRow("chosen") << QStringLiteral("pl") << QStringLiteral("de-DE")
+                                << QStringLiteral("pl");
+        QTest::newRow("chosen English")
+            << QStringLiteral("en") << QStringLiteral("ru-RU") << QStringLiteral("en");
+        QTest::newRow("unknown choice")
+            << QStringLiteral("xx") << QStringLiteral("uk-UA") << QStringLiteral("uk");
     }
     void choosesTheSystemsLanguage() {
         QFETCH(QString, Remembered);
         QFETCH(QString, System);
         QFETCH(QString, Expected);
-        QCOMPARE(ChooseUiLanguage(Remembered, QLocale(System)), Expected);
+        // The display languages in the user's order, as QLocale::system().uiLanguages() gives them.
+        QCOMPARE(ChooseUiLanguage(Remembered, System.split(QLatin1Char(','))), Expected);
     }
 
-    // View > Language lists each language in its own name; a choice is remembered for the next start.
+    // View > Language lists each language in its own name; a choice is remembered for the next
+    // start.
     void languageMenuRemembersTheChoice() {
         QCOMPARE(RememberedUiLanguage(), QString());
         test::TScriptedUi Ui;
@@ -138,17 +163,20 @@ private slots:
         auto* Menu = Main->findChild<QMenu*>(QStringLiteral("ItmLanguage"));
         QVERIFY(Menu);
         QStringList Names;
-        for (QAction* Entry : Menu->actions()) Names << Entry->text();
+        for (QAction* Entry : Menu->actions())
+            Names << Entry->text();
         QCOMPARE(Names.size(), UiLanguages().size());
         QVERIFY(Names.contains(QStringLiteral("Русский")));
         QVERIFY(Names.contains(QStringLiteral("Polski")));
         QVERIFY(Names.contains(QStringLiteral("Português (Brasil)")));
         for (QAction* Entry : Menu->actions())
-            if (Entry->text() == QLatin1String("Polski")) Entry->trigger();
+            if (Entry->text() == QLatin1String("Polski"))
+                Entry->trigger();
         QCOMPARE(RememberedUiLanguage(), QStringLiteral("pl"));
         QCOMPARE(Ui.Messages.size(), std::size_t{1});
         QVERIFY(Ui.Messages.front().Text.contains(QStringLiteral("Polski")));
-        QCOMPARE(ChooseUiLanguage(RememberedUiLanguage(), QLocale(QStringLiteral("de_DE"))), QStringLiteral("pl"));
+        QCOMPARE(ChooseUiLanguage(RememberedUiLanguage(), {QStringLiteral("de-DE")}),
+                 QStringLiteral("pl"));
         RememberUiLanguage(QString());
     }
 
@@ -161,11 +189,13 @@ private slots:
     void formsSpeakTheLanguageAndTheirTextsFit_data() {
         QTest::addColumn<QString>("Code");
         QTest::addColumn<QString>("FileMenu");
-        const QStringList FileMenus{QStringLiteral("&File"),  QStringLiteral("&Файл"), QStringLiteral("&Файл"),
-                                    QStringLiteral("&Plik"),  QStringLiteral("&Datei"), QStringLiteral("&Archivo"),
-                                    QStringLiteral("&Arquivo"), QStringLiteral("&File"), QStringLiteral("&Fichier")};
+        const QStringList FileMenus{
+            QStringLiteral("&File"),    QStringLiteral("&Файл"),  QStringLiteral("&Файл"),
+            QStringLiteral("&Plik"),    QStringLiteral("&Datei"), QStringLiteral("&Archivo"),
+            QStringLiteral("&Arquivo"), QStringLiteral("&File"),  QStringLiteral("&Fichier")};
         for (int i = 0; i < UiLanguages().size(); ++i)
-            QTest::newRow(qPrintable(UiLanguages().at(i))) << UiLanguages().at(i) << FileMenus.at(i);
+            QTest::newRow(qPrintable(UiLanguages().at(i)))
+                << UiLanguages().at(i) << FileMenus.at(i);
     }
     void formsSpeakTheLanguageAndTheirTextsFit() {
         QFETCH(QString, Code);
@@ -178,7 +208,9 @@ private slots:
         Main->show();
         QCOMPARE(Main->menuBar()->actions().constFirst()->text(), FileMenu);
         // Qt's own texts come along: a standard button of a message box.
-        if (Code == QLatin1String("de")) QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+        if (Code == QLatin1String("de"))
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                     QStringLiteral("Abbrechen"));
 
         QStringList Cut = CutTexts(Main.get());
         // The pages are shown only with a project open.
@@ -197,8 +229,8 @@ private slots:
                     ? QStringList{QStringLiteral("the menu bar is wider than the window")}
                     : QStringList{});
 
-        const QList<QWidget*> Dialogs{Forms.FormNewProject, Forms.FormAddFile, Forms.FormError, Forms.FormAbout,
-                                      Forms.FormCompileProject};
+        const QList<QWidget*> Dialogs{Forms.FormNewProject, Forms.FormAddFile, Forms.FormError,
+                                      Forms.FormAbout, Forms.FormCompileProject};
         for (QWidget* Dialog : Dialogs) {
             Dialog->show();
             QCoreApplication::processEvents();
@@ -215,7 +247,8 @@ private slots:
         }
         Forms.FormAddCommand->hide();
         Cut.removeDuplicates();
-        if (!Cut.isEmpty()) QFAIL(qPrintable(Cut.join(QLatin1Char('\n'))));
+        if (!Cut.isEmpty())
+            QFAIL(qPrintable(Cut.join(QLatin1Char('\n'))));
     }
 };
 
