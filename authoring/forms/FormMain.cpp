@@ -672,24 +672,7 @@ void TFormMain::AddFilesFromDialog() {
     if (Paths.isEmpty()) return;
     // A file that cannot be added keeps none of the others out; the refused ones are named after.
     QStringList Refused;
-    std::vector<TFile> Added;
-    for (const QString& Path : Paths) {
-        if (const auto NotHeld = PathNotHeld(Path.toStdString(), Project.CodePage)) {
-            Refused << tr("Cannot add file \"%1\": %2.").arg(Path, Q(*NotHeld));
-            continue;
-        }
-        QFile File(Path);
-        if (!File.open(QIODevice::ReadOnly)) {
-            Refused << tr("Cannot open file \"%1\". %2").arg(Path, File.errorString());
-            continue;
-        }
-        // The installer counts a file's bytes in 32 bits; a larger file cannot be carried.
-        if (static_cast<std::uint64_t>(File.size()) > kMaxBigFileSize) {
-            Refused << tr("The file \"%1\" is too large (4 GiB or more).").arg(Path);
-            continue;
-        }
-        Added.push_back(TFile{Path.toStdString(), File.size()});
-    }
+    std::vector<TFile> Added = Document->FilesToAdd(Paths, Refused);
     const std::size_t AddedCount = Added.size();
     Document->AddFiles(std::move(Added));
     if (Refused.size() == 1) {

@@ -1,6 +1,6 @@
 #pragma once
-// The main window: the project's files, its code and its information, the menus that start
-// every operation, and the operations on the one open project.
+// The main window: a view of the open project (TProjectDocument) on three pages, the menus that
+// start every operation, and the questions and messages around them.
 #include <QByteArray>
 #include <QDateTime>
 #include <QLabel>

@@ -221,6 +221,28 @@ void TProjectDocument::ApplyCodeLines(const LineList& Lines) {
     Code->setModified(false);
 }
 
+std::vector<TFile> TProjectDocument::FilesToAdd(const QStringList& Paths, QStringList& Refused) const {
+    std::vector<TFile> Out;
+    for (const QString& Path : Paths) {
+        if (const auto NotHeld = PathNotHeld(Path.toStdString(), Project.CodePage)) {
+            Refused << tr("Cannot add file \"%1\": %2.").arg(Path, QString::fromStdString(*NotHeld));
+            continue;
+        }
+        QFile File(Path);
+        if (!File.open(QIODevice::ReadOnly)) {
+            Refused << tr("Cannot open file \"%1\". %2").arg(Path, File.errorString());
+            continue;
+        }
+        // The installer counts a file's bytes in 32 bits; a larger file cannot be carried.
+        if (static_cast<std::uint64_t>(File.size()) > kMaxBigFileSize) {
+            Refused << tr("The file \"%1\" is too large (4 GiB or more).").arg(Path);
+            continue;
+        }
+        Out.push_back(TFile{Path.toStdString(), File.size()});
+    }
+    return Out;
+}
+
 void TProjectDocument::AddFiles(std::vector<TFile> Files) {
     if (Files.empty()) return;
     const std::size_t Before = Project.Files.size();

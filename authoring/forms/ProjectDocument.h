@@ -85,6 +85,10 @@ public:
     void LeaveDiskChange();
     void ForgetDisk();
 
+    // The files of these paths that the project can take, with their sizes now; why each other one
+    // cannot be taken (not held by the code page, unreadable, too large), one line each.
+    std::vector<TFile> FilesToAdd(const QStringList& Paths, QStringList& Refused) const;
+
     // Every change below is one step of the undo history.
     void AddFiles(std::vector<TFile> Files);
     // Removes these rows (ascending) and keeps the script's addFile lines on their files; lines

@@ -5,11 +5,11 @@
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished">&amp;Rückgängig</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished">&amp;Wiederholen</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -639,16 +639,8 @@
         <translation>Diese Skriptzeilen installierten eine entfernte Datei; sie sind jetzt Kommentare (Rückgängig holt Dateien und Zeilen zurück):<byte value="xd"/></translation>
     </message>
     <message>
-        <source>Cannot add file &quot;%1&quot;: %2.</source>
-        <translation>Die Datei „%1“ kann nicht hinzugefügt werden: %2.</translation>
-    </message>
-    <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; is too large (4 GiB or more).</source>
-        <translation>Die Datei „%1“ ist zu groß (4 GiB oder mehr).</translation>
     </message>
     <message>
         <source>%1 files were not added:</source>
@@ -896,6 +888,14 @@
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Die Datei „%1“ kann nicht geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>Cannot add file &quot;%1&quot;: %2.</source>
+        <translation>Die Datei „%1“ kann nicht hinzugefügt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large (4 GiB or more).</source>
+        <translation>Die Datei „%1“ ist zu groß (4 GiB oder mehr).</translation>
     </message>
 </context>
 <context>

@@ -5,11 +5,11 @@
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished">&amp;Annuler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished">&amp;Rétablir</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -639,16 +639,8 @@
         <translation>Ces lignes du script installaient un fichier retiré ; ce sont maintenant des commentaires (Annuler rend fichiers et lignes) :<byte value="xd"/></translation>
     </message>
     <message>
-        <source>Cannot add file &quot;%1&quot;: %2.</source>
-        <translation>Impossible d&apos;ajouter le fichier « %1 » : %2.</translation>
-    </message>
-    <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Impossible d&apos;ouvrir le fichier « %1 ». %2</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; is too large (4 GiB or more).</source>
-        <translation>Le fichier « %1 » est trop gros (4 Gio ou plus).</translation>
     </message>
     <message>
         <source>%1 files were not added:</source>
@@ -896,6 +888,14 @@
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Impossible d&apos;ouvrir le fichier « %1 ». %2</translation>
+    </message>
+    <message>
+        <source>Cannot add file &quot;%1&quot;: %2.</source>
+        <translation>Impossible d&apos;ajouter le fichier « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large (4 GiB or more).</source>
+        <translation>Le fichier « %1 » est trop gros (4 Gio ou plus).</translation>
     </message>
 </context>
 <context>

@@ -5,11 +5,11 @@
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished">&amp;Desfazer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished">&amp;Refazer</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -639,16 +639,8 @@
         <translation>Estas linhas do script instalavam um arquivo que você removeu; agora são comentários (Desfazer traz arquivos e linhas de volta):<byte value="xd"/></translation>
     </message>
     <message>
-        <source>Cannot add file &quot;%1&quot;: %2.</source>
-        <translation>Não é possível adicionar o arquivo &quot;%1&quot;: %2.</translation>
-    </message>
-    <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Não é possível abrir o arquivo &quot;%1&quot;. %2</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; is too large (4 GiB or more).</source>
-        <translation>O arquivo &quot;%1&quot; é grande demais (4 GiB ou mais).</translation>
     </message>
     <message>
         <source>%1 files were not added:</source>
@@ -896,6 +888,14 @@
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Não é possível abrir o arquivo &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Cannot add file &quot;%1&quot;: %2.</source>
+        <translation>Não é possível adicionar o arquivo &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large (4 GiB or more).</source>
+        <translation>O arquivo &quot;%1&quot; é grande demais (4 GiB ou mais).</translation>
     </message>
 </context>
 <context>

@@ -5,11 +5,11 @@
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished">&amp;Отменить</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished">&amp;Повторить</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -639,16 +639,8 @@
         <translation>Эти строки скрипта устанавливали удалённый вами файл; теперь они комментарии (отмена вернёт файлы и строки):<byte value="xd"/></translation>
     </message>
     <message>
-        <source>Cannot add file &quot;%1&quot;: %2.</source>
-        <translation>Нельзя добавить файл «%1»: %2.</translation>
-    </message>
-    <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Не удаётся открыть файл «%1». %2</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; is too large (4 GiB or more).</source>
-        <translation>Файл «%1» слишком велик (4 ГиБ или больше).</translation>
     </message>
     <message>
         <source>%1 files were not added:</source>
@@ -896,6 +888,14 @@
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Не удаётся открыть файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot add file &quot;%1&quot;: %2.</source>
+        <translation>Нельзя добавить файл «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large (4 GiB or more).</source>
+        <translation>Файл «%1» слишком велик (4 ГиБ или больше).</translation>
     </message>
 </context>
 <context>

@@ -5,11 +5,11 @@
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished">&amp;Скасувати</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished">&amp;Повторити</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -639,16 +639,8 @@
         <translation>Ці рядки скрипту встановлювали вилучений вами файл; тепер вони коментарі (скасування поверне файли й рядки):<byte value="xd"/></translation>
     </message>
     <message>
-        <source>Cannot add file &quot;%1&quot;: %2.</source>
-        <translation>Не можна додати файл «%1»: %2.</translation>
-    </message>
-    <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Не вдається відкрити файл «%1». %2</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; is too large (4 GiB or more).</source>
-        <translation>Файл «%1» завеликий (4 ГіБ або більше).</translation>
     </message>
     <message>
         <source>%1 files were not added:</source>
@@ -896,6 +888,14 @@
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
         <translation>Не вдається відкрити файл «%1». %2</translation>
+    </message>
+    <message>
+        <source>Cannot add file &quot;%1&quot;: %2.</source>
+        <translation>Не можна додати файл «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is too large (4 GiB or more).</source>
+        <translation>Файл «%1» завеликий (4 ГіБ або більше).</translation>
     </message>
 </context>
 <context>

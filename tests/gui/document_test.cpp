@@ -244,6 +244,27 @@ private slots:
         QCOMPARE(Failed.State, TWriteResult::Failed);
         QVERIFY(!Failed.Existed);
     }
+
+    // The files a project can take, and a line for each it cannot.
+    void filesToAddAreChecked() {
+        QTemporaryDir Dir;
+        const QString Good = Dir.filePath(QStringLiteral("car.dff"));
+        const QString Cyrillic = Dir.filePath(QString::fromUtf8("\xD0\x98.dff"));
+        for (const QString& Name : {Good, Cyrillic}) {
+            QFile F(Name);
+            QVERIFY(F.open(QIODevice::WriteOnly));
+            F.write("123");
+        }
+        QStringList Refused;
+        const std::vector<TFile> Files =
+            Doc->FilesToAdd({Good, Cyrillic, Dir.filePath(QStringLiteral("gone.txd"))}, Refused);
+        QCOMPARE(Files.size(), std::size_t{1});
+        QCOMPARE(Files[0].FileSize, 3);
+        QCOMPARE(Refused.size(), 2);
+        QVERIFY(Refused[0].startsWith(QStringLiteral("Cannot add file")));
+        QVERIFY(Refused[1].startsWith(QStringLiteral("Cannot open file")));
+        QCOMPARE(Doc->UndoStack->count(), 0);
+    }
 };
 
 QTEST_MAIN(DocumentTest)
