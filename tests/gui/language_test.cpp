@@ -156,7 +156,8 @@ private slots:
     // View > Language lists each language in its own name; a choice is remembered for the next
     // start.
     void languageMenuRemembersTheChoice() {
-        QCOMPARE(RememberedUiLanguage(), QString());
+        // On Windows the settings live in the registry, which the path above does not move.
+        const QString Before = RememberedUiLanguage();
         test::TScriptedUi Ui;
         const TForms Forms = CreateForms(Ui);
         const std::unique_ptr<TFormMain> Main(Forms.FormMain);
@@ -177,7 +178,7 @@ private slots:
         QVERIFY(Ui.Messages.front().Text.contains(QStringLiteral("Polski")));
         QCOMPARE(ChooseUiLanguage(RememberedUiLanguage(), {QStringLiteral("de-DE")}),
                  QStringLiteral("pl"));
-        RememberUiLanguage(QString());
+        RememberUiLanguage(Before);
     }
 
     // English is the program's own text: nothing is loaded, so LANG=C shows it exactly.
