@@ -20,6 +20,9 @@ packages=(
     # Installing: the .deb (CPack computes its Depends with dpkg-shlibdeps) and what it plugs into.
     dpkg-dev desktop-file-utils shared-mime-info xdg-utils man-db groff-base bash-completion
     qt6-qpa-plugins
+    # The authoring tool's languages: lupdate and lrelease with their CMake functions, and Qt's own
+    # translations of its standard buttons and dialogs.
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     # The Windows programs: 64-bit MinGW, Debian's Qt host tools for the static Qt kit built from
     # the qt6-base source (tools/build-windows.sh), and 64-bit Wine to run them.
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 qt6-base-dev-tools perl xz-utils wine64

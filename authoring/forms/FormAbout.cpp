@@ -6,7 +6,7 @@
 namespace pellix {
 
 TFormAbout::TFormAbout(QWidget* Owner) : TDialog(Owner) {
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFixedSize(271, 240);
     if (Owner) setFont(Owner->font());
 
@@ -22,18 +22,18 @@ TFormAbout::TFormAbout(QWidget* Owner) : TDialog(Owner) {
     Bold.setBold(true);
     Panel1->setFont(Bold);
 
-    Label1 = new QLabel(QStringLiteral("Written by the Pellix authors."), this);
+    Label1 = new QLabel(tr("Written by the Pellix authors."), this);
     Label1->setGeometry(8, 40, 255, 16);
-    Label2 = new QLabel(QStringLiteral("Thanks to:"), this);
+    Label2 = new QLabel(tr("Thanks to:"), this);
     Label2->setGeometry(8, 72, 255, 16);
-    Label3 = new QLabel(QStringLiteral("- everyone who tested the early builds\n"
+    Label3 = new QLabel(tr("- everyone who tested the early builds\n"
                                        "- the mod authors who asked for it\n"
                                        "- the Qt project"),
                         this);
     Label3->setGeometry(16, 90, 247, 100);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    ButtonOK = new QPushButton(QStringLiteral("&OK"), this);
+    ButtonOK = new QPushButton(tr("&OK"), this);
     ButtonOK->resize(75, 25);
     ButtonOK->move(0, 205);
     ButtonOK->setDefault(true);

@@ -15,18 +15,18 @@
 namespace pellix {
 
 TFormAddCommand::TFormAddCommand(QWidget* Owner) : TDialog(Owner) {
-    setWindowTitle(QStringLiteral("Add command"));
+    setWindowTitle(tr("Add command"));
     if (Owner) setFont(Owner->font());
     setFixedSize(257, 303);
 
-    Label1 = new QLabel(QStringLiteral("Commands:"), this);
+    Label1 = new QLabel(tr("Commands:"), this);
     Label1->setGeometry(8, 8, 241, 15);
     ComboCommands = new QComboBox(this);
     ComboCommands->setEditable(false);
     ComboCommands->addItems({QStringLiteral("addFile"), QStringLiteral("delFile"), QStringLiteral("addText"),
                              QStringLiteral("delText"), QStringLiteral("createDir"), QStringLiteral("deleteDir")});
     ComboCommands->setGeometry(8, 23, 241, 21);
-    Label2 = new QLabel(QStringLiteral("Parameters:"), this);
+    Label2 = new QLabel(tr("Parameters:"), this);
     Label2->setGeometry(8, 52, 241, 15);
 
     FrameAddFile = new TFrame_addFile(this);
@@ -43,10 +43,10 @@ TFormAddCommand::TFormAddCommand(QWidget* Owner) : TDialog(Owner) {
     LabelHint->setWordWrap(true);
     LabelHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    ButtonOK = new QPushButton(QStringLiteral("&OK"), this);
+    ButtonOK = new QPushButton(tr("&OK"), this);
     ButtonOK->setGeometry(92, 272, 75, 25);
     ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    ButtonCancel = new QPushButton(tr("&Cancel"), this);
     ButtonCancel->setGeometry(174, 272, 75, 25);
 
     connect(ComboCommands, &QComboBox::currentIndexChanged, this, &TFormAddCommand::ComboCommandsChange);
@@ -120,29 +120,29 @@ void TFormAddCommand::ShowHint() {
         bool Number = false;
         const int N = Index.toInt(&Number);
         if (Index.isEmpty()) {
-            LabelHint->setText(QStringLiteral("The file index is the file's number in the Index column of the Files "
+            LabelHint->setText(tr("The file index is the file's number in the Index column of the Files "
                                               "page."));
         } else if (Number && N >= 0 && N < Count) {
             // The bare name, whichever separator the path was written with.
             const QString& Path = ProjectFiles_[N];
             const QString Name = Path.mid(std::max(Path.lastIndexOf(QLatin1Char('/')), Path.lastIndexOf(QLatin1Char('\\'))) + 1);
-            LabelHint->setText(QStringLiteral("File %1 is %2.").arg(N).arg(Name));
+            LabelHint->setText(tr("File %1 is %2.").arg(N).arg(Name));
             LabelHint->setToolTip(ProjectFiles_[N]);
         } else if (Count == 0) {
-            LabelHint->setText(QStringLiteral("The project has no files yet: add them on the Files page."));
+            LabelHint->setText(tr("The project has no files yet: add them on the Files page."));
         } else {
-            LabelHint->setText(QStringLiteral("The project has no file %1: its files are 0 to %2.").arg(Index).arg(Count - 1));
+            LabelHint->setText(tr("The project has no file %1: its files are 0 to %2.").arg(Index).arg(Count - 1));
         }
         break;
     }
     case TCommandChoice::AddText:
         switch (static_cast<TAddTextPos>(FrameAddText->ComboPos->currentIndex())) {
         case TAddTextPos::FindT:
-            LabelHint->setText(QStringLiteral("findt: the line is added just above the first line that equals the "
+            LabelHint->setText(tr("findt: the line is added just above the first line that equals the "
                                               "existing line (case does not count)."));
             break;
         case TAddTextPos::FindE:
-            LabelHint->setText(QStringLiteral("finde: the line is added just below the first line that equals the "
+            LabelHint->setText(tr("finde: the line is added just below the first line that equals the "
                                               "existing line (case does not count)."));
             break;
         default: LabelHint->clear(); break;

@@ -13,16 +13,16 @@
 namespace pellix {
 
 TFormAddFile::TFormAddFile(TFormMain& Main, IUserInterface& Ui) : TDialog(&Main), Main_(Main), Ui_(Ui) {
-    setWindowTitle(QStringLiteral("Add file(s)"));
+    setWindowTitle(tr("Add file(s)"));
     setFixedSize(483, 257);
     setFont(Main.font());
 
-    Label1 = new QLabel(QStringLiteral("Files to add:"), this);
+    Label1 = new QLabel(tr("Files to add:"), this);
     Label1->move(8, 8);
     ListViewFiles = new QTreeWidget(this);
     ListViewFiles->setGeometry(8, 24, 467, 185);
     ListViewFiles->setColumnCount(1);
-    ListViewFiles->setHeaderLabels({QStringLiteral("Filename")});
+    ListViewFiles->setHeaderLabels({tr("Filename")});
     ListViewFiles->setColumnWidth(0, 450);
     ListViewFiles->setRootIsDecorated(false);
     ListViewFiles->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -30,22 +30,22 @@ TFormAddFile::TFormAddFile(TFormMain& Main, IUserInterface& Ui) : TDialog(&Main)
     ListViewFiles->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListViewFiles->header()->setSectionsClickable(false);
 
-    ButtonAdd = new QPushButton(QStringLiteral("Add.."), this);
+    ButtonAdd = new QPushButton(tr("&Add.."), this);
     ButtonAdd->setGeometry(8, 220, 89, 25);
     ButtonAdd->setAutoDefault(false);
-    ButtonRemove = new QPushButton(QStringLiteral("Remove"), this);
+    ButtonRemove = new QPushButton(tr("&Remove"), this);
     ButtonRemove->setGeometry(104, 220, 89, 25);
     ButtonRemove->setAutoDefault(false);
     ButtonRemove->setEnabled(false);
-    ButtonOK = new QPushButton(QStringLiteral("&OK"), this);
+    ButtonOK = new QPushButton(tr("&OK"), this);
     ButtonOK->setGeometry(290, 220, 89, 25);
     ButtonOK->setDefault(true);
-    ButtonCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    ButtonCancel = new QPushButton(tr("&Cancel"), this);
     ButtonCancel->setGeometry(386, 220, 89, 25);
     ButtonCancel->setAutoDefault(false);
 
-    OpenDialog = {QStringLiteral("Add files"),
-                  QStringLiteral("All files (*.*)|*.*|DFF files (*.dff)|*.dff|COL files (*.col)|*.col|"
+    OpenDialog = {tr("Add files"),
+                  tr("All files (*.*)|*.*|DFF files (*.dff)|*.dff|COL files (*.col)|*.col|"
                                  "IDE files (*.ide)|*.ide|IPL files (*.ipl)|*.ipl"),
                   {}, {}, true};
 
@@ -107,10 +107,10 @@ void TFormAddFile::AddChosen(const QStringList& Chosen) {
     }
     ListViewFiles->addTopLevelItems(Rows);
     if (KeptAside.isEmpty()) return;
-    QStringList Lines{QStringLiteral("The following files were not added beacuse"),
-                      QStringLiteral("they already exists in the list:"), QString()};
+    QStringList Lines{tr("The following files were not added beacuse"),
+                      tr("they already exists in the list:"), QString()};
     Lines << KeptAside;
-    Main_.ErrorForm()->ShowError(QStringLiteral("Error"), QStringLiteral("Could not add files"), Lines);
+    Main_.ErrorForm()->ShowError(tr("Error"), tr("Could not add files"), Lines);
 }
 
 void TFormAddFile::ButtonRemoveClick() {

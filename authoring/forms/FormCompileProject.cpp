@@ -1,3 +1,4 @@
+#include "authoring/forms/CoreTexts.h"
 #include "authoring/forms/FormCompileProject.h"
 
 #include <QCheckBox>
@@ -30,8 +31,6 @@ namespace {
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
-constexpr std::string_view kInvalidIcon = "Invalid file format. You can only load icons.";
-
 } // namespace
 
 // What one build needs and leaves behind; shared with the worker thread, which writes Result
@@ -44,33 +43,36 @@ struct TFormCompileProject::TBuildRun {
 
 TFormCompileProject::TFormCompileProject(TFormMain& Main, IUserInterface& Ui)
     : TDialog(&Main), Main_(Main), Ui_(Ui) {
-    setWindowTitle(QStringLiteral("Compile project"));
+    setWindowTitle(tr("Compile project"));
     setFont(Main.font());
-    setFixedSize(289, 374);
+    // Its first size is its smallest; a larger one gives the status list the room.
+    resize(289, 374);
+    setMinimumSize(289, 374);
+    setSizeGripEnabled(true);
 
     auto Place = [this](auto* Widget, int Left, int Top, int Width, int Height) {
         Widget->setGeometry(Left, Top, Width, Height);
         return Widget;
     };
-    Label1 = Place(new QLabel(QStringLiteral("This will compile the project and build an"), this), 8, 8, 273, 16);
-    Label2 = Place(new QLabel(QStringLiteral("exe-file that will be your installer."), this), 8, 24, 273, 16);
-    Label5 = Place(new QLabel(QStringLiteral("Choose an icon for your installer:"), this), 8, 48, 273, 16);
+    Label1 = Place(new QLabel(tr("This will compile the project and build an"), this), 8, 8, 273, 16);
+    Label2 = Place(new QLabel(tr("exe-file that will be your installer."), this), 8, 24, 273, 16);
+    Label5 = Place(new QLabel(tr("Choose an icon for your installer:"), this), 8, 48, 273, 16);
     PanelIcon = Place(new QFrame(this), 8, 68, 49, 49);
     PanelIcon->setFrameShape(QFrame::Panel);
     PanelIcon->setFrameShadow(QFrame::Sunken);
     ImageIcon = Place(new QLabel(PanelIcon), 8, 8, 32, 32);
     ImageIcon->setObjectName(QStringLiteral("ImageIcon"));
     ImageIcon->setAlignment(Qt::AlignCenter);
-    ButtonLoad = Place(new QPushButton(QStringLiteral("Load icon.."), this), 68, 72, 89, 25);
-    CheckCompress = Place(new QCheckBox(QStringLiteral("Compress the installer"), this), 68, 101, 213, 18);
+    ButtonLoad = Place(new QPushButton(tr("&Load icon.."), this), 68, 72, 89, 25);
+    CheckCompress = Place(new QCheckBox(tr("Com&press the installer"), this), 68, 101, 213, 18);
     CheckCompress->setObjectName(QStringLiteral("CheckCompress"));
-    Label3 = Place(new QLabel(QStringLiteral("Status:"), this), 8, 126, 273, 16);
+    Label3 = Place(new QLabel(tr("Status:"), this), 8, 126, 273, 16);
     MemoStatus = Place(new QPlainTextEdit(this), 8, 142, 273, 136);
     MemoStatus->setReadOnly(true);
-    MemoStatus->setLineWrapMode(QPlainTextEdit::NoWrap);
-    MemoStatus->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A status line that is longer than the box wraps rather than being cut.
+    MemoStatus->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoStatus->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Label4 = Place(new QLabel(QStringLiteral("Progress:"), this), 8, 286, 273, 16);
+    Label4 = Place(new QLabel(tr("Progress:"), this), 8, 286, 273, 16);
     ProgressBar = Place(new QProgressBar(this), 8, 302, 273, 22);
     ProgressBar->setRange(0, 100);
     ProgressBar->setValue(0);
@@ -82,16 +84,16 @@ TFormCompileProject::TFormCompileProject(TFormMain& Main, IUserInterface& Ui)
         Navy.setColor(QPalette::HighlightedText, Qt::white);
         ProgressBar->setPalette(Navy);
     }
-    ButtonCompile = Place(new QPushButton(QStringLiteral("&Compile"), this), 112, 340, 81, 25);
+    ButtonCompile = Place(new QPushButton(tr("&Compile"), this), 112, 340, 81, 25);
     ButtonCompile->setDefault(true);
     // Alt+C is Compile's; Close takes its o.
-    ButtonCancel = Place(new QPushButton(QStringLiteral("Cl&ose"), this), 200, 340, 81, 25);
+    ButtonCancel = Place(new QPushButton(tr("Cl&ose"), this), 200, 340, 81, 25);
 
-    SaveDialog.Title = QStringLiteral("Compile project");
-    SaveDialog.Filter = QStringLiteral("Program (*.exe)|*.exe");
+    SaveDialog.Title = tr("Compile project");
+    SaveDialog.Filter = tr("Program (*.exe)|*.exe");
     SaveDialog.DefaultSuffix = QStringLiteral("exe");
-    OpenDialog.Title = QStringLiteral("Load icon");
-    OpenDialog.Filter = QStringLiteral("Icons (*.ico)|*.ico");
+    OpenDialog.Title = tr("Load icon");
+    OpenDialog.Filter = tr("Icons (*.ico)|*.ico");
 
     const auto Default = DefaultIconFile();
     IconData.assign(Default.begin(), Default.end());
@@ -138,7 +140,7 @@ void TFormCompileProject::LoadProjectIcon() {
         if (!Data.empty() && TIconFile::FromBytes(Data).IsValid())
             IconData = std::move(Data);
         else
-            AddStatus(QStringLiteral("The project's icon \"%1\" cannot be read; the installer gets the default "
+            AddStatus(tr("The project's icon \"%1\" cannot be read; the installer gets the default "
                                      "icon.")
                           .arg(Path));
     }
@@ -152,6 +154,22 @@ void TFormCompileProject::closeEvent(QCloseEvent* Event) {
         return;
     }
     TDialog::closeEvent(Event);
+}
+
+void TFormCompileProject::resizeEvent(QResizeEvent* Event) {
+    TDialog::resizeEvent(Event);
+    if (!ButtonCancel) return;
+    // The controls stand where the first size puts them; what the dialog grows by goes to the
+    // width of every line and to the height of the status list, and the buttons stay in the corner.
+    const int Wider = width() - 289, Taller = height() - 374;
+    for (QWidget* Line : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label5),
+                          static_cast<QWidget*>(Label3)})
+        Line->resize(273 + Wider, Line->height());
+    MemoStatus->resize(273 + Wider, 136 + Taller);
+    Label4->setGeometry(8, 286 + Taller, 273 + Wider, 16);
+    ProgressBar->setGeometry(8, 302 + Taller, 273 + Wider, 22);
+    ButtonCompile->move(112 + Wider, 340 + Taller);
+    ButtonCancel->move(200 + Wider, 340 + Taller);
 }
 
 void TFormCompileProject::reject() {
@@ -170,28 +188,25 @@ void TFormCompileProject::ButtonLoadClick() {
     const QStringList Chosen = Ui_.OpenFiles(this, OpenDialog);
     if (Chosen.isEmpty()) return;
     if (const auto NotHeld = PathNotHeld(Chosen.constFirst().toStdString(), Main_.Project.CodePage)) {
-        Ui_.GeneralError(this, QStringLiteral("Cannot use the icon \"%1\": %2.").arg(Chosen.constFirst(), Q(*NotHeld)));
+        Ui_.GeneralError(this, tr("Cannot use the icon \"%1\": %2.").arg(Chosen.constFirst(), Q(*NotHeld)));
         return;
     }
     QFile File(Chosen.constFirst());
     if (!File.open(QIODevice::ReadOnly)) {
-        Ui_.GeneralError(this, QStringLiteral("Cannot open file \"%1\". %2").arg(File.fileName(), File.errorString()));
+        Ui_.GeneralError(this, tr("Cannot open file \"%1\". %2").arg(File.fileName(), File.errorString()));
         return;
     }
     const QByteArray Read = File.readAll();
     Bytes Data(Read.begin(), Read.end());
     // An icon whose directory does not match its size would only fail later, inside the build.
     if (!TIconFile::FromBytes(Data).IsValid()) {
-        Ui_.Message(this, Q(kInvalidIcon), MsgIcon::Error);
+        Ui_.Message(this, tr("Invalid file format. You can only load icons."), MsgIcon::Error);
         return;
     }
     IconData = std::move(Data);
     ShowIcon();
     // Kept with the project, so the next compile uses it again.
-    if (Main_.Project.IconPath != Chosen.constFirst().toStdString()) {
-        Main_.Project.IconPath = Chosen.constFirst().toStdString();
-        Main_.SetSaved(false);
-    }
+    Main_.Document->SetIconPath(Chosen.constFirst().toStdString());
 }
 
 void TFormCompileProject::ButtonCancelClick() {
@@ -235,12 +250,12 @@ bool TFormCompileProject::RefuseScript() {
     Known.CodePage = Main_.Project.CodePage;
     const std::vector<TDiagnostic> Refused = InstallerRefusals(Main_.CodeLines(), Known);
     if (Refused.empty()) return false;
-    QStringList Lines{QStringLiteral("Every installation would fail on these lines of the script:"), QString()};
+    QStringList Lines{tr("Every installation would fail on these lines of the script:"), QString()};
     for (const TDiagnostic& D : Refused) Lines << QString::fromStdString(FormatDiagnostic(D));
-    Lines << QString() << QStringLiteral("Correct them on the Code page; nothing was built.");
-    AddStatus(QStringLiteral("The installer would refuse %1 line(s) of the script; nothing was built.")
+    Lines << QString() << tr("Correct them on the Code page; nothing was built.");
+    AddStatus(tr("The installer would refuse %1 line(s) of the script; nothing was built.")
                   .arg(Refused.size()));
-    Main_.ErrorForm()->ShowError(QStringLiteral("Error"), QStringLiteral("Can't compile project."), Lines);
+    Main_.ErrorForm()->ShowError(tr("Error"), tr("Can't compile project."), Lines);
     return true;
 }
 
@@ -313,12 +328,12 @@ void TFormCompileProject::BuildEnded() {
         // The package took a blank for an empty name; the project keeps what the author wrote, so
         // compiling alone changes nothing that would need saving.
         ButtonCompile->setEnabled(true);
-        Ui_.Message(this, Q(BuildText::CompiledTo).replace(QStringLiteral("%s"), OutputFileName),
+        Ui_.Message(this, CoreText(BuildText::CompiledTo).replace(QStringLiteral("%s"), OutputFileName),
                     MsgIcon::Information);
     } else {
         ButtonCompile->setEnabled(true);
         if (!Run->Outcome) {
-            Ui_.GeneralError(this, QStringLiteral("The build ended without a result."));
+            Ui_.GeneralError(this, tr("The build ended without a result."));
         } else if (!IsRuntimeMissing(Run->Outcome->error())) {
             Ui_.GeneralError(this, QString::fromStdString(Run->Outcome->error().message));
         }

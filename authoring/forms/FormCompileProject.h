@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "authoring/core/Builder.h"
+#include "authoring/forms/CoreTexts.h"
 #include "authoring/forms/Dialog.h"
 #include "authoring/forms/UserInterface.h"
 #include "common/Bytes.h"
@@ -31,7 +32,7 @@ class TBuildSignals : public QObject, public BuildReporter {
     Q_OBJECT
 public:
     void AddStatus(std::string_view Message) override {
-        emit Status(QString::fromUtf8(Message.data(), static_cast<qsizetype>(Message.size())));
+        emit Status(CoreText(Message));
     }
     void SetMaximum(std::int64_t Max) override { emit Maximum(Max); }
     void SetProgress(std::int64_t Position) override { emit Progress(Position); }
@@ -87,6 +88,7 @@ signals:
 protected:
     void showEvent(QShowEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
     void reject() override;
 
 private:

@@ -10,7 +10,7 @@
 namespace pellix {
 
 TFormError::TFormError(QWidget* Owner, IUserInterface& Ui) : TDialog(Owner), Ui_(Ui) {
-    setWindowTitle(QStringLiteral("Error"));
+    setWindowTitle(tr("Error"));
     setFixedSize(369, 262);
     if (Owner) setFont(Owner->font());
 
@@ -18,7 +18,7 @@ TFormError::TFormError(QWidget* Owner, IUserInterface& Ui) : TDialog(Owner), Ui_
     ImageError->setGeometry(8, 8, 34, 34);
     ImageError->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
     ImageError->setAlignment(Qt::AlignCenter);
-    LabelTitle = new QLabel(QStringLiteral("Error"), this);
+    LabelTitle = new QLabel(tr("Error"), this);
     QFont Bold = LabelTitle->font();
     Bold.setBold(true);
     LabelTitle->setFont(Bold);
@@ -28,20 +28,20 @@ TFormError::TFormError(QWidget* Owner, IUserInterface& Ui) : TDialog(Owner), Ui_
     MemoError = new QPlainTextEdit(this);
     MemoError->setGeometry(8, 50, 353, 170);
     MemoError->setReadOnly(true);
-    MemoError->setLineWrapMode(QPlainTextEdit::NoWrap);
-    MemoError->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Long paths and reasons wrap: the report is read, not scrolled sideways.
+    MemoError->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemoError->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette Face = MemoError->palette();
     Face.setColor(QPalette::Base, Face.color(QPalette::Button));
     MemoError->setPalette(Face);
-    ButtonOK = new QPushButton(QStringLiteral("&OK"), this);
+    ButtonOK = new QPushButton(tr("&OK"), this);
     ButtonOK->setGeometry(184, 228, 85, 25);
     ButtonOK->setDefault(true);
-    ButtonSave = new QPushButton(QStringLiteral("&Save.."), this);
+    ButtonSave = new QPushButton(tr("&Save.."), this);
     ButtonSave->setGeometry(276, 228, 85, 25);
     ButtonSave->setAutoDefault(false);
 
-    SaveDialog = {QString(), QStringLiteral("Text document (*.txt)|*.txt"), QStringLiteral("txt"),
+    SaveDialog = {QString(), tr("Text document (*.txt)|*.txt"), QStringLiteral("txt"),
                   QStringLiteral("tamborix_error"), false};
 
     connect(ButtonOK, &QPushButton::clicked, this, &TFormError::ButtonOKClick);
@@ -72,7 +72,7 @@ void TFormError::ButtonSaveClick() {
         for (const QString& Line : Report.split('\n')) Text += Line.toUtf8() + "\r\n";
     QSaveFile File(Path);
     if (!File.open(QIODevice::WriteOnly) || File.write(Text) != Text.size() || !File.commit())
-        Ui_.GeneralError(this, QStringLiteral("Cannot create file \"%1\". %2").arg(Path, File.errorString()));
+        Ui_.GeneralError(this, tr("Cannot create file \"%1\". %2").arg(Path, File.errorString()));
 }
 
 } // namespace pellix

@@ -75,7 +75,7 @@ reason, or click its entry in the list under the editor to go to it.</p>
 }
 
 TFormHelp::TFormHelp(QWidget* Owner) : TDialog(Owner) {
-    setWindowTitle(QStringLiteral("Script language"));
+    setWindowTitle(tr("Script language"));
     resize(560, 520);
     auto* Layout = new QVBoxLayout(this);
     BrowserHelp = new QTextBrowser(this);

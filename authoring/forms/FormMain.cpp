@@ -1,4 +1,6 @@
+#include "authoring/forms/CoreTexts.h"
 #include "authoring/forms/FormMain.h"
+#include "authoring/forms/Language.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QWheelEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
+#include <QDirIterator>
 #include <QDropEvent>
 #include <QGridLayout>
 #include <QCloseEvent>
@@ -26,10 +29,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
@@ -37,6 +42,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <limits>
@@ -63,19 +69,6 @@ constexpr int ColumnIndex = 0;
 
 } // namespace
 
-QString ToEditorText(const std::string& Text) {
-    QString Out = QString::fromStdString(Text);
-    Out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    Out.replace('\r', '\n');
-    return Out;
-}
-
-std::string FromEditorText(const QString& Text) {
-    QString Out = Text;
-    Out.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return Out.toStdString();
-}
-
 void FillCodePageCombo(QComboBox* Combo) {
     for (const CodePageNumber Page : SupportedCodePages())
         Combo->addItem(Q(CodePageTitle(Page)), Page);
@@ -83,7 +76,8 @@ void FillCodePageCombo(QComboBox* Combo) {
 }
 
 QString CodePageHint() {
-    return QStringLiteral("The installer shows these texts in the player's Windows code page: choose the one "
+    return QCoreApplication::translate("pellix::TFormMain",
+                                       "The installer shows these texts in the player's Windows code page: choose the one "
                           "your players use.");
 }
 
@@ -92,7 +86,8 @@ void TImage::mouseDoubleClickEvent(QMouseEvent* Event) {
     emit DoubleClicked();
 }
 
-TFormMain::TFormMain(IUserInterface& Ui) : Ui_(Ui) {
+TFormMain::TFormMain(IUserInterface& Ui)
+    : Document(new TProjectDocument(this)), Project(Document->Project), Ui_(Ui) {
     QFont Font;
     Font.setFamilies({QStringLiteral("MS Sans Serif"), QApplication::font().family()});
     Font.setPixelSize(11);
@@ -101,9 +96,9 @@ TFormMain::TFormMain(IUserInterface& Ui) : Ui_(Ui) {
     if (const QScreen* Screen = QApplication::primaryScreen())
         move(Screen->availableGeometry().center() - rect().center());
 
-    OpenDialog = {QStringLiteral("Open project"), QStringLiteral("Pellix Files (*.tbx)|*.tbx"), QStringLiteral("tbx"),
+    OpenDialog = {tr("Open project"), tr("Pellix Files (*.tbx)|*.tbx"), QStringLiteral("tbx"),
                   {}, false};
-    SaveDialog = {QStringLiteral("Save project"), QStringLiteral("Pellix Project File (*.tbx)|*.tbx"),
+    SaveDialog = {tr("Save project"), tr("Pellix Project File (*.tbx)|*.tbx"),
                   QStringLiteral("tbx"), {}, false};
 
     CreateControls();
@@ -133,7 +128,7 @@ void TFormMain::CreateControls() {
     ClientLayout->setContentsMargins(0, 0, 0, 0);
     setCentralWidget(Client);
 
-    PanelNone = new QLabel(Q(kNoProjectCaption), Client);
+    PanelNone = new QLabel(CoreText(kNoProjectCaption), Client);
     PanelNone->setObjectName(QStringLiteral("PanelNone"));
     PanelNone->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     PanelNone->setAlignment(Qt::AlignCenter);
@@ -148,8 +143,8 @@ void TFormMain::CreateControls() {
     ListFiles = new QTreeWidget(PageFiles);
     ListFiles->setObjectName(QStringLiteral("ListFiles"));
     ListFiles->setColumnCount(4);
-    ListFiles->setHeaderLabels({QStringLiteral("Index"), QStringLiteral("Filename"), QStringLiteral("Type"),
-                                QStringLiteral("Size")});
+    ListFiles->setHeaderLabels({tr("Index"), tr("Filename"), tr("Type"),
+                                tr("Size")});
     ListFiles->setObjectName(QStringLiteral("ListFiles"));
     // The path gives way, shortened in the middle where the folders are, so that Type and Size
     // stay in sight whatever the path's length.
@@ -169,20 +164,22 @@ void TFormMain::CreateControls() {
     ListFiles->header()->setSectionsMovable(false);
     ListFiles->viewport()->installEventFilter(this);
     FilesLayout->addWidget(ListFiles);
-    PageControl->addTab(PageFiles, QStringLiteral("   Files   "));
+    PageControl->addTab(PageFiles, tr("   Files   "));
 
     PageCode = new QWidget;
     auto* CodeLayout = new QVBoxLayout(PageCode);
     CodeLayout->setContentsMargins(0, 0, 0, 0);
     RichCode = new QPlainTextEdit(PageCode);
     RichCode->setObjectName(QStringLiteral("RichCode"));
+    Document->Code->setDocumentLayout(new QPlainTextDocumentLayout(Document->Code));
+    RichCode->setDocument(Document->Code);
     RichCode->setFont(CodeFont());
     RichCode->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichCode->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichCode->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RichCode->setPlainText(QStringLiteral("# You should read the help file that comes\n"
-                                          "# with this application to fully understand the\n"
-                                          "# commands and their parameters."));
+    Document->ResetCode(QStringLiteral("# You should read the help file that comes\n"
+                                       "# with this application to fully understand the\n"
+                                       "# commands and their parameters."));
     CodeLayout->addWidget(RichCode);
     ListDiagnostics = new QListWidget(PageCode);
     ListDiagnostics->setObjectName(QStringLiteral("ListDiagnostics"));
@@ -198,7 +195,7 @@ void TFormMain::CreateControls() {
         Known.CodePage = Project.CodePage;
         return Known;
     });
-    PageControl->addTab(PageCode, QStringLiteral("   Code   "));
+    PageControl->addTab(PageCode, tr("   Code   "));
 
     PageInfo = new QWidget;
     auto* InfoLayout = new QGridLayout(PageInfo);
@@ -212,7 +209,7 @@ void TFormMain::CreateControls() {
     auto InfoGap = [&](int Height) { InfoLayout->setRowMinimumHeight(InfoRow++, Height); };
     auto InfoRowOf = [&](QWidget* Widget) { InfoLayout->addWidget(Widget, InfoRow++, 0); };
     InfoGap(16);
-    Label4 = new QLabel(QStringLiteral("Title image (314 * 71 pixels), doubleclick to change:"), PageInfo);
+    Label4 = new QLabel(tr("Title image (314 * 71 pixels), doubleclick to change:"), PageInfo);
     InfoRowOf(Label4);
     auto* TitleRow = new QWidget(PageInfo);
     auto* TitleRowLayout = new QHBoxLayout(TitleRow);
@@ -221,9 +218,13 @@ void TFormMain::CreateControls() {
     PanelTitleImg->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     PanelTitleImg->setFixedSize(316, 73);
     TitleRowLayout->addWidget(PanelTitleImg);
-    ButtonRemoveTitleImg = new QPushButton(QStringLiteral("Re&move"), TitleRow);
+    // The keyboard's way to what a double click on the picture does.
+    ButtonLoadTitleImg = new QPushButton(tr("Choose p&icture.."), TitleRow);
+    ButtonLoadTitleImg->setObjectName(QStringLiteral("ButtonLoadTitleImg"));
+    TitleRowLayout->addWidget(ButtonLoadTitleImg, 0, Qt::AlignBottom);
+    ButtonRemoveTitleImg = new QPushButton(tr("Re&move"), TitleRow);
     ButtonRemoveTitleImg->setObjectName(QStringLiteral("ButtonRemoveTitleImg"));
-    ButtonRemoveTitleImg->setToolTip(QStringLiteral("The installer shows no title picture"));
+    ButtonRemoveTitleImg->setToolTip(tr("The installer shows no title picture"));
     ButtonRemoveTitleImg->setEnabled(false);
     TitleRowLayout->addWidget(ButtonRemoveTitleImg, 0, Qt::AlignBottom);
     TitleRowLayout->addStretch(1);
@@ -232,34 +233,38 @@ void TFormMain::CreateControls() {
     ImageTitleImg->setObjectName(QStringLiteral("ImageTitleImg"));
     ImageTitleImg->setGeometry(1, 1, 314, 71);
     InfoGap(6);
-    Label1 = new QLabel(QStringLiteral("Mod name:"), PageInfo);
+    Label1 = new QLabel(tr("Mod name:"), PageInfo);
     InfoRowOf(Label1);
     EditModName = new QLineEdit(PageInfo);
     EditModName->setObjectName(QStringLiteral("EditModName"));
     EditModName->setMinimumWidth(313);
     InfoRowOf(EditModName);
     InfoGap(10);
-    Label2 = new QLabel(QStringLiteral("Author name:"), PageInfo);
+    Label2 = new QLabel(tr("Author name:"), PageInfo);
     InfoRowOf(Label2);
     EditAuthorName = new QLineEdit(PageInfo);
     EditAuthorName->setObjectName(QStringLiteral("EditAuthorName"));
     EditAuthorName->setMinimumWidth(313);
     InfoRowOf(EditAuthorName);
     InfoGap(10);
-    Label3 = new QLabel(QStringLiteral("Mod information:"), PageInfo);
+    Label3 = new QLabel(tr("Mod information:"), PageInfo);
     InfoRowOf(Label3);
     MemoModInfo = new QPlainTextEdit(PageInfo);
     MemoModInfo->setObjectName(QStringLiteral("MemoModInfo"));
+    Document->Info->setDocumentLayout(new QPlainTextDocumentLayout(Document->Info));
+    MemoModInfo->setDocument(Document->Info);
     MemoModInfo->setMinimumSize(313, 60);
-    MemoModInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Its height is what the page has left, not a wish of its own that would make the page scroll.
+    MemoModInfo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     MemoModInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    MemoModInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Wrapped as the installer's description box wraps it.
+    MemoModInfo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // The installer's text has no use for a tab; the key moves on, as in every other field.
     MemoModInfo->setTabChangesFocus(true);
     InfoLayout->setRowStretch(InfoRow, 1);
     InfoRowOf(MemoModInfo);
     InfoGap(6);
-    LabelCodePage = new QLabel(QStringLiteral("Code page of the texts:"), PageInfo);
+    LabelCodePage = new QLabel(tr("Code page of the texts:"), PageInfo);
     InfoRowOf(LabelCodePage);
     ComboCodePage = new QComboBox(PageInfo);
     ComboCodePage->setObjectName(QStringLiteral("ComboCodePage"));
@@ -271,29 +276,16 @@ void TFormMain::CreateControls() {
     LabelCodePageHint = new QLabel(CodePageHint(), PageInfo);
     LabelCodePageHint->setWordWrap(true);
     InfoLayout->addWidget(LabelCodePageHint, InfoRow++, 0, 1, 2);
-    CheckCompress = new QCheckBox(QStringLiteral("Compress the installer"), PageInfo);
+    CheckCompress = new QCheckBox(tr("Com&press the installer"), PageInfo);
     CheckCompress->setObjectName(QStringLiteral("CheckCompress"));
     InfoLayout->addWidget(CheckCompress, InfoRow++, 0, 1, 2);
-    {
-        LabelGameVersions =
-            new QLabel(tr("Supported releases of the game (none checked: any release):"), PageInfo);
-        LabelGameVersions->setWordWrap(true);
-        InfoLayout->addWidget(LabelGameVersions, InfoRow++, 0, 1, 2);
-        auto* Row = new QHBoxLayout;
-        const QString Names[4] = {tr("1.0"), tr("1.1"), tr("Steam"), tr("Japanese")};
-        const char* ObjectNames[4] = {"CheckGameVersion10", "CheckGameVersion11",
-                                      "CheckGameVersionSteam", "CheckGameVersionJapanese"};
-        for (int N = 0; N < 4; ++N) {
-            CheckGameVersions[N] = new QCheckBox(Names[N], PageInfo);
-            CheckGameVersions[N]->setObjectName(QString::fromLatin1(ObjectNames[N]));
-            Row->addWidget(CheckGameVersions[N]);
-            connect(CheckGameVersions[N], &QCheckBox::clicked, this,
-                    &TFormMain::CheckGameVersionsClick);
-        }
-        Row->addStretch(1);
-        InfoLayout->addLayout(Row, InfoRow++, 0, 1, 2);
-    }
-    PageControl->addTab(PageInfo, QStringLiteral("   Information   "));
+    // At the window's smallest the page scrolls rather than cutting the title picture.
+    auto* ScrollInfo = new QScrollArea;
+    ScrollInfo->setObjectName(QStringLiteral("ScrollInfo"));
+    ScrollInfo->setFrameShape(QFrame::NoFrame);
+    ScrollInfo->setWidgetResizable(true);
+    ScrollInfo->setWidget(PageInfo);
+    PageControl->addTab(ScrollInfo, tr("   Information   "));
     PageControl->setCurrentIndex(0);
 
     connect(PageControl, &QTabWidget::currentChanged, this, &TFormMain::PageShown);
@@ -308,11 +300,25 @@ void TFormMain::CreateControls() {
     connect(MemoModInfo, &QPlainTextEdit::textChanged, this, &TFormMain::MemoModInfoChange);
     connect(ImageTitleImg, &TImage::DoubleClicked, this, &TFormMain::ImageTitleImgDblClick);
     connect(ButtonRemoveTitleImg, &QPushButton::clicked, this, &TFormMain::ButtonRemoveTitleImgClick);
+    connect(ButtonLoadTitleImg, &QPushButton::clicked, this, &TFormMain::ImageTitleImgDblClick);
     connect(ComboCodePage, &QComboBox::activated, this, &TFormMain::ComboCodePageChange);
     connect(CheckCompress, &QCheckBox::clicked, this, &TFormMain::CheckCompressClick);
-    // The editor's own history decides: refilling it (New, Open) leaves nothing to undo.
-    connect(RichCode, &QPlainTextEdit::undoAvailable, this, [this](bool Available) { ItmUndo->setEnabled(Available); });
-    connect(RichCode, &QPlainTextEdit::redoAvailable, this, [this](bool Available) { ItmRedo->setEnabled(Available); });
+    connect(Document, &TProjectDocument::FieldsChanged, this, &TFormMain::ShowFields);
+    connect(Document, &TProjectDocument::FilesChanged, this, &TFormMain::FilesChanged);
+    connect(Document, &TProjectDocument::SavedChanged, this, &TFormMain::SetCaption);
+    for (QWidget* Editor : {static_cast<QWidget*>(RichCode), static_cast<QWidget*>(MemoModInfo),
+                            static_cast<QWidget*>(EditModName), static_cast<QWidget*>(EditAuthorName)}) {
+        Editor->installEventFilter(this);
+        Editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    }
+    for (QPlainTextEdit* Editor : {RichCode, MemoModInfo})
+        connect(Editor, &QWidget::customContextMenuRequested, this, [this, Editor](const QPoint& At) {
+            ShowEditorMenu(Editor->viewport(), Editor->createStandardContextMenu(At), At);
+        });
+    for (QLineEdit* Editor : {EditModName, EditAuthorName})
+        connect(Editor, &QWidget::customContextMenuRequested, this, [this, Editor](const QPoint& At) {
+            ShowEditorMenu(Editor, Editor->createStandardContextMenu(), At);
+        });
 
     // Files dropped anywhere on the window reach the window, also over the editors, which would
     // otherwise take a dropped file as text.
@@ -325,7 +331,7 @@ void TFormMain::CreateControls() {
 void TFormMain::CreateMenus() {
     QMenuBar* MainMenu = menuBar();
     auto Item = [this](QMenu* Menu, const char* Caption, void (TFormMain::*Handler)(), QKeySequence Shortcut = {}) {
-        auto* Action = Menu->addAction(QString::fromLatin1(Caption));
+        auto* Action = Menu ? Menu->addAction(tr(Caption)) : new QAction(tr(Caption), this);
         Action->setShortcut(Shortcut);
         // Shortcuts work on every page, also while their menu is hidden: the window carries them.
         addAction(Action);
@@ -335,68 +341,98 @@ void TFormMain::CreateMenus() {
     QStyle* Style = style();
 
     // The access letters are marks on the captions, not part of them.
-    ItmFile = MainMenu->addMenu(QStringLiteral("&File"));
-    ItmNewProject = Item(ItmFile, "&New project", &TFormMain::ItmNewProjectClick, QKeySequence::New);
+    ItmFile = MainMenu->addMenu(tr("&File"));
+    ItmNewProject = Item(ItmFile, QT_TR_NOOP("&New project"), &TFormMain::ItmNewProjectClick, QKeySequence::New);
     ItmNewProject->setIcon(Style->standardIcon(QStyle::SP_FileIcon));
-    ItmOpenProject = Item(ItmFile, "&Open project..", &TFormMain::ItmOpenProjectClick, QKeySequence::Open);
+    ItmOpenProject = Item(ItmFile, QT_TR_NOOP("&Open project.."), &TFormMain::ItmOpenProjectClick, QKeySequence::Open);
     ItmOpenProject->setIcon(Style->standardIcon(QStyle::SP_DialogOpenButton));
     ItmFile->addSeparator();
-    ItmSaveProject = Item(ItmFile, "&Save project", &TFormMain::ItmSaveProjectClick, QKeySequence::Save);
+    ItmSaveProject = Item(ItmFile, QT_TR_NOOP("&Save project"), &TFormMain::ItmSaveProjectClick, QKeySequence::Save);
     ItmSaveProject->setIcon(Style->standardIcon(QStyle::SP_DialogSaveButton));
-    ItmSaveProjectAs = Item(ItmFile, "Save project &as..", &TFormMain::ItmSaveProjectAsClick,
+    ItmSaveProjectAs = Item(ItmFile, QT_TR_NOOP("Save project &as.."), &TFormMain::ItmSaveProjectAsClick,
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     ItmSaveProjectAs->setIcon(Style->standardIcon(QStyle::SP_DriveFDIcon));
     ItmFile->addSeparator();
-    ItmRecentProjects = ItmFile->addMenu(QStringLiteral("&Recent projects"));
+    ItmRecentProjects = ItmFile->addMenu(tr("&Recent projects"));
     ItmRecentProjects->setObjectName(QStringLiteral("ItmRecentProjects"));
     FillRecentMenu();
     ItmFile->addSeparator();
-    ItmCompileProject = Item(ItmFile, "&Compile project..", &TFormMain::ItmCompileProjectClick);
+    ItmCompileProject = Item(ItmFile, QT_TR_NOOP("&Compile project.."), &TFormMain::ItmCompileProjectClick);
     ItmCompileProject->setIcon(Style->standardIcon(QStyle::SP_MediaPlay));
     ItmFile->addSeparator();
-    ItmExit = Item(ItmFile, "E&xit", &TFormMain::ItmExitClick, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ItmExit = Item(ItmFile, QT_TR_NOOP("E&xit"), &TFormMain::ItmExitClick, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    ItmEdit1 = MainMenu->addMenu(QStringLiteral("&Edit"));
-    ItmUndoRemove = Item(ItmEdit1, "&Undo remove", &TFormMain::ItmUndoRemoveClick);
-    ItmUndoRemove->setEnabled(false);
+    // One Undo and one Redo for the whole project, the same on every page: each page's "Edit"
+    // menu shows them.
+    ItmUndo = Item(nullptr, QT_TR_NOOP("&Undo"), &TFormMain::ItmUndoClick, QKeySequence::Undo);
+    ItmUndo->setEnabled(false);
+    ItmRedo = Item(nullptr, QT_TR_NOOP("&Redo"), &TFormMain::ItmRedoClick, QKeySequence::Redo);
+    ItmRedo->setShortcuts({QKeySequence(QKeySequence::Redo), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    ItmRedo->setEnabled(false);
+    const QUndoStack* Stack = Document->UndoStack;
+    connect(Stack, &QUndoStack::canUndoChanged, ItmUndo, &QAction::setEnabled);
+    connect(Stack, &QUndoStack::canRedoChanged, ItmRedo, &QAction::setEnabled);
+    // The entries name what they undo: "Undo remove 2 files".
+    connect(Stack, &QUndoStack::undoTextChanged, this, [this](const QString& Step) {
+        ItmUndo->setText(Step.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(Step));
+    });
+    connect(Stack, &QUndoStack::redoTextChanged, this, [this](const QString& Step) {
+        ItmRedo->setText(Step.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(Step));
+    });
+
+    ItmEdit1 = MainMenu->addMenu(tr("&Edit"));
+    ItmEdit1->addAction(ItmUndo);
+    ItmEdit1->addAction(ItmRedo);
     ItmEdit1->addSeparator();
-    ItmAddFile = Item(ItmEdit1, "&Add file(s) to list..", &TFormMain::ItmAddFileClick);
-    ItmRemoveFile = Item(ItmEdit1, "&Remove selected files from list", &TFormMain::ItmRemoveFileClick,
+    ItmAddFile = Item(ItmEdit1, QT_TR_NOOP("&Add file(s) to list.."), &TFormMain::ItmAddFileClick);
+    ItmRemoveFile = Item(ItmEdit1, QT_TR_NOOP("&Remove selected files from list"), &TFormMain::ItmRemoveFileClick,
                          QKeySequence(Qt::Key_Delete));
     ItmRemoveFile->setEnabled(false);
     ItmEdit1->addSeparator();
-    ItmRemoveAllFiles = Item(ItmEdit1, "Remove a&ll files from list", &TFormMain::ItmRemoveAllFilesClick);
+    ItmRemoveAllFiles = Item(ItmEdit1, QT_TR_NOOP("Remove a&ll files from list"), &TFormMain::ItmRemoveAllFilesClick);
     ItmRemoveAllFiles->setEnabled(false);
+    ItmEdit1->addSeparator();
+    ItmMoveUp = Item(ItmEdit1, QT_TR_NOOP("Move &up"), &TFormMain::ItmMoveUpClick, QKeySequence(Qt::CTRL | Qt::Key_Up));
+    ItmMoveDown = Item(ItmEdit1, QT_TR_NOOP("Move &down"), &TFormMain::ItmMoveDownClick, QKeySequence(Qt::CTRL | Qt::Key_Down));
+    ItmMoveUp->setEnabled(false);
+    ItmMoveDown->setEnabled(false);
     ItmEdit1->menuAction()->setVisible(false);
 
-    ItmEdit2 = MainMenu->addMenu(QStringLiteral("&Edit"));
-    ItmUndo = Item(ItmEdit2, "&Undo", &TFormMain::ItmUndoClick);
-    ItmUndo->setEnabled(false);
-    ItmRedo = Item(ItmEdit2, "&Redo", &TFormMain::ItmRedoClick);
-    ItmRedo->setEnabled(false);
+    ItmEdit2 = MainMenu->addMenu(tr("&Edit"));
+    ItmEdit2->addAction(ItmUndo);
+    ItmEdit2->addAction(ItmRedo);
     ItmEdit2->addSeparator();
-    ItmCut = Item(ItmEdit2, "Cu&t", &TFormMain::ItmCutClick, QKeySequence(Qt::CTRL | Qt::Key_X));
-    ItmCopy = Item(ItmEdit2, "&Copy", &TFormMain::ItmCopyClick, QKeySequence(Qt::CTRL | Qt::Key_C));
-    ItmPaste = Item(ItmEdit2, "&Paste", &TFormMain::ItmPasteClick, QKeySequence(Qt::CTRL | Qt::Key_V));
+    ItmCut = Item(ItmEdit2, QT_TR_NOOP("Cu&t"), &TFormMain::ItmCutClick, QKeySequence(Qt::CTRL | Qt::Key_X));
+    ItmCopy = Item(ItmEdit2, QT_TR_NOOP("&Copy"), &TFormMain::ItmCopyClick, QKeySequence(Qt::CTRL | Qt::Key_C));
+    ItmPaste = Item(ItmEdit2, QT_TR_NOOP("&Paste"), &TFormMain::ItmPasteClick, QKeySequence(Qt::CTRL | Qt::Key_V));
     ItmEdit2->addSeparator();
-    ItmFind = Item(ItmEdit2, "&Find..", &TFormMain::ItmFindClick, QKeySequence(Qt::CTRL | Qt::Key_F));
-    ItmFindNext = Item(ItmEdit2, "Find &next", &TFormMain::ItmFindNextClick, QKeySequence(Qt::Key_F3));
-    ItmReplace = Item(ItmEdit2, "R&eplace..", &TFormMain::ItmReplaceClick, QKeySequence(Qt::CTRL | Qt::Key_H));
+    ItmFind = Item(ItmEdit2, QT_TR_NOOP("&Find.."), &TFormMain::ItmFindClick, QKeySequence(Qt::CTRL | Qt::Key_F));
+    ItmFindNext = Item(ItmEdit2, QT_TR_NOOP("Find &next"), &TFormMain::ItmFindNextClick, QKeySequence(Qt::Key_F3));
+    ItmReplace = Item(ItmEdit2, QT_TR_NOOP("R&eplace.."), &TFormMain::ItmReplaceClick, QKeySequence(Qt::CTRL | Qt::Key_H));
     ItmEdit2->addSeparator();
-    ItmSelectAll = Item(ItmEdit2, "Select &all", &TFormMain::ItmSelectAllClick, QKeySequence(Qt::CTRL | Qt::Key_A));
+    ItmSelectAll = Item(ItmEdit2, QT_TR_NOOP("Select &all"), &TFormMain::ItmSelectAllClick, QKeySequence(Qt::CTRL | Qt::Key_A));
     ItmEdit2->addSeparator();
-    ItmAddCommand = Item(ItmEdit2, "Add co&mmand..", &TFormMain::ItmAddCommandClick, QKeySequence(Qt::Key_F2));
+    ItmAddCommand = Item(ItmEdit2, QT_TR_NOOP("Add co&mmand.."), &TFormMain::ItmAddCommandClick, QKeySequence(Qt::Key_F2));
     ItmEdit2->menuAction()->setVisible(false);
     connect(ItmEdit2, &QMenu::aboutToShow, this, &TFormMain::ItmEdit2Click);
 
-    ItmHelp = MainMenu->addMenu(QStringLiteral("&Help"));
-    ItmScriptHelp = Item(ItmHelp, "&Script language", &TFormMain::ItmScriptHelpClick, QKeySequence(Qt::Key_F1));
+    ItmEdit3 = MainMenu->addMenu(tr("&Edit"));
+    ItmEdit3->addAction(ItmUndo);
+    ItmEdit3->addAction(ItmRedo);
+    ItmEdit3->menuAction()->setVisible(false);
+
+    ItmView = MainMenu->addMenu(tr("&View"));
+    AddLanguageMenu(ItmView, this, Ui_);
+
+    ItmHelp = MainMenu->addMenu(tr("&Help"));
+    ItmScriptHelp = Item(ItmHelp, QT_TR_NOOP("&Script language"), &TFormMain::ItmScriptHelpClick, QKeySequence(Qt::Key_F1));
     ItmHelp->addSeparator();
-    ItmAbout = Item(ItmHelp, "&About..", &TFormMain::ItmAboutClick);
+    ItmAbout = Item(ItmHelp, QT_TR_NOOP("&About.."), &TFormMain::ItmAboutClick);
 }
 
 void TFormMain::FormCreate() {
     Project = TProject{};
+    Document->ResetHistory(true);
     // The editor's own three lines, each with its line break, are what a new project starts with.
     Project.DefaultCode = LinesToText(LinesFromText(FromEditorText(RichCode->toPlainText())));
     Project.Active = false;
@@ -419,24 +455,26 @@ void TFormMain::SetCaption() {
     setWindowTitle(Caption);
 }
 
-void TFormMain::SetSaved(bool Saved) {
-    Project.Saved = Saved;
-    SetCaption();
-}
+void TFormMain::SetSaved(bool Saved) { Document->SetSaved(Saved); }
 
 QString TFormMain::ProjectSummaryText() const {
-    return Q(ProjectSummary(Project.Files.size(), CountLines(FromEditorText(RichCode->toPlainText())),
-                            Project.ProjectPath));
+    // The core's ProjectSummary in the author's language: "3 file(s), 12 lines code in D:\mods\bridge.tbx".
+    return tr("%1 file(s), %2 lines code in %3")
+        .arg(Project.Files.size())
+        .arg(CountLines(FromEditorText(RichCode->toPlainText())))
+        .arg(Q(Project.ProjectPath));
 }
 
-LineList TFormMain::CodeLines() const { return LinesFromText(FromEditorText(RichCode->toPlainText())); }
+LineList TFormMain::CodeLines() const { return Document->CodeLines(); }
 
 void TFormMain::SetTitleImage(const QImage& Image) {
+    Document->TitleImage = Image;
     ImageTitleImg->setPixmap(QPixmap::fromImage(Image));
     ButtonRemoveTitleImg->setEnabled(true);
 }
 
 void TFormMain::ClearTitleImage() {
+    Document->TitleImage = QImage();
     ImageTitleImg->clear();
     ButtonRemoveTitleImg->setEnabled(false);
 }
@@ -445,10 +483,28 @@ void TFormMain::ShowTitleImageState() { ButtonRemoveTitleImg->setEnabled(Project
 
 void TFormMain::ButtonRemoveTitleImgClick() {
     if (!Project.Active || Project.TitleImagePath == kNoTitleImage) return;
-    ClearTitleImage();
-    Project.TitleImagePath = kNoTitleImage;
-    Project.TitleImageSize = 0;
-    SetSaved(false);
+    Document->SetTitleImage(std::string(kNoTitleImage), 0, QImage());
+}
+
+void TFormMain::ShowFields() {
+    // Only what differs: setting a field moves its caret to the end.
+    if (EditModName->text() != QString::fromStdString(Project.ModName))
+        EditModName->setText(QString::fromStdString(Project.ModName));
+    if (EditAuthorName->text() != QString::fromStdString(Project.AuthorName))
+        EditAuthorName->setText(QString::fromStdString(Project.AuthorName));
+    if (Document->TitleImage.isNull())
+        ImageTitleImg->clear();
+    else
+        ImageTitleImg->setPixmap(QPixmap::fromImage(Document->TitleImage));
+    ShowTitleImageState();
+    ShowCodePage();
+}
+
+void TFormMain::FilesChanged() {
+    FillFileList();
+    SetStatusText(ProjectSummaryText());
+    // The diagnostics name files by their place in the list.
+    CodeChecker->Refresh();
 }
 
 QString TFormMain::ProjectFolder() const {
@@ -495,14 +551,17 @@ void TFormMain::ShowNoProject() {
 }
 
 void TFormMain::ApplyPageRule() {
+    for (QAction* Entry : {ItmSaveProject, ItmSaveProjectAs, ItmCompileProject}) Entry->setEnabled(true);
     if (!PageControl->isHidden()) {
         PageShown(PageControl->currentIndex());
         return;
     }
     // No page is shown: no "Edit" menu, and the page's shortcuts must find no page to act on.
     CurrentPage = 0;
+    for (QAction* Entry : {ItmSaveProject, ItmSaveProjectAs, ItmCompileProject}) Entry->setEnabled(Project.Active);
     ItmEdit1->menuAction()->setVisible(false);
     ItmEdit2->menuAction()->setVisible(false);
+    ItmEdit3->menuAction()->setVisible(false);
 }
 
 bool TFormMain::OnPage(int Page) const {
@@ -522,8 +581,9 @@ void TFormMain::FitFileColumns() {
     // A path wider than the room left beside Type and Size is shortened in its middle.
     const int Room = ListFiles->viewport()->width() - ListFiles->columnWidth(0) - ListFiles->columnWidth(2) -
                      ListFiles->columnWidth(3);
-    if (Path > 443 && ListFiles->isVisible()) Path = std::max(443, std::min(Path, Room));
-    if (Path > Room && ListFiles->isVisible()) Path = std::max(Room, 120);
+    // Shown, the path takes the room the window gives it: wider with the window, and shortened in
+    // its middle when the room is less than it needs.
+    if (ListFiles->isVisible()) Path = std::max(Room, 120);
     ListFiles->setColumnWidth(1, Path);
 }
 
@@ -561,8 +621,6 @@ void TFormMain::ClearFileList() {
     Project.Files.clear();
     ListFiles->clear();
     ListFilesSelectItem(false);
-    Removals_.clear();
-    ItmUndoRemove->setEnabled(false);
     ItmRemoveAllFiles->setEnabled(false);
     SetSaved(false);
     SetStatusText(ProjectSummaryText());
@@ -575,109 +633,38 @@ void TFormMain::RemoveSelectedFiles() {
     RemoveFiles(Rows);
 }
 
-void TFormMain::SetCodeLines(const LineList& Lines) {
-    // Line by line in one edit block: the editor's own Undo takes it back in one step, and the
-    // caret and the view stay where they were.
-    QTextCursor Edit(RichCode->document());
-    Edit.beginEditBlock();
-    QTextBlock Block = RichCode->document()->begin();
-    for (std::size_t n = 0; n < Lines.size() && Block.isValid(); ++n, Block = Block.next()) {
-        const QString Line = QString::fromStdString(Lines[n]);
-        if (Block.text() == Line) continue;
-        QTextCursor At(Block);
-        At.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        At.insertText(Line);
-    }
-    Edit.endEditBlock();
-}
-
 void TFormMain::RemoveFiles(const std::vector<int>& Rows) {
     if (Rows.empty()) {
         ItmRemoveAllFiles->setEnabled(!Project.Files.empty());
         return;
     }
-    TRemoval Removal;
-    Removal.OldCount = Project.Files.size();
-    std::vector<int> NewIndex(Project.Files.size());
-    std::vector<TFile> Kept;
-    Kept.reserve(Project.Files.size() - Rows.size());
-    std::size_t Next = 0;
-    for (std::size_t i = 0; i < Project.Files.size(); ++i) {
-        if (Next < Rows.size() && static_cast<std::size_t>(Rows[Next]) == i) {
-            ++Next;
-            NewIndex[i] = -1;
-            Removal.Files.emplace_back(static_cast<int>(i), std::move(Project.Files[i]));
-        } else {
-            NewIndex[i] = static_cast<int>(Kept.size());
-            Kept.push_back(std::move(Project.Files[i]));
-        }
-    }
-    Project.Files = std::move(Kept);
-    FillFileList();
-
-    Removal.CodeBefore = CodeLines();
-    TFileIndexRemap Remap = RemapFileIndexes(Removal.CodeBefore, NewIndex);
-    if (Remap.Changed) SetCodeLines(Remap.Lines);
-    Removal.CodeAfter = CodeLines();
+    const TFileIndexRemap Remap = Document->RemoveFiles(Rows);
     QStringList Gone;
-    for (int Line : Remap.GoneLines) {
-        const std::string& Comment = Remap.Lines[static_cast<std::size_t>(Line - 1)];
-        Removal.Gone.emplace_back(Comment, Removal.CodeBefore[static_cast<std::size_t>(Line - 1)]);
-        Gone << QStringLiteral("line %1: %2").arg(Line).arg(QString::fromStdString(LineOfGoneFile(Comment)));
-    }
-    Removals_.push_back(std::move(Removal));
-    ItmUndoRemove->setEnabled(true);
-    SetSaved(false);
-    SetStatusText(ProjectSummaryText());
+    for (int Line : Remap.GoneLines)
+        Gone << tr("line %1: %2")
+                    .arg(Line)
+                    .arg(QString::fromStdString(LineOfGoneFile(Remap.Lines[static_cast<std::size_t>(Line - 1)])));
     if (!Gone.isEmpty()) {
         constexpr int kShown = 12;
         const qsizetype More = Gone.size() - kShown;
-        if (More > 0) Gone = Gone.mid(0, kShown) << QStringLiteral("and %1 more").arg(More);
+        if (More > 0) Gone = Gone.mid(0, kShown) << tr("and %1 more").arg(More);
         Ui_.Message(this,
-                    QStringLiteral("These script lines installed a file you removed; they are comments now "
+                    tr("These script lines installed a file you removed; they are comments now "
                                    "(Undo brings files and lines back):\r") +
                         Gone.join(QLatin1Char('\r')),
                     MsgIcon::Information);
     }
 }
 
-void TFormMain::UndoRemoveFiles() {
-    if (Removals_.empty()) return;
-    TRemoval Removal = std::move(Removals_.back());
-    Removals_.pop_back();
-    ItmUndoRemove->setEnabled(!Removals_.empty());
-
-    std::vector<int> Removed;
-    for (const auto& [Row, File] : Removal.Files) Removed.push_back(Row);
-    std::vector<TFile> Files;
-    Files.reserve(Removal.OldCount);
-    std::size_t Next = 0, Kept = 0;
-    for (std::size_t i = 0; i < Removal.OldCount; ++i) {
-        if (Next < Removal.Files.size() && static_cast<std::size_t>(Removal.Files[Next].first) == i)
-            Files.push_back(std::move(Removal.Files[Next++].second));
-        else
-            Files.push_back(std::move(Project.Files[Kept++]));
-    }
-    Project.Files = std::move(Files);
-    FillFileList();
-
-    const LineList Code = CodeLines();
-    if (Code == Removal.CodeAfter) {
-        SetCodeLines(Removal.CodeBefore);
-    } else {
-        // The script was edited since: the moved indexes move back and the lines made comments by
-        // this removal come back where they still stand.
-        TFileIndexRemap Back = RemapFileIndexes(Code, RestoredIndexes(Removed, Removal.OldCount));
-        for (std::string& Line : Back.Lines)
-            for (const auto& [Comment, Original] : Removal.Gone)
-                if (Line == Comment) {
-                    Line = Original;
-                    break;
-                }
-        SetCodeLines(Back.Lines);
-    }
-    SetSaved(false);
-    SetStatusText(ProjectSummaryText());
+void TFormMain::MoveSelectedFiles(int By) {
+    std::vector<int> Rows;
+    for (int i = 0; i < ListFiles->topLevelItemCount(); ++i)
+        if (ListFiles->topLevelItem(i)->isSelected()) Rows.push_back(i);
+    if (!Document->MoveFiles(Rows, By)) return;
+    // The moved rows stay selected, so that the key can be pressed again.
+    for (int Row : Rows) ListFiles->topLevelItem(Row + By)->setSelected(true);
+    ListFiles->setCurrentItem(ListFiles->topLevelItem(By < 0 ? Rows.front() + By : Rows.back() + By),
+                              0, QItemSelectionModel::NoUpdate);
 }
 
 void TFormMain::AddFilesFromDialog() {
@@ -685,62 +672,60 @@ void TFormMain::AddFilesFromDialog() {
     if (Paths.isEmpty()) return;
     // A file that cannot be added keeps none of the others out; the refused ones are named after.
     QStringList Refused;
-    QList<QTreeWidgetItem*> Rows;
-    for (const QString& Path : Paths) {
-        if (const auto NotHeld = PathNotHeld(Path.toStdString(), Project.CodePage)) {
-            Refused << QStringLiteral("Cannot add file \"%1\": %2.").arg(Path, Q(*NotHeld));
-            continue;
-        }
-        QFile File(Path);
-        if (!File.open(QIODevice::ReadOnly)) {
-            Refused << QStringLiteral("Cannot open file \"%1\". %2").arg(Path, File.errorString());
-            continue;
-        }
-        // The installer counts a file's bytes in 32 bits; a larger file cannot be carried.
-        if (static_cast<std::uint64_t>(File.size()) > kMaxBigFileSize) {
-            Refused << QStringLiteral("The file \"%1\" is too large (4 GiB or more).").arg(Path);
-            continue;
-        }
-        TFile Record{Path.toStdString(), File.size()};
-        Rows << NewFileRow(Record, QString::number(Project.Files.size()));
-        Project.Files.push_back(std::move(Record));
-    }
-    ListFiles->addTopLevelItems(Rows);
-    // Positions after the added files moved nothing, but a removal undone now would.
-    Removals_.clear();
-    ItmUndoRemove->setEnabled(false);
-    ItmRemoveAllFiles->setEnabled(!Project.Files.empty());
-    FitFileColumns();
-    SetSaved(false);
-    SetStatusText(ProjectSummaryText());
+    std::vector<TFile> Added = Document->FilesToAdd(Paths, Refused);
+    const std::size_t AddedCount = Added.size();
+    Document->AddFiles(std::move(Added));
     if (Refused.size() == 1) {
         Ui_.GeneralError(this, Refused.constFirst());
     } else if (!Refused.isEmpty()) {
-        QStringList Lines{QStringLiteral("%1 files were not added:").arg(Refused.size()), QString()};
-        FormError_->ShowError(QStringLiteral("Error"), QStringLiteral("Could not add files"), Lines + Refused);
+        QStringList Lines{tr("%1 files were not added:").arg(Refused.size()), QString()};
+        // Some went in: the report says so rather than calling the whole an error.
+        if (AddedCount > 0)
+            FormError_->ShowError(tr("Some files added"),
+                                  tr("%1 file(s) added, %2 not").arg(AddedCount).arg(Refused.size()),
+                                  Lines + Refused);
+        else
+            FormError_->ShowError(tr("Error"), tr("Could not add files"), Lines + Refused);
     }
 }
 
 void TFormMain::AddDroppedFiles(const QStringList& Paths) {
     if (!OnPage(0)) return;
+    // A folder stands for the files in it and in its subfolders, in name order.
+    QStringList Files;
+    for (const QString& Path : Paths) {
+        if (!QFileInfo(Path).isDir()) {
+            Files << Path;
+            continue;
+        }
+        QStringList Inside;
+        QDirIterator It(Path, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (It.hasNext()) Inside << QDir::toNativeSeparators(It.next());
+        Inside.sort(Qt::CaseInsensitive);
+        Files << Inside;
+    }
+    if (Files.isEmpty()) {
+        Ui_.Message(this, tr("The dropped folder holds no files."), MsgIcon::Information);
+        return;
+    }
     FormAddFile_->FormShow();
-    FormAddFile_->AddChosen(Paths);
+    FormAddFile_->AddChosen(Files);
     AddFilesFromDialog();
 }
 
 void TFormMain::NewProject() {
     ClearFileList();
-    RichCode->setPlainText(ToEditorText(Project.DefaultCode));
+    Document->ResetCode(ToEditorText(Project.DefaultCode));
     Project.Active = false;
     PageControl->setCurrentIndex(0);
     ShowNoProject();
-    SetSaved(true);
     SetStatusText(QString());
     ClearTitleImage();
     Project.TitleImagePath = kNoTitleImage;
     Project.TitleImageSize = 0;
     Project.IconPath.clear();
-    Disk_ = TDiskState{};
+    Document->ForgetDisk();
+    Document->ResetHistory(true);
 
     if (Ui_.ShowModal(*FormNewProject_) != QDialog::Accepted) return;
 
@@ -751,34 +736,27 @@ void TFormMain::NewProject() {
     Project.Active = true;
     ShowPages();
 
-    Project.ModName = FormNewProject_->EditModName->text().toStdString();
-    Project.AuthorName = FormNewProject_->EditAuthorName->text().toStdString();
-    Project.ModInfo = FormNewProject_->ModInfoText().toStdString();
+    const QString Name = FormNewProject_->EditModName->text();
+    const QString Author = FormNewProject_->EditAuthorName->text();
+    const std::string ModInfo = FormNewProject_->ModInfoText().toStdString();
+    const QString Info = ToEditorText(ModInfo);
+    // Filling the fields is a change only where they held something else; there is nothing
+    // before the new project to undo.
+    const bool Changed = EditModName->text() != Name || EditAuthorName->text() != Author ||
+                         MemoModInfo->toPlainText() != Info;
+    Project.ModName = Name.toStdString();
+    Project.AuthorName = Author.toStdString();
     Project.TitleImagePath = FormNewProject_->TitleImagePath.toStdString();
     Project.TitleImageSize = FormNewProject_->TitleImageSize;
     ShowTitleImageState();
-
-    // Filling the controls is an edit only where the text differs from what they held.
-    const QString Info = ToEditorText(Project.ModInfo);
-    const std::string ModInfo = Project.ModInfo;
-    EditModName->setText(QString::fromStdString(Project.ModName));
-    EditAuthorName->setText(QString::fromStdString(Project.AuthorName));
-    if (MemoModInfo->toPlainText() != Info) MemoModInfo->setPlainText(Info);
+    EditModName->setText(Name);
+    EditAuthorName->setText(Author);
+    if (MemoModInfo->toPlainText() != Info) Document->ResetInfo(Info);
     Project.ModInfo = ModInfo;
 
     Project.ProjectPath = kUntitled;
-    SetCaption();
-    SetStatusText(Q(ProjectText::NewProjectStatus));
-}
-
-void TFormMain::LeaveFailedOpen() {
-    // Work goes on as with no project: the file that failed can never be saved over by accident.
-    Project.Active = false;
-    Disk_ = TDiskState{};
-    Project.ProjectPath.clear();
-    ShowNoProject();
-    PanelNone->setText(Q(kNoProjectCaption));
-    SetSaved(true);
+    Document->ResetHistory(!Changed);
+    SetStatusText(CoreText(ProjectText::NewProjectStatus));
 }
 
 void TFormMain::OpenProject() {
@@ -789,193 +767,90 @@ void TFormMain::OpenProject() {
 }
 
 void TFormMain::OpenProjectFile(const QString& Path) {
-    ClearFileList();
+    // The open project stays until the file has proved to be a project: one that fails leaves the
+    // author's work as it was.
+    const bool WasShown = !PageControl->isHidden();
     ShowNoProject();
-    // What was known of the previous file says nothing of this one. The window may be activated
-    // while the file is read below (another program's window closing hands activation back), and
-    // its check would compare this path with the other file's contents.
-    Disk_ = TDiskState{};
-    Project.ProjectPath = Path.toStdString();
+    PanelNone->setText(CoreText(ProjectText::ReadingFile));
+    QApplication::processEvents();
+    auto Refuse = [&](const QString& Message, bool FileError) {
+        PanelNone->setText(CoreText(kNoProjectCaption));
+        if (WasShown) ShowPages();
+        ForgetProject(Path);
+        if (FileError)
+            Ui_.GeneralError(this, Message);
+        else
+            Ui_.Message(this, Message);
+    };
+
+    const TProjectRead Read = ReadProjectFile(Path);
+    switch (Read.State) {
+    case TProjectRead::CannotOpen:
+        Refuse(tr("Cannot open file \"%1\". %2").arg(Path, Read.Reason), true);
+        return;
+    case TProjectRead::Undecodable: Refuse(CoreText(ProjectText::Corrupt), false); return;
+    case TProjectRead::NotValid: Refuse(CoreText(ProjectText::NotValid), false); return;
+    case TProjectRead::Loaded: break;
+    }
+    PanelNone->setText(CoreText(ProjectText::ReadingData));
+    QApplication::processEvents();
+
+    // From here the file is a project, and takes the place of the one open until now.
+    ListFiles->clear();
     SetStatusText(QString());
-    PanelNone->setText(Q(ProjectText::ReadingFile));
-    QApplication::processEvents();
-
-    QFile File(Path);
-    if (!File.open(QIODevice::ReadOnly)) {
-        const QString Reason = File.errorString();
-        LeaveFailedOpen();
-        ForgetProject(Path);
-        Ui_.GeneralError(this, QStringLiteral("Cannot open file \"%1\". %2").arg(Path, Reason));
-        return;
+    const TLoadReport Report = Document->Load(Path, Read);
+    for (const auto& [Message, FileError] : Report.Messages) {
+        if (FileError)
+            Ui_.GeneralError(this, Message);
+        else
+            Ui_.Message(this, Message);
     }
-    const QByteArray Raw = File.readAll();
-    File.close();
-    RememberDiskState(Path, Raw);
-    ClearTitleImage();
-    Project.TitleImagePath = kNoTitleImage;
-    Project.TitleImageSize = 0;
-
-    const ProjectFileContents Contents =
-        DecodeProjectFile(ByteView(reinterpret_cast<const std::uint8_t*>(Raw.constData()), Raw.size()));
-    PanelNone->setText(Q(kNoProjectCaption));
-    if (Contents.State == ProjectFileState::Undecodable) {
-        ForgetProject(Path);
-        Ui_.Message(this, Q(ProjectText::Corrupt));
-        Ui_.Restart();
-        return;
-    }
-    if (Contents.State == ProjectFileState::NotValid) {
-        SetSaved(true);
-        ForgetProject(Path);
-        Ui_.Message(this, Q(ProjectText::NotValid));
-        LeaveFailedOpen();
-        return;
-    }
-    PanelNone->setText(Q(ProjectText::ReadingData));
-    QApplication::processEvents();
-    const ParsedProject& Parsed = Contents.Parsed;
-
-    Project.ModName = Parsed.ModName;
-    Project.AuthorName = Parsed.AuthorName;
-    Project.TitleImagePath = Parsed.TitleImagePath;
-    Project.TitleImageSize = 0;
-    Project.CodePage = Parsed.CodePage;
-    Project.Compress = Parsed.Compress;
-    Project.GameVersions = Parsed.GameVersions;
-    ShowCodePage();
-    EditModName->setText(QString::fromStdString(Project.ModName));
-    EditAuthorName->setText(QString::fromStdString(Project.AuthorName));
-
-    if (Project.TitleImagePath != kNoTitleImage) {
-        const QString ImagePath = QString::fromStdString(Project.TitleImagePath);
-        QFile ImageFile(ImagePath);
-        if (!QFileInfo(ImagePath).isFile()) {
-            Ui_.Message(this, Q(ProjectText::TitleNotFound));
-            Project.TitleImagePath = kNoTitleImage;
-        } else if (!ImageFile.open(QIODevice::ReadOnly)) {
-            Ui_.GeneralError(this, QStringLiteral("Cannot open file \"%1\". %2").arg(ImagePath, ImageFile.errorString()));
-            Project.TitleImagePath = kNoTitleImage;
-        } else {
-            QImageReader Reader(&ImageFile, "bmp");
-            const QImage Image = Reader.read();
-            if (Image.isNull()) {
-                Ui_.Message(this, Q(ProjectText::TitleNotBitmap));
-                ClearTitleImage();
-                Project.TitleImagePath = kNoTitleImage;
-            } else if (Image.width() != 314 || Image.height() != 71) {
-                Ui_.Message(this, Q(ProjectText::TitleWrongSize));
-                ClearTitleImage();
-                Project.TitleImagePath = kNoTitleImage;
-            } else {
-                SetTitleImage(Image);
-                Project.TitleImageSize = static_cast<std::int32_t>(ImageFile.size());
-            }
-        }
-    }
-
-    QStringList Missing;
-    for (const std::string& FilePath : Parsed.FilePaths) {
-        const QString ModFilePath = QString::fromStdString(FilePath);
-        if (!QFileInfo(ModFilePath).isFile()) {
-            Missing << ModFilePath;
-            continue;
-        }
-        const qint64 Size = QFileInfo(ModFilePath).size();
-        if (static_cast<std::uint64_t>(Size) > kMaxBigFileSize) {
-            Missing << ModFilePath;
-            continue;
-        }
-        Project.Files.push_back(TFile{FilePath, Size});
-    }
-
-    RichCode->clear();
-    RichCode->setPlainText(ToEditorText(Parsed.CodeText));
-
-    QStringList InfoLines;
-    for (const std::string& Line : Parsed.ModInfoLines) InfoLines << QString::fromStdString(Line);
-    MemoModInfo->clear();
-    MemoModInfo->setPlainText(InfoLines.join('\n'));
-    Project.ModInfo = FromEditorText(MemoModInfo->toPlainText());
-
-    Project.IconPath = Parsed.IconPath;
-    FillFileList();
     Project.Active = true;
     PageControl->setCurrentIndex(0);
     ShowPages();
-    SetSaved(true);
+    SetCaption();
     SetStatusText(ProjectSummaryText());
-    PanelNone->setText(Q(kNoProjectCaption));
+    PanelNone->setText(CoreText(kNoProjectCaption));
     ListFiles->setFocus();
     RememberProject(Path);
 
-    if (!Missing.isEmpty()) {
-        QStringList Lines{QStringLiteral("The following files were not added beacuse"),
-                          QStringLiteral("they not exists on your compuer:"), QString()};
-        Lines << Missing;
-        FormError_->ShowError(QStringLiteral("Error"), QStringLiteral("Could not add files"), Lines);
+    if (!Report.Missing.isEmpty()) {
+        QStringList Lines{tr("The following files were not added beacuse"),
+                          tr("they not exists on your compuer:"), QString()};
+        Lines << Report.Missing;
+        FormError_->ShowError(tr("Error"), tr("Could not add files"), Lines);
     }
 }
 
 bool TFormMain::WriteProject(const QString& Path) {
-    const QLocale Locale;
-    const QDateTime Now = QDateTime::currentDateTime();
-    const QString Stamp = Locale.toString(Now.date(), QLocale::ShortFormat) + QStringLiteral(", ") +
-                          Locale.toString(Now.time(), QLocale::LongFormat);
-    const Result<Bytes> Text = EncodeProjectFile(Project, CodeLines(), Stamp.toStdString());
-    if (!Text) {
-        Ui_.Message(this, QStringLiteral("The project cannot be saved in %1:\r%2.\r\rChange the text or choose "
+    const TWriteResult Written = Document->Write(Path);
+    switch (Written.State) {
+    case TWriteResult::Written: return true;
+    case TWriteResult::NotHeld:
+        Ui_.Message(this, tr("The project cannot be saved in %1:\r%2.\r\rChange the text or choose "
                                          "another code page on the Information page.")
-                              .arg(Q(CodePageName(Project.CodePage)), Q(Text.error().message)));
+                              .arg(Q(CodePageName(Project.CodePage)), Written.Reason));
         return false;
+    case TWriteResult::Failed: break;
     }
-    const QByteArray Encoded(reinterpret_cast<const char*>(Text->data()), static_cast<qsizetype>(Text->size()));
-    // Written beside and renamed over, so a failed save never leaves half a project file.
-    // Unbuffered: a buffered write that fails only when flushed at the commit (a full disk) would
-    // go unnoticed and the cut-off file would replace the good one.
-    QSaveFile File(Path);
-    if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || File.write(Encoded) != Encoded.size() ||
-        !File.flush() || !File.commit()) {
-        const QString Reason = File.errorString();
-        File.cancelWriting();
-        Ui_.Message(this, QStringLiteral("The project could not be saved to \"%1\":\r%2\r\rThe file there was "
+    if (Written.Existed)
+        Ui_.Message(this, tr("The project could not be saved to \"%1\":\r%2\r\rThe file there was "
                                          "left as it was; the project is still unsaved.")
-                              .arg(Path, Reason));
-        return false;
-    }
-    RememberDiskState(Path, Encoded);
-    return true;
-}
-
-void TFormMain::RememberDiskState(const QString& Path, const QByteArray& Written) {
-    const QFileInfo Info(Path);
-    Disk_.Known = true;
-    Disk_.Size = Written.size();
-    Disk_.Modified = Info.lastModified();
-    Disk_.Hash = QCryptographicHash::hash(Written, QCryptographicHash::Sha256);
-    Disk_.Declined.clear();
+                              .arg(Path, Written.Reason));
+    else
+        Ui_.Message(this, tr("The project could not be saved to \"%1\":\r%2\r\rNo file was written there; the "
+                             "project is still unsaved. Try saving it in another folder or on another disk.")
+                              .arg(Path, Written.Reason));
+    return false;
 }
 
 bool TFormMain::CheckProjectFileOnDisk(bool Saving) {
-    if (!Project.Active || !Disk_.Known || AskingAboutDisk_) return true;
+    if (AskingAboutDisk_ || Document->CheckFileOnDisk(Saving) == TProjectDocument::DiskState::AsSeen) return true;
     const QString Path = QString::fromStdString(Project.ProjectPath);
-    const QFileInfo Info(Path);
-    // A file that is gone is written anew by the next save: nothing of anyone's is lost.
-    if (!Info.isFile()) return true;
-    if (Info.size() == Disk_.Size && Info.lastModified() == Disk_.Modified) return true;
-    QFile File(Path);
-    if (!File.open(QIODevice::ReadOnly)) return true;
-    const QByteArray Hash = QCryptographicHash::hash(File.readAll(), QCryptographicHash::Sha256);
-    if (Hash == Disk_.Hash) {
-        // Touched, not changed.
-        Disk_.Modified = Info.lastModified();
-        return true;
-    }
-    // A change the author already chose to leave is asked about again only when saving over it.
-    if (!Saving && Hash == Disk_.Declined) return true;
     AskingAboutDisk_ = true;
     const MsgAnswer Answer = Ui_.Message(
         this,
-        QStringLiteral("The project file \"%1\" was changed by another program since Pellix read or saved it.\r\r"
+        tr("The project file \"%1\" was changed by another program since Pellix read or saved it.\r\r"
                        "Reload it (the changes made here are lost), overwrite it with the project shown here, "
                        "or cancel?")
             .arg(Path),
@@ -986,15 +861,10 @@ bool TFormMain::CheckProjectFileOnDisk(bool Saving) {
         OpenProjectFile(Path);
         return false;
     case MsgAnswer::Overwrite:
-        // What is shown here now differs from the file: it counts as unsaved until written.
-        Disk_.Size = Info.size();
-        Disk_.Modified = Info.lastModified();
-        Disk_.Hash = Hash;
-        Disk_.Declined.clear();
-        SetSaved(false);
+        Document->OverwriteDiskChange();
         return true;
     default:
-        Disk_.Declined = Hash;
+        Document->LeaveDiskChange();
         return false;
     }
 }
@@ -1032,7 +902,7 @@ bool TFormMain::SaveProjectAs() {
 bool TFormMain::AskToSave() {
     // Without a project there is nothing of the author's to keep.
     if (Project.Saved || !Project.Active) return true;
-    switch (Ui_.Message(this, Q(ProjectText::NotSavedQuestion), MsgIcon::Warning, MsgButtons::YesNoCancel)) {
+    switch (Ui_.Message(this, CoreText(ProjectText::NotSavedQuestion), MsgIcon::Warning, MsgButtons::SaveDiscardCancel)) {
     case MsgAnswer::Yes: return SaveProject();
     case MsgAnswer::No: return true;
     default: return false;
@@ -1062,20 +932,31 @@ void TFormMain::ItmSaveProjectClick() {
     if (Project.Active)
         SaveProject();
     else
-        Ui_.Message(this, Q(ProjectText::NoProjectActive));
+        Ui_.Message(this, CoreText(ProjectText::NoProjectActive));
 }
 
 void TFormMain::ItmSaveProjectAsClick() {
     if (Project.Active)
         SaveProjectAs();
     else
-        Ui_.Message(this, Q(ProjectText::NoProjectActive));
+        Ui_.Message(this, CoreText(ProjectText::NoProjectActive));
 }
 
 void TFormMain::ItmCompileProjectClick() {
     if (const auto Refusal = CompileRefusal(Project, RichCode->toPlainText().isEmpty(),
                                             MemoModInfo->toPlainText().isEmpty())) {
-        Ui_.Message(this, Q(*Refusal));
+        if (*Refusal != ProjectText::NoModInfo) {
+            Ui_.Message(this, CoreText(*Refusal));
+            return;
+        }
+        // The one refusal whose field is on a page of its own: say where, and take the author there.
+        if (Ui_.Message(this,
+                        CoreText(*Refusal) + tr("\r\rThe installer shows the mod information to the player: write it "
+                                         "in \"Mod information\" on the Information page. Go there now?"),
+                        MsgIcon::Error, MsgButtons::YesNo) == MsgAnswer::Yes) {
+            PageControl->setCurrentIndex(2);
+            MemoModInfo->setFocus();
+        }
         return;
     }
     Ui_.ShowModal(*FormCompileProject_);
@@ -1095,7 +976,7 @@ void TFormMain::ItmRemoveFileClick() {
 
 void TFormMain::ItmRemoveAllFilesClick() {
     if (!Project.Active) return;
-    if (Ui_.Message(this, Q(ProjectText::RemoveAllQuestion), MsgIcon::Warning, MsgButtons::YesNo) != MsgAnswer::Yes)
+    if (Ui_.Message(this, CoreText(ProjectText::RemoveAllQuestion), MsgIcon::Warning, MsgButtons::YesNo) != MsgAnswer::Yes)
         return;
     std::vector<int> Rows(Project.Files.size());
     for (std::size_t i = 0; i < Rows.size(); ++i) Rows[i] = static_cast<int>(i);
@@ -1112,15 +993,59 @@ void TFormMain::ItmEdit2Click() {
 }
 
 void TFormMain::ItmUndoClick() {
-    if (OnPage(1)) RichCode->undo();
+    if (Project.Active) Document->UndoStack->undo();
 }
 
 void TFormMain::ItmRedoClick() {
-    if (OnPage(1)) RichCode->redo();
+    if (Project.Active) Document->UndoStack->redo();
 }
 
-void TFormMain::ItmUndoRemoveClick() {
-    if (OnPage(0)) UndoRemoveFiles();
+void TFormMain::ItmMoveUpClick() {
+    if (OnPage(0)) MoveSelectedFiles(-1);
+}
+
+void TFormMain::ItmMoveDownClick() {
+    if (OnPage(0)) MoveSelectedFiles(1);
+}
+
+bool TFormMain::RouteUndoKey(QEvent* Event) {
+    if (Event->type() != QEvent::ShortcutOverride && Event->type() != QEvent::KeyPress) return false;
+    const auto* Key = static_cast<QKeyEvent*>(Event);
+    const bool Undo = Key->matches(QKeySequence::Undo);
+    const bool Redo = Key->matches(QKeySequence::Redo) ||
+                      (Key->key() == Qt::Key_Y && Key->modifiers() == Qt::ControlModifier);
+    if (!Undo && !Redo) return false;
+    // The editor claims the key first, so that it comes as a key press, which is taken here
+    // before the editor's own undo sees it.
+    if (Event->type() == QEvent::ShortcutOverride) {
+        Event->accept();
+        return true;
+    }
+    if (Undo)
+        ItmUndoClick();
+    else
+        ItmRedoClick();
+    return true;
+}
+
+void TFormMain::ShowEditorMenu(QWidget* Editor, QMenu* Menu, const QPoint& At) {
+    // The editor's own entries would undo its text alone, behind the project's back.
+    // The line edit's entries carry no name here, only their caption (with the shortcut after a tab).
+    auto Is = [](const QAction* Entry, const char* Name, const QString& Caption) {
+        return Entry->objectName() == QLatin1String(Name) || Entry->text().section(QLatin1Char('\t'), 0, 0) == Caption;
+    };
+    for (QAction* Entry : Menu->actions()) {
+        if (Entry == ItmUndo || Entry == ItmRedo) continue;
+        if (Is(Entry, "edit-undo", QLineEdit::tr("&Undo")))
+            Menu->insertAction(Entry, ItmUndo);
+        else if (Is(Entry, "edit-redo", QLineEdit::tr("&Redo")))
+            Menu->insertAction(Entry, ItmRedo);
+        else
+            continue;
+        Menu->removeAction(Entry);
+    }
+    Menu->exec(Editor->mapToGlobal(At));
+    delete Menu;
 }
 
 void TFormMain::ItmScriptHelpClick() {
@@ -1165,7 +1090,7 @@ void TFormMain::ItmFindNextClick() {
     RichCode->moveCursor(QTextCursor::Start);
     if (RichCode->find(FindText_, Flags)) return;
     RichCode->setTextCursor(Before);
-    Ui_.Message(this, QStringLiteral("Cannot find \"%1\".").arg(FindText_), MsgIcon::Information);
+    Ui_.Message(this, tr("Cannot find \"%1\".").arg(FindText_), MsgIcon::Information);
 }
 
 void TFormMain::ItmReplaceClick() {
@@ -1178,6 +1103,7 @@ void TFormMain::ItmReplaceClick() {
     FindMatchCase_ = MatchCase;
     const QTextDocument::FindFlags Flags(MatchCase ? QTextDocument::FindCaseSensitively : 0);
     int Count = 0;
+    Document->NameNextCodeStep(tr("replace"));
     QTextCursor Edit(RichCode->document());
     Edit.beginEditBlock();
     QTextCursor Hit = RichCode->document()->find(Find, 0, Flags);
@@ -1187,7 +1113,8 @@ void TFormMain::ItmReplaceClick() {
         Hit = RichCode->document()->find(Find, Hit.position(), Flags);
     }
     Edit.endEditBlock();
-    Ui_.Message(this, QStringLiteral("%1 occurrence(s) replaced.").arg(Count), MsgIcon::Information);
+    Document->NameNextCodeStep(QString());
+    Ui_.Message(this, tr("%1 occurrence(s) replaced.").arg(Count), MsgIcon::Information);
 }
 
 void TFormMain::ItmSelectAllClick() {
@@ -1204,7 +1131,9 @@ void TFormMain::ItmAddCommandClick() {
     if (Ui_.ShowModal(*FormAddCommand_) != QDialog::Accepted) return;
     QTextCursor At = RichCode->textCursor();
     At.movePosition(QTextCursor::StartOfBlock);
+    Document->NameNextCodeStep(tr("add command"));
     At.insertText(FormAddCommand_->CommandLine + QLatin1Char('\n'));
+    Document->NameNextCodeStep(QString());
 }
 
 void TFormMain::ItmAboutClick() { Ui_.ShowModal(*FormAbout_); }
@@ -1221,12 +1150,10 @@ void TFormMain::PageFilesShow() {
     CurrentPage = 0;
     ItmEdit1->menuAction()->setVisible(true);
     ItmEdit2->menuAction()->setVisible(false);
+    ItmEdit3->menuAction()->setVisible(false);
     ItmRemoveFile->setShortcut(QKeySequence(Qt::Key_Delete));
-    // Ctrl+A is the file list's own; Ctrl+Z undoes a removal of files here.
+    // Ctrl+A is the file list's own.
     ItmSelectAll->setShortcut(QKeySequence());
-    ItmUndo->setShortcut(QKeySequence());
-    ItmRedo->setShortcut(QKeySequence());
-    ItmUndoRemove->setShortcut(QKeySequence::Undo);
 }
 
 void TFormMain::PageCodeShow() {
@@ -1235,46 +1162,42 @@ void TFormMain::PageCodeShow() {
     CodeChecker->Refresh();
     ItmEdit1->menuAction()->setVisible(false);
     ItmEdit2->menuAction()->setVisible(true);
+    ItmEdit3->menuAction()->setVisible(false);
     // No shortcut at all, so that Delete reaches the editor.
     ItmRemoveFile->setShortcut(QKeySequence());
-    ItmUndoRemove->setShortcut(QKeySequence());
     ItmSelectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    ItmUndo->setShortcut(QKeySequence::Undo);
-    ItmRedo->setShortcut(QKeySequence::Redo);
 }
 
 void TFormMain::PageInfoShow() {
     CurrentPage = 2;
     ItmEdit1->menuAction()->setVisible(false);
     ItmEdit2->menuAction()->setVisible(false);
+    ItmEdit3->menuAction()->setVisible(true);
 }
 
-void TFormMain::ListFilesSelectItem(bool Selected) { ItmRemoveFile->setEnabled(Selected); }
+void TFormMain::ListFilesSelectItem(bool Selected) {
+    ItmRemoveFile->setEnabled(Selected);
+    ItmMoveUp->setEnabled(Selected);
+    ItmMoveDown->setEnabled(Selected);
+}
 
 void TFormMain::RichCodeChange() {
-    SetSaved(false);
+    // Saved or not is the history's to say; a change of the code shows in the summary.
     if (Project.Active) SetStatusText(ProjectSummaryText());
 }
 
-void TFormMain::EditModNameChange() {
-    Project.ModName = EditModName->text().toStdString();
-    SetSaved(false);
-}
+void TFormMain::EditModNameChange() { Document->SetModName(EditModName->text().toStdString()); }
 
-void TFormMain::EditAuthorNameChange() {
-    Project.AuthorName = EditAuthorName->text().toStdString();
-    SetSaved(false);
-}
+void TFormMain::EditAuthorNameChange() { Document->SetAuthorName(EditAuthorName->text().toStdString()); }
 
 void TFormMain::MemoModInfoChange() {
-    Project.ModInfo = FromEditorText(MemoModInfo->toPlainText());
-    SetSaved(false);
+    // The document keeps ModInfo with its text; nothing else follows from a change here.
 }
 
 void TFormMain::ImageTitleImgDblClick() {
     FormNewProject_->OpenDialog.Directory = ProjectFolder();
-    // A new picture is written with the next save, so it counts as a change like any edit.
-    if (FormNewProject_->LoadTitleImage(true)) SetSaved(false);
+    // A picture accepted there is a step of the project's history.
+    FormNewProject_->LoadTitleImage(true);
 }
 
 void TFormMain::ShowCodePage() {
@@ -1298,9 +1221,7 @@ void TFormMain::CheckGameVersionsClick() {
 
 void TFormMain::SetCompress(bool Compress) {
     CheckCompress->setChecked(Compress);
-    if (Compress == Project.Compress) return;
-    Project.Compress = Compress;
-    SetSaved(false);
+    Document->SetCompress(Compress);
 }
 
 void TFormMain::CheckCompressClick() { SetCompress(CheckCompress->isChecked()); }
@@ -1325,13 +1246,13 @@ void TFormMain::ComboCodePageChange() {
     if (!Fits(Chosen)) {
         if (!Fits(Project.CodePage)) {
             ShowCodePage();
-            Ui_.Message(this, QStringLiteral("The project's texts hold characters that neither %1 nor %2 can hold.")
+            Ui_.Message(this, tr("The project's texts hold characters that neither %1 nor %2 can hold.")
                                   .arg(Q(CodePageName(Project.CodePage)), Q(CodePageName(Chosen))));
             return;
         }
         // Every text changes at once: the author decides, not a slip of the mouse.
         if (Ui_.Message(this,
-                        QStringLiteral("%2 cannot hold the project's texts as they stand. Read their bytes "
+                        tr("%2 cannot hold the project's texts as they stand. Read their bytes "
                                        "as %2 instead?\r\rThis changes the name, author, information and "
                                        "script at once; it mends a project written on a system of another code "
                                        "page. Undo by choosing %1 again.")
@@ -1340,14 +1261,13 @@ void TFormMain::ComboCodePageChange() {
             ShowCodePage();
             return;
         }
-        for (QString& Text : Texts) Text = Q(CodePageToUtf8(*Utf8ToCodePage(Text.toStdString(), Project.CodePage), Chosen));
-        for (int i = 0; i < 2; ++i)
-            if (Lines[i]->text() != Texts[i]) Lines[i]->setText(Texts[i]);
-        for (int i = 0; i < 2; ++i)
-            if (Editors[i]->toPlainText() != Texts[2 + i]) Editors[i]->setPlainText(Texts[2 + i]);
+        std::vector<QString> Recoded;
+        for (const QString& Text : Texts)
+            Recoded.push_back(Q(CodePageToUtf8(*Utf8ToCodePage(Text.toStdString(), Project.CodePage), Chosen)));
+        Document->SetCodePage(Chosen, Recoded);
+        return;
     }
-    Project.CodePage = Chosen;
-    SetSaved(false);
+    Document->SetCodePage(Chosen);
 }
 
 QStringList TFormMain::RecentProjects() const {
@@ -1419,6 +1339,9 @@ void TFormMain::dropEvent(QDropEvent* Event) {
 }
 
 bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
+    if ((Watched == RichCode || Watched == MemoModInfo || Watched == EditModName || Watched == EditAuthorName) &&
+        RouteUndoKey(Event))
+        return true;
     if (Watched == ComboCodePage && Event->type() == QEvent::Wheel && !ComboCodePage->hasFocus()) {
         // The page scrolls on; the list is left as it is.
         Event->ignore();

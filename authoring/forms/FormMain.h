@@ -1,6 +1,6 @@
 #pragma once
-// The main window: the project's files, its code and its information, the menus that start
-// every operation, and the operations on the one open project.
+// The main window: a view of the open project (TProjectDocument) on three pages, the menus that
+// start every operation, and the questions and messages around them.
 #include <QByteArray>
 #include <QDateTime>
 #include <QLabel>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "authoring/core/Project.h"
+#include "authoring/forms/ProjectDocument.h"
 #include "authoring/forms/UserInterface.h"
 
 class QAction;
@@ -60,7 +61,9 @@ public:
     // The error report dialog, which the other dialogs report through.
     TFormError* ErrorForm() const { return FormError_; }
 
-    TProject Project;
+    // The open project; the pages are views of it.
+    TProjectDocument* const Document;
+    TProject& Project;
     std::uint8_t CurrentPage = 0;
 
     QStatusBar* StatusBar = nullptr;
@@ -81,6 +84,7 @@ public:
     QLabel* Label4 = nullptr;
     QFrame* PanelTitleImg = nullptr;
     TImage* ImageTitleImg = nullptr;
+    QPushButton* ButtonLoadTitleImg = nullptr;
     QPushButton* ButtonRemoveTitleImg = nullptr;
     QLineEdit* EditModName = nullptr;
     QLineEdit* EditAuthorName = nullptr;
@@ -106,7 +110,8 @@ public:
     QAction* ItmAddFile = nullptr;
     QAction* ItmRemoveFile = nullptr;
     QAction* ItmRemoveAllFiles = nullptr;
-    QAction* ItmUndoRemove = nullptr;
+    QAction* ItmMoveUp = nullptr;
+    QAction* ItmMoveDown = nullptr;
     QMenu* ItmEdit2 = nullptr;
     QAction* ItmUndo = nullptr;
     QAction* ItmRedo = nullptr;
@@ -118,6 +123,9 @@ public:
     QAction* ItmReplace = nullptr;
     QAction* ItmSelectAll = nullptr;
     QAction* ItmAddCommand = nullptr;
+    // The Information page's: only the project's Undo and Redo.
+    QMenu* ItmEdit3 = nullptr;
+    QMenu* ItmView = nullptr;
     QMenu* ItmHelp = nullptr;
     QAction* ItmScriptHelp = nullptr;
     QAction* ItmAbout = nullptr;
@@ -134,7 +142,6 @@ public:
     // Removes these rows (ascending) and keeps the script's addFile lines on their files; one
     // Undo puts files and lines back.
     void RemoveFiles(const std::vector<int>& Rows);
-    void UndoRemoveFiles();
     void ClearFileList();
     void RenumberFiles();
     void SetStatusText(const QString& Text);
@@ -179,7 +186,8 @@ public:
     void ItmEdit2Click();
     void ItmUndoClick();
     void ItmRedoClick();
-    void ItmUndoRemoveClick();
+    void ItmMoveUpClick();
+    void ItmMoveDownClick();
     void ItmScriptHelpClick();
     void ButtonRemoveTitleImgClick();
     void ItmCutClick();
@@ -219,7 +227,6 @@ private:
     void PageShown(int Index);
     void SetCaption();
     bool WriteProject(const QString& Path);
-    void LeaveFailedOpen();
     // The page rule for the page shown now, or for none while no project is shown.
     void ApplyPageRule();
     // True when the project is shown on that page: the page's menu entries act only then.
@@ -230,8 +237,14 @@ private:
     void FillRecentMenu();
     void ForgetProject(const QString& Path);
     void FillFileList();
-    void SetCodeLines(const LineList& Lines);
-    void RememberDiskState(const QString& Path, const QByteArray& Written);
+    // The document's fields into their controls, after a change or an undo.
+    void ShowFields();
+    void FilesChanged();
+    // Ctrl+Z and Ctrl+Y in an editor, and its context menu's Undo and Redo, reach the project's
+    // history rather than the editor's own.
+    bool RouteUndoKey(QEvent* Event);
+    void ShowEditorMenu(QWidget* Editor, QMenu* Menu, const QPoint& At);
+    void MoveSelectedFiles(int By);
     void ShowTitleImageState();
 
     IUserInterface& Ui_;
@@ -245,25 +258,6 @@ private:
     QString FindText_;
     bool FindMatchCase_ = false;
 
-    // One removal of files, for Undo: the files with their old rows, and the script around it.
-    struct TRemoval {
-        std::vector<std::pair<int, TFile>> Files;
-        std::size_t OldCount = 0;
-        LineList CodeBefore;
-        LineList CodeAfter;
-        // Lines that became comments, and the lines they were.
-        std::vector<std::pair<std::string, std::string>> Gone;
-    };
-    std::vector<TRemoval> Removals_;
-
-    // The project file as last read or written here.
-    struct TDiskState {
-        bool Known = false;
-        qint64 Size = 0;
-        QDateTime Modified;
-        QByteArray Hash;
-        QByteArray Declined; // the hash of a change the author chose to leave for now
-    } Disk_;
     bool AskingAboutDisk_ = false;
 
 public:
@@ -275,9 +269,5 @@ public:
 void FillCodePageCombo(QComboBox* Combo);
 // What the author needs to know next to that choice.
 QString CodePageHint();
-
-// CR LF line breaks of the project's texts and the \n of Qt's editors.
-QString ToEditorText(const std::string& Text);
-std::string FromEditorText(const QString& Text);
 
 } // namespace pellix

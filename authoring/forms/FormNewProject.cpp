@@ -16,38 +16,38 @@
 namespace pellix {
 
 TFormNewProject::TFormNewProject(TFormMain& Main, IUserInterface& Ui) : TDialog(&Main), Main_(Main), Ui_(Ui) {
-    setWindowTitle(QStringLiteral("New project"));
+    setWindowTitle(tr("New project"));
     // Room below the information box for the code page choice.
     setFixedSize(333, 438 + 64);
     setFont(Main.font());
 
-    Label5 = new QLabel(QStringLiteral("The information entered here can"), this);
+    Label5 = new QLabel(tr("The information entered here can"), this);
     Label5->move(8, 8);
-    Label6 = new QLabel(QStringLiteral("be changed later."), this);
+    Label6 = new QLabel(tr("be changed later."), this);
     Label6->move(8, 24);
-    Label1 = new QLabel(QStringLiteral("Title image (314 * 71 pixels):"), this);
+    Label1 = new QLabel(tr("Title image (314 * 71 pixels):"), this);
     Label1->move(8, 48);
     PanelImage = new QFrame(this);
     PanelImage->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     PanelImage->setGeometry(8, 64, 316, 73);
     Image = new QLabel(PanelImage);
     Image->setGeometry(1, 1, 314, 71);
-    Label2 = new QLabel(QStringLiteral("Mod name:"), this);
+    Label2 = new QLabel(tr("Mod name:"), this);
     Label2->move(8, 144);
     EditModName = new QLineEdit(this);
     EditModName->setGeometry(8, 160, 316, 21);
-    Label3 = new QLabel(QStringLiteral("Author name:"), this);
+    Label3 = new QLabel(tr("Author name:"), this);
     Label3->move(8, 192);
     EditAuthorName = new QLineEdit(this);
     EditAuthorName->setGeometry(8, 208, 316, 21);
-    Label4 = new QLabel(QStringLiteral("Mod information:"), this);
+    Label4 = new QLabel(tr("Mod information:"), this);
     Label4->move(8, 240);
     MemoModInfo = new QPlainTextEdit(this);
     MemoModInfo->setGeometry(8, 256, 316, 137);
     MemoModInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoModInfo->setTabChangesFocus(true);
-    ButtonOK = new QPushButton(QStringLiteral("&OK"), this);
-    LabelCodePage = new QLabel(QStringLiteral("Code page of the texts:"), this);
+    ButtonOK = new QPushButton(tr("&OK"), this);
+    LabelCodePage = new QLabel(tr("Code page of the texts:"), this);
     LabelCodePage->move(8, 400);
     ComboCodePage = new QComboBox(this);
     ComboCodePage->setGeometry(8, 416, 316, 22);
@@ -57,14 +57,18 @@ TFormNewProject::TFormNewProject(TFormMain& Main, IUserInterface& Ui) : TDialog(
     LabelCodePageHint->setGeometry(8, 440, 316, 26);
     ButtonOK->setGeometry(8, 468, 97, 25);
     ButtonOK->setDefault(true);
-    ButtonLoadImage = new QPushButton(QStringLiteral("Load image.."), this);
+    ButtonLoadImage = new QPushButton(tr("&Load image.."), this);
     ButtonLoadImage->setGeometry(118, 468, 97, 25);
     ButtonLoadImage->setAutoDefault(false);
-    ButtonCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    ButtonCancel = new QPushButton(tr("&Cancel"), this);
     ButtonCancel->setGeometry(227, 468, 97, 25);
     ButtonCancel->setAutoDefault(false);
+    // Tab goes the way the eye reads: the fields top to bottom, then the buttons left to right.
+    QWidget* const Order[] = {EditModName, EditAuthorName, MemoModInfo, ComboCodePage,
+                              ButtonOK,    ButtonLoadImage, ButtonCancel};
+    for (std::size_t i = 1; i < std::size(Order); ++i) setTabOrder(Order[i - 1], Order[i]);
 
-    OpenDialog = {QStringLiteral("Load title image"), QStringLiteral("Bitmaps (*.bmp)|*.bmp"), QStringLiteral("bmp"),
+    OpenDialog = {tr("Load title image"), tr("Bitmaps (*.bmp)|*.bmp"), QStringLiteral("bmp"),
                   {}, false};
     TitleImagePath = QString::fromUtf8(kNoTitleImage.data(), kNoTitleImage.size());
 
@@ -104,35 +108,35 @@ bool TFormNewProject::LoadTitleImage(bool ForMainWindow) {
     const QString Path = Chosen.constFirst();
     QWidget* Owner = ForMainWindow ? static_cast<QWidget*>(&Main_) : this;
     if (const auto NotHeld = PathNotHeld(Path.toStdString(), ForMainWindow ? Main_.Project.CodePage : CodePage())) {
-        Ui_.GeneralError(Owner, QStringLiteral("Cannot use the picture \"%1\": %2.").arg(Path, QString::fromStdString(*NotHeld)));
+        Ui_.GeneralError(Owner, tr("Cannot use the picture \"%1\": %2.").arg(Path, QString::fromStdString(*NotHeld)));
         return false;
     }
 
     QFile File(Path);
     if (!File.open(QIODevice::ReadOnly)) {
-        Ui_.GeneralError(Owner, QStringLiteral("Cannot open file \"%1\". %2").arg(Path, File.errorString()));
+        Ui_.GeneralError(Owner, tr("Cannot open file \"%1\". %2").arg(Path, File.errorString()));
         return false;
     }
     // Only a real bitmap will do, whatever the file is called.
     QImageReader Reader(&File, "bmp");
     const QImage Bitmap = Reader.read();
     if (Bitmap.isNull()) {
-        Ui_.Message(Owner, QStringLiteral("Invalid file format. You can only load bitmaps."));
+        Ui_.Message(Owner, tr("Invalid file format. You can only load bitmaps."));
         return false;
     }
     if (Bitmap.width() != 314 || Bitmap.height() != 71) {
-        Ui_.Message(Owner, QStringLiteral("The bitmap must be 314 * 71 pixels."));
+        Ui_.Message(Owner, tr("The bitmap must be 314 * 71 pixels."));
         return false;
     }
     TitleImagePath = Path;
     TitleImageSize = static_cast<std::int32_t>(std::min<qint64>(File.size(), std::numeric_limits<std::int32_t>::max()));
 
-    if (!ForMainWindow) Image->setPixmap(QPixmap::fromImage(Bitmap));
-    Main_.SetTitleImage(Bitmap);
     if (ForMainWindow) {
-        Main_.Project.TitleImagePath = TitleImagePath.toStdString();
-        Main_.Project.TitleImageSize = TitleImageSize;
+        Main_.Document->SetTitleImage(TitleImagePath.toStdString(), TitleImageSize, Bitmap);
+        return true;
     }
+    Image->setPixmap(QPixmap::fromImage(Bitmap));
+    Main_.SetTitleImage(Bitmap);
     return true;
 }
 

@@ -18,8 +18,8 @@ TFrame_addFile::TFrame_addFile(QWidget* Parent) : QFrame(Parent) {
 }
 
 void TFrame_addFile::ComboInChange() {
-    Label3->setText(ComboIn->currentIndex() == 1 ? QStringLiteral("Name of directory:")
-                                                 : QStringLiteral("Name/path of IMG:"));
+    Label3->setText(ComboIn->currentIndex() == 1 ? tr("Name of directory:")
+                                                 : tr("Name/path of IMG:"));
 }
 
 void TFrame_addFile::Reset() {

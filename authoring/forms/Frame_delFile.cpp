@@ -16,8 +16,8 @@ TFrame_delFile::TFrame_delFile(QWidget* Parent) : QFrame(Parent) {
 }
 
 void TFrame_delFile::ComboFromChange() {
-    Label2->setText(ComboFrom->currentIndex() == 1 ? QStringLiteral("Name of directory:")
-                                                   : QStringLiteral("Name/path of IMG:"));
+    Label2->setText(ComboFrom->currentIndex() == 1 ? tr("Name of directory:")
+                                                   : tr("Name/path of IMG:"));
 }
 
 void TFrame_delFile::Reset() {

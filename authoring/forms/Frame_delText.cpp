@@ -16,9 +16,9 @@ TFrame_delText::TFrame_delText(QWidget* Parent) : QFrame(Parent) {
     EditIndex = FrameIndexEdit(this, 2);
     Label4 = FrameLabel(this, "Line to delete:", 2);
     EditLine = FrameEdit(this, 2);
-    RadioExact = new QRadioButton(QStringLiteral("Exact line"), this);
+    RadioExact = new QRadioButton(tr("Exact line"), this);
     RadioExact->setGeometry(0, FrameRowTop(3), kFrameWidth, 17);
-    RadioAll = new QRadioButton(QStringLiteral("All lines that contains this text."), this);
+    RadioAll = new QRadioButton(tr("All lines that contains this text."), this);
     RadioAll->setGeometry(0, FrameRowTop(3) + 18, kFrameWidth, 17);
     RadioExact->setChecked(true);
     Label4->hide();

@@ -2,12 +2,14 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTimer>
 #include <cstdio>
 
 #include "authoring/core/Project.h"
 #include "authoring/forms/FormMain.h"
 #include "authoring/forms/Forms.h"
+#include "authoring/forms/Language.h"
 #include "authoring/forms/ProgramOptions.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
     // The name of the running program; not the display name, which the window system would append
     // to every window caption.
     QApplication::setApplicationName(Title);
+    pellix::InstallUiLanguage(App, pellix::ChooseUiLanguage(pellix::RememberedUiLanguage(),
+                                                       QLocale::system().uiLanguages()));
 
     // File managers start the program with the project to open; --help and --version were
     // answered above.

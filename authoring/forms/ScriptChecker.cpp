@@ -25,9 +25,9 @@ bool IsKeyword(const QString& Word) {
     return kKeywords.contains(Word, Qt::CaseInsensitive);
 }
 
-QColor SeverityColor(LintSeverity S) {
-    return S == LintSeverity::Dropped ? QColor(220, 0, 0) : QColor(230, 130, 0);
-}
+// A line the installer refuses stops the compile: that is the error. A dropped line only
+// compiles to nothing.
+bool StopsTheBuild(LintSeverity S) { return S == LintSeverity::FailsOnInstall; }
 
 } // namespace
 
@@ -41,6 +41,7 @@ void TScriptHighlighter::UsePalette(const QPalette& Palette) {
     // Each kind keeps its hue; the lightness is taken from the editor's background, dark colours
     // on a light one and light colours on a dark one, so that every kind stays readable.
     const bool DarkBase = Palette.color(QPalette::Base).lightness() < 128;
+    DarkBase_ = DarkBase;
     auto Shade = [DarkBase](int Hue) { return QColor::fromHsl(Hue, 200, DarkBase ? 180 : 60); };
     CommandFormat.setForeground(Shade(230));
     KeywordFormat.setForeground(Shade(300));
@@ -48,6 +49,11 @@ void TScriptHighlighter::UsePalette(const QPalette& Palette) {
     NumberFormat.setForeground(Shade(180));
     CommentFormat.setForeground(Shade(120));
     RehighlightQuietly();
+}
+
+QColor TScriptHighlighter::UnderlineColor(LintSeverity Severity) const {
+    if (StopsTheBuild(Severity)) return DarkBase_ ? QColor(255, 110, 110) : QColor(220, 0, 0);
+    return DarkBase_ ? QColor(255, 190, 80) : QColor(230, 130, 0);
 }
 
 void TScriptHighlighter::SetDiagnostics(std::map<int, LintSeverity> Lines) {
@@ -113,7 +119,7 @@ void TScriptHighlighter::highlightBlock(const QString& Text) {
     for (int K = Start; K < End; ++K) {
         QTextCharFormat F = format(K);
         F.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
-        F.setUnderlineColor(SeverityColor(Found->second));
+        F.setUnderlineColor(UnderlineColor(Found->second));
         setFormat(K, 1, F);
     }
 }
@@ -147,17 +153,19 @@ void TScriptChecker::Refresh() {
 
     std::map<int, LintSeverity> ByLine;
     List_->clear();
-    const QIcon DropIcon = qApp->style()->standardIcon(QStyle::SP_MessageBoxCritical);
-    const QIcon FailIcon = qApp->style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    const QIcon ErrorIcon = qApp->style()->standardIcon(QStyle::SP_MessageBoxCritical);
+    const QIcon WarningIcon = qApp->style()->standardIcon(QStyle::SP_MessageBoxWarning);
     for (const TDiagnostic& D : Diagnostics_) {
+        // A line with both kinds is marked as the one that stops the build.
         auto [It, New] = ByLine.emplace(D.Line - 1, D.Severity);
-        if (!New && D.Severity == LintSeverity::Dropped) It->second = D.Severity;
-        auto* Item = new QListWidgetItem(D.Severity == LintSeverity::Dropped ? DropIcon : FailIcon,
+        if (!New && StopsTheBuild(D.Severity)) It->second = D.Severity;
+        auto* Item = new QListWidgetItem(StopsTheBuild(D.Severity) ? ErrorIcon : WarningIcon,
                                          QString::fromStdString(FormatDiagnostic(D)), List_);
         Item->setData(Qt::UserRole, D.Line);
-        Item->setToolTip(D.Severity == LintSeverity::Dropped
-                             ? QStringLiteral("The compiler drops this line: the installer will not run it.")
-                             : QStringLiteral("This line compiles, but the installer cannot carry it out."));
+        Item->setToolTip(StopsTheBuild(D.Severity)
+                             ? tr("This line compiles, but the installer cannot carry it out: "
+                                              "the project cannot be compiled until it is mended.")
+                             : tr("The compiler drops this line: the installer will not run it."));
     }
     Highlighter_->SetDiagnostics(std::move(ByLine));
     emit Refreshed();

@@ -32,12 +32,15 @@ public:
     void UsePalette(const QPalette& Palette);
 
     QTextCharFormat CommandFormat, KeywordFormat, ValueFormat, NumberFormat, CommentFormat;
+    // The underline of a line with this diagnostic, readable on the palette last used.
+    QColor UnderlineColor(LintSeverity Severity) const;
 
 protected:
     void highlightBlock(const QString& Text) override;
 
 private:
     std::map<int, LintSeverity> Lines_;
+    bool DarkBase_ = false;
 };
 
 class TScriptChecker : public QObject {

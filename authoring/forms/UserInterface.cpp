@@ -56,12 +56,13 @@ MsgAnswer TDesktopUserInterface::Message(QWidget* Owner, const QString& Text, Ms
     switch (Buttons) {
     case MsgButtons::Ok: Box.setStandardButtons(QMessageBox::Ok); break;
     case MsgButtons::YesNo: Box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    case MsgButtons::YesNoCancel:
-        Box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    case MsgButtons::SaveDiscardCancel:
+        Box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        Box.setDefaultButton(QMessageBox::Save);
         break;
     case MsgButtons::ReloadOverwriteCancel: {
-        QPushButton* Reload = Box.addButton(QStringLiteral("&Reload"), QMessageBox::AcceptRole);
-        QPushButton* Overwrite = Box.addButton(QStringLiteral("&Overwrite"), QMessageBox::DestructiveRole);
+        QPushButton* Reload = Box.addButton(tr("&Reload"), QMessageBox::AcceptRole);
+        QPushButton* Overwrite = Box.addButton(tr("&Overwrite"), QMessageBox::DestructiveRole);
         Box.addButton(QMessageBox::Cancel);
         Box.setDefaultButton(QMessageBox::Cancel);
         Box.exec();
@@ -71,8 +72,10 @@ MsgAnswer TDesktopUserInterface::Message(QWidget* Owner, const QString& Text, Ms
     }
     }
     switch (Box.exec()) {
-    case QMessageBox::Yes: return MsgAnswer::Yes;
-    case QMessageBox::No: return MsgAnswer::No;
+    case QMessageBox::Yes:
+    case QMessageBox::Save: return MsgAnswer::Yes;
+    case QMessageBox::No:
+    case QMessageBox::Discard: return MsgAnswer::No;
     case QMessageBox::Cancel: return MsgAnswer::Cancel;
     default: return Buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
     }
@@ -114,13 +117,13 @@ bool AskSearch(QWidget* Owner, const QString& Title, const QString& AcceptText, 
     Dialog.setWindowTitle(Title);
     auto* Layout = new QFormLayout(&Dialog);
     auto* FindEdit = new QLineEdit(Find, &Dialog);
-    Layout->addRow(QStringLiteral("Find what:"), FindEdit);
+    Layout->addRow(TDesktopUserInterface::tr("Find what:"), FindEdit);
     QLineEdit* WithEdit = nullptr;
     if (With) {
         WithEdit = new QLineEdit(*With, &Dialog);
-        Layout->addRow(QStringLiteral("Replace with:"), WithEdit);
+        Layout->addRow(TDesktopUserInterface::tr("Replace with:"), WithEdit);
     }
-    auto* Case = new QCheckBox(QStringLiteral("Match &case"), &Dialog);
+    auto* Case = new QCheckBox(TDesktopUserInterface::tr("Match &case"), &Dialog);
     Case->setChecked(MatchCase);
     Layout->addRow(Case);
     auto* Buttons = new QDialogButtonBox(&Dialog);
@@ -140,11 +143,11 @@ bool AskSearch(QWidget* Owner, const QString& Title, const QString& AcceptText, 
 } // namespace
 
 bool TDesktopUserInterface::AskFind(QWidget* Owner, QString& Find, bool& MatchCase) {
-    return AskSearch(Owner, QStringLiteral("Find"), QStringLiteral("Find next"), Find, nullptr, MatchCase);
+    return AskSearch(Owner, tr("Find"), tr("Find next"), Find, nullptr, MatchCase);
 }
 
 bool TDesktopUserInterface::AskReplace(QWidget* Owner, QString& Find, QString& With, bool& MatchCase) {
-    return AskSearch(Owner, QStringLiteral("Replace"), QStringLiteral("Replace all"), Find, &With, MatchCase);
+    return AskSearch(Owner, tr("Replace"), tr("Replace all"), Find, &With, MatchCase);
 }
 
 void TDesktopUserInterface::Restart() {

@@ -2,6 +2,7 @@
 // Everything the forms ask the author goes through this interface: message boxes, file dialogs,
 // modal dialogs, a line of text, and the restart after a corrupt project file. The program
 // answers with real windows; the GUI tests answer with scripted replies.
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +12,9 @@ class QWidget;
 namespace pellix {
 
 enum class MsgIcon { Error, Warning, Information };
-enum class MsgButtons { Ok, YesNo, YesNoCancel, ReloadOverwriteCancel };
+// SaveDiscardCancel answers Yes for Save and No for Discard: the unsaved-changes prompt's question
+// stays a yes-or-no one, its buttons say what they do.
+enum class MsgButtons { Ok, YesNo, SaveDiscardCancel, ReloadOverwriteCancel };
 enum class MsgAnswer { Ok, Yes, No, Cancel, Reload, Overwrite };
 
 // Filters are written as description|pattern pairs separated by vertical bars.
@@ -55,6 +58,8 @@ public:
 QString QtFilter(const QString& Filter);
 
 class TDesktopUserInterface : public IUserInterface {
+    Q_DECLARE_TR_FUNCTIONS(TDesktopUserInterface)
+
 public:
     using IUserInterface::Message;
     MsgAnswer Message(QWidget* Owner, const QString& Text, MsgIcon Icon, MsgButtons Buttons,

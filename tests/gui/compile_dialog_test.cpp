@@ -209,7 +209,7 @@ private slots:
         TFormCompileProject* D = Forms.FormCompileProject;
         QCOMPARE(D->size(), QSize(289, 374));
         QCOMPARE(D->windowTitle(), QStringLiteral("Compile project"));
-        QCOMPARE(D->ButtonLoad->text(), QStringLiteral("Load icon.."));
+        QCOMPARE(D->ButtonLoad->text(), QStringLiteral("&Load icon.."));
         QCOMPARE(D->ButtonCompile->text(), QStringLiteral("&Compile"));
         // Alt+C belongs to Compile.
         QCOMPARE(D->ButtonCancel->text(), QStringLiteral("Cl&ose"));

@@ -349,7 +349,7 @@ private slots:
         QCOMPARE(Ui->Messages.size(), 1);
         QCOMPARE(Ui->Messages[0].Text, QStringLiteral("The current project is not saved.\rDo you want to do that now?"));
         QCOMPARE(Ui->Messages[0].Icon, MsgIcon::Warning);
-        QCOMPARE(Ui->Messages[0].Buttons, MsgButtons::YesNoCancel);
+        QCOMPARE(Ui->Messages[0].Buttons, MsgButtons::SaveDiscardCancel);
         QCOMPARE(Ui->Messages[0].Caption, QStringLiteral("Pellix"));
         QCOMPARE(WentOn, GoesOn);
         // "untitled" always goes through the save dialog.
@@ -489,52 +489,57 @@ private slots:
         ExpectNoSurprises();
     }
 
+    // A file that is no project is refused with its message, and the project open until then
+    // stays, as it was, with nothing restarted.
     void openRefusesBadFiles_data() {
         QTest::addColumn<QByteArray>("Contents");
         QTest::addColumn<QString>("Message");
-        QTest::addColumn<int>("Restarts");
         const auto Encode = [](std::string_view Text) {
             const Bytes B = *EncodeProjectStream(Text, PackageKey);
             return QByteArray(reinterpret_cast<const char*>(B.data()), static_cast<qsizetype>(B.size()));
         };
         const QString NotValid = QStringLiteral("The project file you tried to load is not a valid format.");
         QTest::newRow("no trailer") << Encode("# Pellix Project File\r\n#\r\n#\r\n#\r\nM\r\nA\r\n(none)\r\n.files\r\n.code\r\n.modinfo\r\n")
-                                    << NotValid << 0;
+                                    << NotValid;
         QTest::newRow("no code marker") << Encode("#\r\n#\r\n#\r\n#\r\nM\r\nA\r\n(none)\r\n.files\r\n.modinfo\r\ntamborix01\r\n")
-                                        << NotValid << 0;
-        QTest::newRow("empty file") << QByteArray() << NotValid << 0;
+                                        << NotValid;
+        QTest::newRow("empty file") << QByteArray() << NotValid;
         QTest::newRow("not encoded") << QByteArray("plain text, not a project")
                                      << "The project file you tried to load is probably corrupt\ror not a valid "
-                                        "format.\r\rTo keep the stability, the application will now restart."
-                                     << 1;
+                                        "format.\r\rTo keep the stability, the application will now restart.";
     }
     void openRefusesBadFiles() {
         QFETCH(QByteArray, Contents);
         QFETCH(QString, Message);
-        QFETCH(int, Restarts);
         StartNewProject();
         AddFiles({ModFile("car.dff", 10)});
-        Main->Project.Saved = true;
+        Main->RichCode->insertPlainText(QStringLiteral("# mine\n"));
+        const QString Code = Main->RichCode->toPlainText();
+        const QString Caption = Main->windowTitle();
+        Main->PageControl->setCurrentIndex(1);
         Ui->Messages.clear();
         WriteBytes(Path("bad.tbx"), Contents);
         Ui->OpenReplies << QStringList{Path("bad.tbx")};
+        Ui->Answers << MsgAnswer::No; // not saved before opening
         Main->ItmOpenProjectClick();
-        QCOMPARE(Ui->MessageTexts(), QStringList{Message});
-        QCOMPARE(Ui->Restarts, Restarts);
-        QCOMPARE(Main->ListFiles->topLevelItemCount(), 0);
-        QVERIFY(Main->PanelNone->isVisible());
-        QCOMPARE(Main->PanelNone->text(), QStringLiteral("(no project)"));
-        if (Restarts) return;
-        // Left with no project: nothing can be written into the file that failed.
-        QVERIFY(!Main->Project.Active);
-        QVERIFY(Main->Project.Saved);
-        QCOMPARE(Main->windowTitle(), QStringLiteral("Pellix v0.1 - (no project)"));
-        QVERIFY(!Main->ItmEdit1->menuAction()->isVisible());
-        Main->ItmSaveProjectClick();
-        QCOMPARE(Ui->MessageTexts().last(), QStringLiteral("No project active."));
+        QCOMPARE(Ui->MessageTexts().last(), Message);
+        QCOMPARE(Ui->Restarts, 0);
+        QCOMPARE(Main->ListFiles->topLevelItemCount(), 1);
+        QVERIFY(!Main->PanelNone->isVisible());
+        QVERIFY(Main->PageControl->isVisible());
+        QCOMPARE(Main->PageControl->currentIndex(), 1);
+        QVERIFY(Main->ItmEdit2->menuAction()->isVisible());
+        QVERIFY(Main->Project.Active);
+        QVERIFY(!Main->Project.Saved);
+        QCOMPARE(Main->Project.ProjectPath, std::string("untitled"));
+        QCOMPARE(Main->RichCode->toPlainText(), Code);
+        QCOMPARE(Main->windowTitle(), Caption);
+        // The edits before it can still be undone.
+        QVERIFY(Main->ItmUndo->isEnabled());
         QFile File(Path("bad.tbx"));
         QVERIFY(File.open(QIODevice::ReadOnly));
         QCOMPARE(File.readAll(), Contents);
+        Main->Project.Saved = true;
         QVERIFY(Main->close());
         ExpectNoSurprises();
     }
@@ -804,9 +809,30 @@ private slots:
         Main->MemoModInfo->setPlainText(Info);
         Ui->Messages.clear();
         if (Message.isEmpty()) Ui->DialogScripts << [](QDialog& D) { D.reject(); };
-        Main->ItmCompileProject->trigger();
-        QCOMPARE(Ui->MessageTexts(), Message.isEmpty() ? QStringList() : QStringList{Message});
+        if (Info.isEmpty()) Ui->Answers << MsgAnswer::No;
+        Main->ItmCompileProjectClick();
+        QCOMPARE(Ui->MessageTexts().size(), Message.isEmpty() ? 0 : 1);
+        if (!Message.isEmpty()) QVERIFY(Ui->MessageTexts().constFirst().startsWith(Message));
         QCOMPARE(Ui->ShownDialogs.contains("Compile project"), Message.isEmpty());
+        Main->Project.Saved = true;
+        ExpectNoSurprises();
+    }
+
+    // No mod information: the refusal names the field and its page, and Yes goes there.
+    void compileWithoutInfoLeadsToIt() {
+        StartNewProject();
+        AddFiles({ModFile("a.dff", 1)});
+        Main->MemoModInfo->setPlainText(QString());
+        Main->PageControl->setCurrentIndex(1);
+        Ui->Answers << MsgAnswer::Yes;
+        Main->ItmCompileProjectClick();
+        QCOMPARE(Ui->Messages.back().Buttons, MsgButtons::YesNo);
+        QCOMPARE(Ui->Messages.back().Text,
+                 QStringLiteral("Can't compile project. No mod info written.\r\rThe installer shows the mod "
+                                "information to the player: write it in \"Mod information\" on the Information "
+                                "page. Go there now?"));
+        QCOMPARE(Main->PageControl->currentIndex(), 2);
+        QCOMPARE(QApplication::focusWidget(), Main->MemoModInfo);
         Main->Project.Saved = true;
         ExpectNoSurprises();
     }

@@ -123,6 +123,16 @@ private slots:
             Main->ItmOpenProjectClick();
             QCOMPARE(Ui->Messages.back().Text,
                      QStringLiteral("The project file you tried to load is not a valid format."));
+            // The project open until then stays, on its page, and saved as it was.
+            QVERIFY(Main->Project.Active);
+            QVERIFY(Main->Project.Saved);
+            QCOMPARE(Main->CurrentPage, std::uint8_t{1});
+            QCOMPARE(Main->Project.ProjectPath, Saved.toStdString());
+            Main->ItmExitClick();
+            QVERIFY(!Main->isVisible());
+            QCOMPARE(Ui->Questions.size(), std::size_t{0});
+            QCOMPARE(ReadAll(Saved), Before);
+            return;
         } else {
             NewProject(false);
         }

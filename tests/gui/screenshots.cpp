@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QStandardPaths>
 #include <QTextBlock>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <cstdio>
 
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include "authoring/forms/FormMain.h"
 #include "authoring/forms/Forms.h"
+#include "authoring/forms/Language.h"
 #include "authoring/forms/ScriptChecker.h"
 #include "common/Package.h"
 
@@ -193,5 +195,25 @@ int main(int argc, char** argv) {
         return Fail("cannot save main-window-information.png");
 
     delete Main;
+
+    // The main window in Russian and in Polish, on the same project's Files page.
+    for (const QString& Code : {QStringLiteral("ru"), QStringLiteral("pl")}) {
+        InstallUiLanguage(App, Code);
+        const TForms Speaking = CreateForms(Ui);
+        Speaking.FormMain->resize(760, 520);
+        Speaking.FormMain->show();
+        Ui.OpenAnswers.push_back({ProjectPath});
+        Speaking.FormMain->ItmOpenProjectClick();
+        if (!Speaking.FormMain->Project.Active) return Fail("the project did not open");
+        Speaking.FormMain->ListFiles->topLevelItem(1)->setSelected(true);
+        QApplication::processEvents();
+        const QString Name = QStringLiteral("main-window-%1.png").arg(Code);
+        if (!Speaking.FormMain->grab().save(Out.filePath(Name))) return Fail("cannot save a translated main window");
+        delete Speaking.FormMain;
+        for (QTranslator* Translator : App.findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(Translator);
+            delete Translator;
+        }
+    }
     return 0;
 }

@@ -237,19 +237,21 @@ private slots:
         QCOMPARE(Main->Project.Files.size(), std::size_t{3});
         QVERIFY(Main->ListFiles->topLevelItem(0)->text(1).endsWith(QStringLiteral("cruiser.dff")));
         QCOMPARE(Main->RichCode->toPlainText(), Code);
-        QVERIFY(!Main->ItmUndoRemove->isEnabled());
+        QVERIFY(Main->Project.Saved);
 
-        // Remove all, edit the script, then undo: the indexes move back and the comments become
-        // lines again, the edit stays.
+        // Remove all, edit the script, then undo twice: the edit goes first, then the removal
+        // with its comments.
         Ui->Answers.push_back(MsgAnswer::Yes);
         Main->ItmRemoveAllFilesClick();
         QVERIFY(Main->Project.Files.empty());
         QVERIFY(Main->RichCode->toPlainText().startsWith(
             QStringLiteral("# file removed: addFile img")));
         Main->RichCode->appendPlainText(QStringLiteral("createDir \"mods\""));
-        Main->ItmUndoRemoveClick();
+        Main->ItmUndoClick();
+        QVERIFY(Main->Project.Files.empty());
+        Main->ItmUndoClick();
         QCOMPARE(Main->Project.Files.size(), std::size_t{3});
-        QCOMPARE(Main->RichCode->toPlainText(), Code + QStringLiteral("\ncreateDir \"mods\""));
+        QCOMPARE(Main->RichCode->toPlainText(), Code);
     }
 
     // The mapping itself: hexadecimal and spaced indexes, lines that name no file, dropped lines.
@@ -506,7 +508,7 @@ private slots:
         QApplication::processEvents();
         const qint64 Removed = Clock.restart();
         QCOMPARE(Main->ListFiles->topLevelItemCount(), 0);
-        Main->ItmUndoRemoveClick();
+        Main->ItmUndoClick();
         QCOMPARE(Main->ListFiles->topLevelItemCount(), 5000);
         Clock.restart();
         Ui->Answers.push_back(MsgAnswer::Yes);

@@ -29,6 +29,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for want in 'libc6 (>=' 'libstdc++6 (>=' 'libqt6widgets6 (>=' qt6-qpa-plugins; do
     case $depends in *"$want"*) ;; *) fail "Depends lacks '$want': $depends" ;; esac
 done
+# Qt's own texts in the author's language.
+case $(dpkg-deb -f "$deb" Recommends) in *qt6-translations-l10n*) ;; *) fail "Recommends lacks qt6-translations-l10n" ;; esac
 dpkg-deb -c "$deb" | awk '{ print $6 }' >"$work/contents"
 for f in usr/bin/pellix usr/bin/pellixc usr/share/applications/pellix.desktop \
     usr/share/mime/packages/pellix.xml usr/share/icons/hicolor/scalable/apps/pellix.svg \
