@@ -16,16 +16,6 @@ std::string_view SkipBlanks(std::string_view s) {
     return s;
 }
 
-// Rest after Word and its blanks, when Rest starts with Word as a whole word.
-std::optional<std::string_view> AfterWord(std::string_view Rest, std::string_view Word) {
-    if (Rest.substr(0, Word.size()) != Word)
-        return std::nullopt;
-    Rest.remove_prefix(Word.size());
-    if (!Rest.empty() && Rest.front() != ' ' && Rest.front() != '\t')
-        return std::nullopt;
-    return SkipBlanks(Rest);
-}
-
 std::uint64_t SizeOf(FileSystem& Fs, const std::string& Path) {
     if (!Fs.IsFile(Path))
         return 0;
@@ -125,21 +115,26 @@ UninstallEntry MakeUninstallEntry(const ModRecord& Record, const std::string& Ga
 std::optional<std::string> UninstallNameArgument(std::string_view Arguments, bool& Silent) {
     std::string_view rest = SkipBlanks(Arguments);
     Silent = false;
-    if (const auto after = AfterWord(rest, "/S")) {
-        Silent = true;
-        rest = *after;
+    // The switches before the name, in any order and letter case; the caller reads "/LANG=".
+    for (;;) {
+        const std::size_t end = std::min(rest.find_first_of(" \t"), rest.size());
+        const std::string word = UpperAscii(rest.substr(0, end));
+        rest = SkipBlanks(rest.substr(end));
+        if (word == "/UNINSTALL")
+            break;
+        if (word == "/S")
+            Silent = true;
+        else if (!word.starts_with("/LANG="))
+            return std::nullopt;
     }
-    const auto after = AfterWord(rest, "/uninstall");
-    if (!after)
-        return std::nullopt;
-    rest = *after;
     while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t'))
         rest.remove_suffix(1);
     if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') {
         rest.remove_prefix(1);
         rest.remove_suffix(1);
     }
-    if (rest.empty() || rest.substr(0, 3) == "/D=")
+    // A switch names no mod: "/S /uninstall /D=..." is an installer's removal of its own mod.
+    if (rest.empty() || rest.front() == '/')
         return std::nullopt;
     return std::string(rest);
 }

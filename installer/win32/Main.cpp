@@ -210,8 +210,9 @@ void ShowGameRelease() {
 bool AskInstallOnOtherRelease(GameVersion Found) {
     const std::string question = WrongReleaseMessage(Found, Package.GameVersions, *Ui) +
                                  "\r\n\r\n" + Say(TextId::InstallAnyway);
-    return Message(question, TextId::QuestionCaption, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) ==
-           IDYES;
+    // Cancel is the default: going on is the player's choice, made on purpose.
+    return Ask(MainWindow, question, Say(TextId::QuestionCaption),
+               {TextId::InstallAnywayButton, TextId::CancelButton}, 1, 1) == 0;
 }
 
 void ShowWrongDirectory() {
@@ -544,15 +545,25 @@ HWND MakeControl(DWORD ExStyle, const wchar_t* Class, std::string_view Text, DWO
                            nullptr);
 }
 
-int RunWindow() {
+// The screen's DPI and the font of the window and of every question, in the player's language.
+void MakeLook() {
+    if (InstallerFont)
+        return;
     // The manifest binds the version 6 controls; this loads them before the first one is made.
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     HDC screen = GetDC(nullptr);
     Dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
     InstallerFont = CreateFontW(-Scaled(12), 0, 0, 0, 0, FALSE, FALSE, FALSE, FontCharset(),
                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                 DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+    SetQuestionLook(*Ui, InstallerFont);
+}
+
+int RunWindow() {
+    MakeLook();
+    HDC screen = GetDC(nullptr);
     // A label 13 pixels high fits the font's 12 at 96 DPI; scaled, the font's line (its leading
     // included) may come out a pixel taller than the label, which would cut its text off.
     int labelHeight = 13;
@@ -563,7 +574,6 @@ int RunWindow() {
         labelHeight = std::max(labelHeight, MulDiv(metrics.tmHeight, 96, Dpi) + 1);
     }
     ReleaseDC(nullptr, screen);
-    SetQuestionLook(*Ui, InstallerFont);
     const int width = Scaled(kWindowWidth), height = Scaled(kWindowHeight);
     RECT desktop;
     GetWindowRect(GetDesktopWindow(), &desktop);
@@ -742,6 +752,9 @@ extern "C" [[noreturn]] void RuntimeEntry() {
                                        ? pellix::LanguageForWindows(GetUserDefaultUILanguage())
                                        : pellix::LanguageForTag(command.Language));
     // The store's uninstaller, which the entries in Windows' list of installed programs start.
+    // Its question is asked as the window asks its own.
+    if (!command.Silent)
+        pellix::MakeLook();
     if (const auto code = pellix::RunUninstallerIfAsked(
             arguments, {pellix::Elevated, boxes, pellix::Ui, pellix::InstallFileSystem}))
         ExitProcess(static_cast<UINT>(*code));

@@ -7,6 +7,7 @@
 #include "installer/core/ModRecord.h"
 #include "installer/core/UninstallEntry.h"
 #include "installer/win32/Elevation.h"
+#include "installer/win32/Question.h"
 #include "installer/win32/Registration.h"
 #include "installer/win32/WideText.h"
 #include "installer/win32/Win32FileSystem.h"
@@ -97,18 +98,17 @@ int Uninstall(const std::string& Name, bool Silent, const std::string& GameDir,
     const Texts& T = *C.Ui;
     const bool window = !Silent && !C.Boxes;
     const bool boxes = !Silent || C.Boxes;
-    if (window &&
-        MessageBoxW(
-            nullptr,
-            Wide(FormatText(T[TextId::RemoveQuestion], {Name, FolderText(GameDir)})).c_str(),
-            Wide(T[TextId::QuestionCaption]).c_str(), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (window && Ask(nullptr, FormatText(T[TextId::RemoveQuestion], {Name, FolderText(GameDir)}),
+                      std::string(T[TextId::QuestionCaption]),
+                      {TextId::RemoveButton, TextId::CancelButton}, 0, 1) != 0)
         return static_cast<int>(InstallExit::Installed);
     if (!MayWrite(GameDir, C.Elevated)) {
         std::optional<DWORD> code;
         // An elevated copy removes the mod and shows the outcome in the player's language.
         if (!C.Elevated)
-            code = RunElevated("/LANG=" + std::string(LanguageTag(T.Language())) +
-                                   (boxes ? " /window" : "") + " /S /uninstall \"" + Name + "\"",
+            code = RunElevated(std::string(boxes ? "/window " : "") + "/S /LANG=" +
+                                   std::string(LanguageTag(T.Language())) + " /uninstall \"" +
+                                   Name + "\"",
                                nullptr);
         if (!code || *code == static_cast<DWORD>(InstallExit::RightsNeeded)) {
             if (boxes)

@@ -127,6 +127,12 @@ TEST(UninstallEntry, UninstallerCommandLine) {
         {"/S /uninstall /D=C:\\Games\\VC", nullptr}, // the installer's own removal
         {"/S /uninstall \"/D=C:\\Games\\VC\"", nullptr},
         {"/S /uninstall", nullptr},
+        // The language and the switches' case change nothing; a switch after "/uninstall" is
+        // the installer's own removal, not a mod's name.
+        {"/LANG=ru /uninstall \"Sunshine Autos\"", "Sunshine Autos"},
+        {"/s /LANG=pl /UNINSTALL \"Sunshine Autos\"", "S:Sunshine Autos"},
+        {"/S /uninstall /LANG=ru /D=C:\\Games\\VC", nullptr},
+        {"/tidy 12 C:\\Games", nullptr},
         {"/uninstallx Name", nullptr},
         {"/S /D=C:\\Games", nullptr},
         {"", nullptr}};

@@ -225,7 +225,8 @@ echo "PASS: the entries follow the records"
 # 4. The uninstaller's window in the player's language: the question, then the outcome.
 window_remove() { # LANG NAME QUESTION OUTCOME
     wine "$game/pellix-mods/pellix-uninstall.exe" "/LANG=$1" /uninstall "$2" > /dev/null 2>&1 &
-    box=$(wine "$probe" msgbox 60 yes | tr -d '\r')
+    # The question's text, then its buttons, which say what they do in the player's language.
+    box=$(wine "$probe" ask 60 0 | tr -d '\r')
     [ "$box" = "$3" ] || fail "$1: asked '$box', not '$3'"
     box=$(wine "$probe" msgbox 60 | tr -d '\r')
     [ "$box" = "$4" ] || fail "$1: told '$box', not '$4'"
@@ -236,7 +237,7 @@ window_remove() { # LANG NAME QUESTION OUTCOME
 # An entry whose mod pellixc took out: its uninstaller says so and the entry goes.
 "$pellixc" uninstall "$game" "Sunshine Autos" > /dev/null
 window_remove en "Sunshine Autos" \
-    "Question|Remove \"Sunshine Autos\" from the game in this folder?~~~~$gamewin" \
+    "Question|Remove \"Sunshine Autos\" from the game in this folder?~~~~$gamewin|Re&move|&Cancel" \
     "Information|\"Sunshine Autos\" is no longer installed in this game folder. Its entry has been removed from the list of installed programs."
 [ -z "$(entry_of "Sunshine Autos")" ] || fail "the entry of a mod no longer recorded stays"
 install sunshine
@@ -253,10 +254,10 @@ if [ -n "$shot" ]; then
     wait "$control_pid" || true
 fi
 window_remove ru "Sunshine Autos" \
-    "Вопрос|Удалить мод «Sunshine Autos» из игры в этой папке?~~~~$gamewin" \
+    "Вопрос|Удалить мод «Sunshine Autos» из игры в этой папке?~~~~$gamewin|&Удалить|&Отмена" \
     "Информация|Удаление завершено."
 window_remove en Bravo \
-    "Question|Remove \"Bravo\" from the game in this folder?~~~~$gamewin" \
+    "Question|Remove \"Bravo\" from the game in this folder?~~~~$gamewin|Re&move|&Cancel" \
     "Information|Removal done."
 store_gone
 [ "$(snapshot)" = "$original" ] && [ -z "$(entries)" ] || fail "after the windows' removals"

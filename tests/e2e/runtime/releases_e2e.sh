@@ -89,18 +89,19 @@ window)
     control 'Static|Steam release|1' | grep -q . || fail "the release is not shown: $(control Static)"
     [ -n "$shot" ] && import -window "$win" "$shot"
     press_install
-    box=$(wine "$probe" msgbox 60 no | tr -d '\r')
-    # The probe shows each line break as ~~.
+    box=$(wine "$probe" ask 60 1 | tr -d '\r')
+    # The probe shows each line break as ~~, then the buttons.
     want="Question|This mod is made for: Vice City 1.0.~~The game in this folder: Steam release.~~~~"
     want="${want}Mods made for 1.0 do not work with the Steam release or the Rockstar Games Launcher's"
     want="$want release: these must be downgraded to 1.0 first.~~~~Install it anyway?"
+    want="$want|I&nstall anyway|&Cancel"
     [ "$box" = "$want" ] || fail "the question: '$box'"
-    snapshot game-steam | cmp -s - before.txt || fail "No changed the game"
+    snapshot game-steam | cmp -s - before.txt || fail "Cancel changed the game"
     press_install
-    wine "$probe" msgbox 60 yes > /dev/null || fail "no question the second time"
+    wine "$probe" ask 60 0 > /dev/null || fail "no question the second time"
     box=$(wine "$probe" msgbox 60 | tr -d '\r')
-    [ "$box" = "Information|Installation done." ] || fail "after Yes: '$box'"
-    installed game-steam || fail "Yes did not install"
+    [ "$box" = "Information|Installation done." ] || fail "after Install anyway: '$box'"
+    installed game-steam || fail "Install anyway did not install"
     quit_window
 
     # Chosen with Browse, a folder names its release too; one not recognised is said, not
