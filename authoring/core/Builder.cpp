@@ -237,6 +237,107 @@ private:
     std::function<void(std::uint32_t)> summed_;
 };
 
+// A packaged file read for packing: the file must keep the identity and size it had when the
+// build measured it; its CRC-32 is summed on the way.
+class FileForPacking final : public PackReader {
+public:
+    FileForPacking(MeasuredFile& File, std::size_t N) : file_(File), n_(N) {}
+    Status Open() {
+        if (auto s = source_.Open(file_.Path); !s) return s;
+        auto stamp = source_.Stamp();
+        if (!stamp) return stamp.error();
+        if (stamp->Size != file_.Size) return MakeError(ErrorKind::Io, ChangedWhileBuilding(n_, file_.Path));
+        stamp_ = *stamp;
+        return Success();
+    }
+    Result<std::size_t> Read(std::span<std::uint8_t> Out) override {
+        if (got_ == file_.Size) {
+            auto after = source_.Stamp();
+            if (!after || !(*after == stamp_)) return MakeError(ErrorKind::Io, ChangedWhileBuilding(n_, file_.Path));
+            file_.Crc = crc_;
+            file_.Stamp = stamp_;
+            return std::size_t(0);
+        }
+        auto read = source_.Read(Out.data(), static_cast<std::size_t>(std::min<std::uint64_t>(Out.size(), file_.Size - got_)));
+        if (!read) return read.error();
+        if (*read == 0) return MakeError(ErrorKind::Io, ChangedWhileBuilding(n_, file_.Path));
+        crc_ = Crc32(std::span<const std::uint8_t>(Out.data(), *read), crc_);
+        got_ += *read;
+        return *read;
+    }
+
+private:
+    MeasuredFile& file_;
+    std::size_t n_;
+    SourceFile source_;
+    SourceStamp stamp_;
+    std::uint64_t got_ = 0;
+    std::uint32_t crc_ = 0;
+};
+
+// The order in which the script first copies each file (by its addFile lines); files it never
+// copies come after, in package order.
+std::vector<std::size_t> FirstUses(const LineList& Script, std::size_t Count) {
+    std::vector<std::size_t> rank(Count, std::size_t(-1));
+    std::size_t next = 0;
+    for (const auto& line : Script) {
+        const CompiledLineParts parts = SplitCompiledLine(line);
+        if (parts.opcode.empty() || parts.opcode[0] != '0' || parts.fields.size() < 2) continue;
+        std::size_t index = 0;
+        bool digits = !parts.fields[1].empty();
+        for (char c : parts.fields[1]) {
+            if (c < '0' || c > '9' || index > Count) { digits = false; break; }
+            index = index * 10 + static_cast<std::size_t>(c - '0');
+        }
+        if (digits && index < Count && rank[index] == std::size_t(-1)) rank[index] = next++;
+    }
+    for (auto& r : rank)
+        if (r == std::size_t(-1)) r = next++;
+    return rank;
+}
+
+// Step 3 of a compressed package: each file's kind judged from its start, the streams planned,
+// then every file read once and packed into spools beside the output, the streams side by side.
+// Offsets gets where each file lies in the unpacked streams.
+Result<std::unique_ptr<ContentsPacker>> PackContents(const BuildInput& Input, const LineList& Script,
+                                                     std::vector<MeasuredFile>& Measured, BuildReporter& Reporter,
+                                                     Gauge& Progress, std::vector<std::uint64_t>& Offsets) {
+    const std::vector<std::size_t> firstUse = FirstUses(Script, Measured.size());
+    std::vector<PackItem> items(Measured.size());
+    std::vector<std::uint8_t> sample(kPackSampleSize);
+    for (std::size_t n = 0; n < Measured.size(); ++n) {
+        Reporter.ProcessMessages();
+        items[n].Size = Measured[n].Size;
+        items[n].Name = BareFileName(Input.Files[n].FileName);
+        items[n].FirstUse = firstUse[n];
+        if (Measured[n].Size == 0) continue;
+        SourceFile source;
+        if (auto s = source.Open(Measured[n].Path); !s) return s.error();
+        auto got = source.Read(sample.data(), static_cast<std::size_t>(std::min<std::uint64_t>(sample.size(), Measured[n].Size)));
+        if (!got) return got.error();
+        items[n].Kind = PackKindOf(std::span<const std::uint8_t>(sample.data(), *got));
+    }
+    std::vector<PackStreamPlan> plan = PlanStreams(items);
+    Offsets = FileOffsets(plan, items);
+    std::filesystem::path spool = Input.OutputFileName;
+    spool += ".pellix-packing";
+    auto packer = ContentsPacker::Create(spool, std::move(plan));
+    if (!packer) return packer.error();
+    const OpenForPacking open = [&](std::size_t N) -> Result<std::unique_ptr<PackReader>> {
+        auto file = std::make_unique<FileForPacking>(Measured[N], N);
+        if (auto s = file->Open(); !s) return s.error();
+        return std::unique_ptr<PackReader>(std::move(file));
+    };
+    std::uint64_t shown = 0;
+    const auto progress = [&](std::uint64_t Read) {
+        Progress.Raise(static_cast<std::int64_t>(Read - shown));
+        shown = Read;
+        Reporter.ProcessMessages();
+    };
+    if (auto s = (*packer)->Run(open, progress); !s) return s.error();
+    return packer;
+}
+
 Error Refuse(std::string Message) { return MakeError(ErrorKind::Refused, std::move(Message)); }
 
 // The form of a host text in the project's code page, or an error naming the place.
@@ -440,37 +541,14 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
     // compressed one is packed on this read, into a spool beside the output. A file that changes
     // while it is read is refused.
     std::unique_ptr<ContentsPacker> packer;
+    std::vector<std::uint64_t> packedOffsets;
     const auto packStart = std::chrono::steady_clock::now();
     if (packedForm) {
-        std::filesystem::path spool = Input.OutputFileName;
-        spool += ".pellix-packing";
-        auto made = ContentsPacker::Create(spool);
+        auto made = PackContents(Input, script, measured, Reporter, gauge, packedOffsets);
         if (!made) return made.error();
         packer = std::move(*made);
-        std::vector<std::uint8_t> block(kBlockSize);
-        for (std::size_t n = 0; n < Input.Files.size(); ++n) {
-            Reporter.ProcessMessages();
-            MeasuredFile& file = measured[n];
-            SourceFile source;
-            if (auto s = source.Open(file.Path); !s) return s.error();
-            std::uint32_t own = 0;
-            bool first = true;
-            auto pack = [&](std::span<const std::uint8_t> Block) -> Status {
-                own = Crc32(Block, own);
-                if (first) {
-                    first = false;
-                    if (auto s = packer->BeginFile(PackKindOf(Block.first(std::min(Block.size(), kPackSampleSize)))); !s)
-                        return s;
-                }
-                gauge.Raise(static_cast<std::int64_t>(Block.size()));
-                return packer->Add(Block);
-            };
-            if (auto s = ReadWhole(source, file.Size, n, block, pack, file.Stamp); !s) return s.error();
-            file.Crc = own;
-        }
     }
     if (packer) {
-        if (auto s = packer->Finish(); !s) return s.error();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - packStart).count();
         output.Compressed = true;
         output.ContentsBytes = total;
@@ -583,8 +661,9 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
     if (packer) {
         PackedLocator locator;
         locator.Length = packer->Size();
-        locator.Blocks = packer->Blocks();
-        for (std::size_t n = 0; n < measured.size(); ++n) locator.Files.push_back({sizes[n], measured[n].Crc});
+        locator.Streams = packer->Streams();
+        for (std::size_t n = 0; n < measured.size(); ++n)
+            locator.Files.push_back({sizes[n], measured[n].Crc, packedOffsets[n]});
         const std::string encoded = EncodePackedLocator(locator);
         locatorBytes->assign(encoded.begin(), encoded.end());
         if (auto s = session.Add(kRtRcData, kResPacked, kLangNeutral, locatorBytes); !s)
