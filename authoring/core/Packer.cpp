@@ -119,6 +119,7 @@ void OrderStream(PackStreamPlan& Stream, const std::vector<PackItem>& Items) {
 // Below this much packable data one encoder is quick enough, and a second would only cut the
 // dictionary in two.
 constexpr std::uint64_t kSplitAbove = std::uint64_t(16) << 20;
+constexpr std::uint32_t kFastDictionary = std::uint32_t(1) << 20;
 
 } // namespace
 
@@ -136,11 +137,17 @@ std::vector<std::uint64_t> FileOffsets(const std::vector<PackStreamPlan>& Plan, 
 }
 
 std::vector<PackStreamPlan> PlanStreams(const std::vector<PackItem>& Items) {
-    std::vector<std::size_t> packable, stored;
+    std::vector<std::size_t> packable, fast, stored;
     for (std::size_t n = 0; n < Items.size(); ++n) {
         if (Items[n].Size == 0) continue; // placed at the end of the last stream, holding nothing
-        (Items[n].Kind == PackKind::Stored ? stored : packable).push_back(n);
+        (Items[n].Kind == PackKind::Stored ? stored : Items[n].Kind == PackKind::Fast ? fast : packable).push_back(n);
     }
+    std::uint64_t fastSize = 0;
+    for (std::size_t n : fast) fastSize += Items[n].Size;
+    // Repeats of a few bytes need no reach: the fast stream's dictionary is small, and the rest
+    // of the shared bound is the others'.
+    const std::uint32_t fastDictionary = fast.empty() ? 0 : DictionaryFor(fastSize, kFastDictionary);
+    const std::uint64_t shared = kPackDictionaries - std::min<std::uint64_t>(fastDictionary, fastSize);
     std::sort(packable.begin(), packable.end(), [&](std::size_t A, std::size_t B) {
         const auto ka = AlikeKey(Items[A].Name), kb = AlikeKey(Items[B].Name);
         return ka != kb ? ka < kb : A < B;
@@ -175,13 +182,21 @@ std::vector<PackStreamPlan> PlanStreams(const std::vector<PackItem>& Items) {
         // the other: a stream shorter than its dictionary holds only its own size.
         PackStreamPlan& a = plan[0];
         PackStreamPlan& b = plan[1];
-        const std::uint64_t share = kPackDictionaries * a.Size / (a.Size + b.Size);
+        const std::uint64_t share = shared * a.Size / (a.Size + b.Size);
         a.Dictionary = DictionaryFor(a.Size, std::max<std::uint64_t>(share, 4096));
-        b.Dictionary = DictionaryFor(b.Size, kPackDictionaries - std::min<std::uint64_t>(a.Dictionary, a.Size));
-        a.Dictionary = DictionaryFor(a.Size, kPackDictionaries - std::min<std::uint64_t>(b.Dictionary, b.Size));
+        b.Dictionary = DictionaryFor(b.Size, shared - std::min<std::uint64_t>(a.Dictionary, a.Size));
+        a.Dictionary = DictionaryFor(a.Size, shared - std::min<std::uint64_t>(b.Dictionary, b.Size));
     } else if (!packable.empty()) {
         addPacked(0, packable.size());
-        plan[0].Dictionary = DictionaryFor(plan[0].Size, kPackDictionaries);
+        plan[0].Dictionary = DictionaryFor(plan[0].Size, shared);
+    }
+    if (!fast.empty()) {
+        PackStreamPlan s;
+        s.Fast = true;
+        s.Files = fast;
+        s.Size = fastSize;
+        s.Dictionary = fastDictionary;
+        plan.push_back(std::move(s));
     }
     for (auto& s : plan) OrderStream(s, Items);
     if (!stored.empty()) {
@@ -267,9 +282,9 @@ struct StopWhenFailed {
 
 // The settings chosen by measurement on the benchmark sets: the binary-tree match finder with
 // the level-9 defaults finds the repeats between alike files that faster finders miss.
-void PackingProps(CLzmaEncProps& Props, std::uint32_t Dictionary) {
+void PackingProps(CLzmaEncProps& Props, std::uint32_t Dictionary, bool Fast) {
     LzmaEncProps_Init(&Props);
-    Props.level = 9;
+    Props.level = Fast ? 1 : 9;
     Props.dictSize = Dictionary;
     Props.numThreads = 1;
 }
@@ -293,7 +308,7 @@ Status PackStream(const PackStreamPlan& Plan, std::FILE* Spool, const OpenForPac
         CLzmaEncHandle encoder = LzmaEnc_Create(&kAlloc);
         if (!encoder) return MakeError(ErrorKind::Io, "out of memory while packing the installer's contents");
         CLzmaEncProps props;
-        PackingProps(props, Plan.Dictionary);
+        PackingProps(props, Plan.Dictionary, Plan.Fast);
         SizeT propsSize = kLzmaPropsSize;
         StopWhenFailed stop{{&StopWhenFailed::Check}, &Failed};
         SRes r = LzmaEnc_SetProps(encoder, &props);

@@ -21,8 +21,8 @@ namespace pellix {
 // How a file is packed, judged from a sample of its start.
 enum class PackKind {
     Normal,
-    // Almost nothing but repeats (runs of zeros, padding). Packed with the others: the encoder
-    // runs through long repeats quickly.
+    // Almost nothing but repeats (runs of zeros, padding). Such files share a stream of their own
+    // packed by the fast encoder, which packs them as small, many times sooner.
     Fast,
     // Barely packs: noise, or data packed already (most textures and audio). Such files go into a
     // stored stream instead of taking room and time in a packed one.
@@ -43,6 +43,7 @@ struct PackItem {
 // One stream of the plan: its files (indexes into the items) in the order they are packed.
 struct PackStreamPlan {
     BlockMethod Method = BlockMethod::Lzma;
+    bool Fast = false; // packed by the fast encoder
     std::uint32_t Dictionary = 0;
     std::vector<std::size_t> Files;
     std::uint64_t Size = 0;
@@ -53,7 +54,7 @@ struct PackStreamPlan {
 inline constexpr std::uint32_t kPackDictionaries = kMaxSolidDictionaries;
 
 // Which stream each file goes into and in what order. Files that barely pack share a stored
-// stream. The others are sorted by extension and name so that alike files sit together; a large
+// stream, files of little but repeats a fast one with a small dictionary. The others are sorted by extension and name so that alike files sit together; a large
 // payload is cut into two streams at a change of extension, packed side by side, with the shared
 // dictionary divided between them. Where a stream is longer than its dictionary, its files are
 // taken in the script's order in runs no longer than the dictionary and sorted within each run,

@@ -355,6 +355,16 @@ TEST(PackPlan, PutsAlikeFilesTogetherWithinTheSharedDictionary) {
     EXPECT_EQ(plan[1].Files, (std::vector<std::size_t>{1, 3, 5, 7, 9, 11}));
     EXPECT_EQ(plan[0].Dictionary, 12 * MB);
     EXPECT_EQ(plan[0].Files, (std::vector<std::size_t>{8, 10, 4, 6, 0, 2}));
+
+    // Files of little but repeats: a fast stream of their own, whose small dictionary the
+    // others give up.
+    large.push_back(item(100 * MB, "padding.img", 30, PackKind::Fast));
+    plan = PlanStreams(large);
+    ASSERT_EQ(plan.size(), 3u);
+    EXPECT_TRUE(plan[2].Fast);
+    EXPECT_EQ(plan[2].Files, (std::vector<std::size_t>{12}));
+    EXPECT_LE(plan[0].Dictionary + plan[1].Dictionary + plan[2].Dictionary, kMaxSolidDictionaries);
+    EXPECT_EQ(plan[2].Dictionary, MB);
 }
 
 } // namespace
