@@ -465,20 +465,22 @@ std::string ModInfoPackageText(std::string_view ModInfo, std::string_view ModNam
     return text;
 }
 
-Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Reporter) {
-    // Step 1.
-    Reporter.ProcessMessages();
-    Reporter.AddStatus(BuildText::Started);
-    Gauge gauge(Reporter);
-    gauge.Set(0);
+namespace {
 
-    // Step 2, with every file measured anew: the installer carries each file as it is now, never
-    // cut to a size recorded earlier.
+// Every file as the build measured it.
+struct MeasuredFiles {
+    std::vector<MeasuredFile> Files;
+    std::vector<std::uint64_t> Sizes;
+    std::uint64_t Total = 0;
+};
+
+// Step 2, with every file measured anew: the installer carries each file as it is now, never cut
+// to a size recorded earlier. A file whose size changed since it was added is a warning.
+Result<MeasuredFiles> MeasureFiles(const BuildInput& Input, BuildReporter& Reporter, std::vector<std::string>& Warnings) {
     Reporter.AddStatus(BuildText::MeasuringFiles);
-    BuildOutput output;
-    std::vector<MeasuredFile> measured(Input.Files.size());
-    std::vector<std::uint64_t> sizes(Input.Files.size());
-    std::uint64_t total = 0;
+    MeasuredFiles out;
+    out.Files.resize(Input.Files.size());
+    out.Sizes.resize(Input.Files.size());
     for (std::size_t n = 0; n < Input.Files.size(); ++n) {
         const BuildFile& file = Input.Files[n];
         const std::string place = "File " + std::to_string(n) + " \"" + file.FileName + "\"";
@@ -499,13 +501,63 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
                                std::to_string(file.FileSize) +
                                " when it was added); the installer carries it as it is now.";
             Reporter.AddStatus(note);
-            output.Warnings.push_back(std::move(note));
+            Warnings.push_back(std::move(note));
         }
-        measured[n].Path = file.FileName;
-        measured[n].Size = size;
-        sizes[n] = size;
-        total += size;
+        out.Files[n].Path = file.FileName;
+        out.Files[n].Size = size;
+        out.Sizes[n] = size;
+        out.Total += size;
     }
+    return out;
+}
+
+// The package's text, settled before any file is read: a name or script line the package cannot
+// hold stops the build at once, and DATA01 and DATA02 are known, so the checksum can run over
+// each file as it is read.
+struct PackageTexts {
+    std::vector<std::string> Names; // in the package's code page
+    LineList Script;
+    std::vector<std::string> Warnings; // the compiler's
+    std::string Data01, Data02;
+};
+
+Result<PackageTexts> EncodeTexts(const BuildInput& Input, const std::vector<std::uint64_t>& Sizes, bool FirstForm) {
+    PackageTexts out;
+    std::string sizeText;
+    for (std::size_t n = 0; n < Input.Files.size(); ++n) {
+        auto name = ToPackageText(BareFileName(Input.Files[n].FileName),
+                                  "File " + std::to_string(n) + " \"" + Input.Files[n].FileName + "\"",
+                                  Input.CodePage);
+        if (!name) return name.error();
+        out.Names.push_back(std::move(*name));
+        if (FirstForm) sizeText += SizeGroup(static_cast<std::uint32_t>(Sizes[n]));
+    }
+    auto compiled = CompileScript(Input, out.Names);
+    if (!compiled) return compiled.error();
+    out.Script = std::move(compiled->Lines);
+    out.Warnings = std::move(compiled->Warnings);
+    if (LinesToText(out.Script).empty()) out.Script = {std::string(kEmptyScriptLine)};
+    out.Data01 = MakeTextResource(out.Script, PackageKey);
+    if (FirstForm) out.Data02 = MakeTextResource(LineList{sizeText}, PackageKey);
+    return out;
+}
+
+} // namespace
+
+Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Reporter) {
+    // Step 1.
+    Reporter.ProcessMessages();
+    Reporter.AddStatus(BuildText::Started);
+    Gauge gauge(Reporter);
+    gauge.Set(0);
+
+    // Step 2.
+    BuildOutput output;
+    auto measuredFiles = MeasureFiles(Input, Reporter, output.Warnings);
+    if (!measuredFiles) return measuredFiles.error();
+    std::vector<MeasuredFile>& measured = measuredFiles->Files;
+    const std::vector<std::uint64_t>& sizes = measuredFiles->Sizes;
+    const std::uint64_t total = measuredFiles->Total;
     // A project that does not compress keeps the forms it always had.
     const bool packedForm = Input.Compress;
     const bool firstForm = !packedForm && UsesFirstForm(sizes);
@@ -515,25 +567,12 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
     gauge.SetMaximum(static_cast<std::int64_t>(codeText.size() + Input.ModInfo.size() + (packedForm ? 2 : 1) * total));
     Reporter.Pause(400);
 
-    // The package's text is settled before any file is read: a name or script line the package
-    // cannot hold stops the build at once, and DATA01 and DATA02 are known, so the checksum can
-    // run over each file as it is read.
-    std::vector<std::string> names;
-    std::string sizeText;
-    for (std::size_t n = 0; n < Input.Files.size(); ++n) {
-        auto name = ToPackageText(BareFileName(Input.Files[n].FileName),
-                                  "File " + std::to_string(n) + " \"" + Input.Files[n].FileName + "\"",
-                                  Input.CodePage);
-        if (!name) return name.error();
-        names.push_back(std::move(*name));
-        if (firstForm) sizeText += SizeGroup(static_cast<std::uint32_t>(sizes[n]));
-    }
-    auto compiled = CompileScript(Input, names);
-    if (!compiled) return compiled.error();
-    LineList script = std::move(compiled->Lines);
-    if (LinesToText(script).empty()) script = {std::string(kEmptyScriptLine)};
-    const std::string data01 = MakeTextResource(script, PackageKey);
-    const std::string data02 = firstForm ? MakeTextResource(LineList{sizeText}, PackageKey) : std::string();
+    auto texts = EncodeTexts(Input, sizes, firstForm);
+    if (!texts) return texts.error();
+    const std::vector<std::string>& names = texts->Names;
+    const LineList& script = texts->Script;
+    const std::string& data01 = texts->Data01;
+    const std::string& data02 = texts->Data02;
     std::uint32_t crc = firstForm ? Crc32(data02, Crc32(data01, 0)) : 0;
 
     // Step 3: every file is read once, in blocks, never held. An uncompressed package copies
@@ -607,7 +646,7 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
 
     // Step 7: the script was compiled above; the gauge moves as if it were scrambled now.
     Reporter.AddStatus(BuildText::CompilingCode);
-    for (const auto& warning : compiled->Warnings) {
+    for (const auto& warning : texts->Warnings) {
         Reporter.AddStatus(warning);
         output.Warnings.push_back(warning);
     }
