@@ -542,6 +542,26 @@ Result<PackageTexts> EncodeTexts(const BuildInput& Input, const std::vector<std:
     return out;
 }
 
+// Step 8's DATA04: the information box's text with the mod's name and author as its last two
+// lines (a blank for an empty one, as the output records), scrambled; any text the package's code
+// page cannot hold is refused, naming its place.
+Result<std::string> EncodeModInfo(const BuildInput& Input, BuildOutput& Output, Gauge& Progress) {
+    Output.ModName = Input.ModName.empty() ? " " : Input.ModName;
+    Output.AuthorName = Input.AuthorName.empty() ? " " : Input.AuthorName;
+    const std::string infoText = ModInfoPackageText(Input.ModInfo, Output.ModName, Output.AuthorName);
+    LineList infoLines = LinesFromText(Input.ModInfo);
+    for (std::size_t i = 0; i < infoLines.size(); ++i) {
+        if (auto ok = ToPackageText(infoLines[i], "Mod information line " + std::to_string(i + 1), Input.CodePage); !ok)
+            return ok.error();
+    }
+    for (auto [text, place] : {std::pair{&Output.ModName, "Mod name"}, std::pair{&Output.AuthorName, "Author name"}}) {
+        if (auto ok = ToPackageText(*text, place, Input.CodePage); !ok) return ok.error();
+    }
+    auto infoAnsi = Utf8ToCodePage(infoText, Input.CodePage);
+    if (!infoAnsi) return Refuse("Mod information, " + infoAnsi.error().message);
+    return MakeTextResourceFromText(*infoAnsi, PackageKey, Progress.ByteCounter());
+}
+
 } // namespace
 
 Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Reporter) {
@@ -656,25 +676,9 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
         return s.error();
 
     // Step 8.
-    output.ModName = Input.ModName.empty() ? " " : Input.ModName;
-    output.AuthorName = Input.AuthorName.empty() ? " " : Input.AuthorName;
-    const std::string infoText = ModInfoPackageText(Input.ModInfo, output.ModName, output.AuthorName);
-    {
-        LineList infoLines = LinesFromText(Input.ModInfo);
-        for (std::size_t i = 0; i < infoLines.size(); ++i) {
-            if (auto ok = ToPackageText(infoLines[i], "Mod information line " + std::to_string(i + 1),
-                                        Input.CodePage);
-                !ok)
-                return ok.error();
-        }
-        for (auto [text, place] : {std::pair{&output.ModName, "Mod name"},
-                                   std::pair{&output.AuthorName, "Author name"}}) {
-            if (auto ok = ToPackageText(*text, place, Input.CodePage); !ok) return ok.error();
-        }
-    }
-    auto infoAnsi = Utf8ToCodePage(infoText, Input.CodePage);
-    if (!infoAnsi) return Refuse("Mod information, " + infoAnsi.error().message);
-    const std::string data04 = MakeTextResourceFromText(*infoAnsi, PackageKey, gauge.ByteCounter());
+    auto encodedInfo = EncodeModInfo(Input, output, gauge);
+    if (!encodedInfo) return encodedInfo.error();
+    const std::string& data04 = *encodedInfo;
     gauge.Flush();
     if (auto s = session.Add(kRtRcData, kResModInfo, kLangNeutral, SharedBytes(data04)); !s)
         return s.error();
