@@ -562,6 +562,29 @@ Result<std::string> EncodeModInfo(const BuildInput& Input, BuildOutput& Output, 
     return MakeTextResourceFromText(*infoAnsi, PackageKey, Progress.ByteCounter());
 }
 
+// Step 12: the title picture without its 14-byte file header; none when the project has none or
+// its file is gone.
+Status AddTitlePicture(const BuildInput& Input, Session& Output) {
+    std::error_code ec;
+    if (Input.TitleImagePath == kNoTitleImage || Input.TitleImageSize == 0 ||
+        !std::filesystem::is_regular_file(HostPath(Input.TitleImagePath), ec))
+        return Success();
+    auto title = pe::ReadFileBytes(HostPath(Input.TitleImagePath));
+    if (!title) return title.error();
+    if (title->size() <= 14) return Success();
+    auto dib = std::make_shared<const Bytes>(title->begin() + 14, title->end());
+    return Output.Add(kRtBitmap, kResTitle, kLangNeutral, dib);
+}
+
+// Step 13: the icon, in the language of the runtime's own icon group.
+Status AddIcon(const BuildInput& Input, Session& Output) {
+    const auto fallback = DefaultIconFile();
+    TIconFile icon = TIconFile::FromBytes(Input.IconFile.empty() ? Bytes(fallback.begin(), fallback.end()) : Input.IconFile);
+    if (auto s = ReplaceIconResources(Output.Update(), icon, kResIcon); !s)
+        return MakeError(s.error().kind, "Could not replace the icon: " + s.error().message);
+    return Success();
+}
+
 } // namespace
 
 Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Reporter) {
@@ -733,27 +756,9 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
             return s.error();
     }
 
-    // Step 12: the title picture without its 14-byte file header.
-    std::error_code ec;
-    if (Input.TitleImagePath != kNoTitleImage && Input.TitleImageSize != 0 &&
-        std::filesystem::is_regular_file(HostPath(Input.TitleImagePath), ec)) {
-        auto title = pe::ReadFileBytes(HostPath(Input.TitleImagePath));
-        if (!title) return title.error();
-        if (title->size() > 14) {
-            auto dib = std::make_shared<const Bytes>(title->begin() + 14, title->end());
-            if (auto s = session.Add(kRtBitmap, kResTitle, kLangNeutral, dib); !s) return s.error();
-        }
-    }
-
-    // Step 13: the icon, in the language of the runtime's own icon group.
-    {
-        const auto fallback = DefaultIconFile();
-        TIconFile icon = TIconFile::FromBytes(Input.IconFile.empty()
-                                                  ? Bytes(fallback.begin(), fallback.end())
-                                                  : Input.IconFile);
-        if (auto s = ReplaceIconResources(session.Update(), icon, kResIcon); !s)
-            return MakeError(s.error().kind, "Could not replace the icon: " + s.error().message);
-    }
+    // Steps 12 and 13.
+    if (auto s = AddTitlePicture(Input, session); !s) return s.error();
+    if (auto s = AddIcon(Input, session); !s) return s.error();
 
     // The checksum the installer verifies before it trusts the package: in the first form it
     // runs on from the contents, in the others it covers the locator with the files' sums.
