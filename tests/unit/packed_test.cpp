@@ -246,6 +246,60 @@ TEST(SolidStream, ServesFilesFromTheRingOrStartsAgain) {
     EXPECT_EQ(none.bytes.size(), 0u);
 }
 
+// Installers of the first version, which cut the files into blocks packed on their own, still
+// unpack: a file across an LZMA block and a stored one, and files read in any order.
+TEST(PackedBlocks, TheFirstVersionStillUnpacks) {
+    const std::vector<std::string> files = {LongText().substr(0, 70'000), "tiny", Noise(30'000, 5)};
+    std::string whole;
+    for (const auto& f : files) whole += f;
+    const std::size_t cut = 60'000; // the first block ends inside file 0
+    CLzmaEncProps props;
+    LzmaEncProps_Init(&props);
+    props.dictSize = 1 << 16;
+    Bytes packed(cut + 4096);
+    SizeT packedSize = packed.size(), propsSize = kLzmaPropsSize;
+    PackedBlock lzma;
+    lzma.Method = BlockMethod::Lzma;
+    ASSERT_EQ(LzmaEncode(packed.data(), &packedSize, reinterpret_cast<const Byte*>(whole.data()), cut, &props, lzma.Props,
+                         &propsSize, 0, nullptr, &kTestAlloc, &kTestAlloc),
+              SZ_OK);
+    packed.resize(packedSize);
+    lzma.PackedSize = static_cast<std::uint32_t>(packed.size());
+    lzma.UnpackedSize = static_cast<std::uint32_t>(cut);
+    lzma.Crc = Crc32(std::span<const std::uint8_t>(packed), 0);
+    PackedBlock stored;
+    stored.UnpackedSize = stored.PackedSize = static_cast<std::uint32_t>(whole.size() - cut);
+    stored.Crc = Crc32(std::string_view(whole).substr(cut), 0);
+
+    MemoryFile file;
+    file.bytes = packed;
+    file.bytes.insert(file.bytes.end(), whole.begin() + static_cast<std::ptrdiff_t>(cut), whole.end());
+    PackageState state;
+    state.Form = PackageForm::Compressed;
+    state.ContentsFile = &file;
+    state.ContentsSize = file.bytes.size();
+    state.Blocks.push_back({lzma, 0, 0});
+    state.Blocks.push_back({stored, lzma.PackedSize, cut});
+    std::uint64_t at = 0;
+    for (std::size_t n = 0; n < files.size(); ++n) {
+        TSizeRec rec;
+        rec.FileSize = static_cast<std::uint32_t>(files[n].size());
+        rec.FileIndex = static_cast<std::int32_t>(n);
+        rec.Offset = at;
+        rec.Crc = Crc32(files[n], 0);
+        rec.HasCrc = true;
+        at += files[n].size();
+        state.FileTable.push_back(rec);
+    }
+    std::vector<std::uint8_t> block(4096);
+    for (std::size_t n : {2, 0, 1, 0}) {
+        Collect c;
+        auto read = ReadPackagedFile(state, state.FileTable[n], block, c);
+        ASSERT_TRUE(read.ok()) << "file " << n << ": " << read.error().message;
+        EXPECT_TRUE(c.bytes == files[n]) << "file " << n;
+    }
+}
+
 TEST(PackedLocator, RefusesWhatNoInstallerCanUnpack) {
     PackedLocator good;
     good.Length = 110;
