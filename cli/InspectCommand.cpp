@@ -193,7 +193,11 @@ int RunInspect(const std::vector<std::string>& args) {
             out += "]}";
         }
         out += ",\n  \"form\": " + std::to_string(formNumber);
-        if (packed) out += ",\n  \"packedBytes\": " + std::to_string(s.ContentsSize) + ", \"blocks\": " + std::to_string(s.Blocks.size());
+        if (packed) {
+            out += ",\n  \"packedBytes\": " + std::to_string(s.ContentsSize);
+            out += s.Blocks.empty() ? ", \"streams\": " + std::to_string(s.Streams.size())
+                                    : ", \"blocks\": " + std::to_string(s.Blocks.size());
+        }
         out += ",\n  \"signed\": " + std::string(signature ? "true" : "false");
         out += ",\n  \"integrity\": \"" + integrity + "\"\n}\n";
         Print(stdout, out);
@@ -227,9 +231,10 @@ int RunInspect(const std::vector<std::string>& args) {
         if (packed) {
             std::uint64_t unpacked = 0;
             for (const auto& f : s.FileTable) unpacked += f.FileSize;
-            Printf(stdout, "Packed: %llu bytes into %llu (%.1f %%), %zu blocks\n", static_cast<unsigned long long>(unpacked),
+            Printf(stdout, "Packed: %llu bytes into %llu (%.1f %%), %zu %s\n", static_cast<unsigned long long>(unpacked),
                    static_cast<unsigned long long>(s.ContentsSize),
-                   unpacked ? 100.0 * double(s.ContentsSize) / double(unpacked) : 100.0, s.Blocks.size());
+                   unpacked ? 100.0 * double(s.ContentsSize) / double(unpacked) : 100.0,
+                   s.Blocks.empty() ? s.Streams.size() : s.Blocks.size(), s.Blocks.empty() ? "streams" : "blocks");
         }
         Printf(stdout, "Signed: %s\n", signedText.c_str());
         Printf(stdout, "Integrity: %s\n", integrity.c_str());

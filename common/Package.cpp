@@ -1,6 +1,7 @@
 #include "common/Package.h"
 #include "common/Text.h"
 
+#include <algorithm>
 #include <array>
 
 // Carry-less multiplication folds sixteen bytes at a time, several times faster than the tables.
@@ -303,7 +304,33 @@ bool DecodeLocator(std::span<const std::uint8_t> Bytes, ContentsLocator& Out, st
     return true;
 }
 
-std::string EncodePackedLocator(const PackedLocator& Locator) {
+std::uint64_t LzmaRingSize(const std::uint8_t (&Props)[kLzmaPropsSize], std::uint64_t UnpackedSize) {
+    std::uint64_t dictionary = 0;
+    for (std::size_t k = 0; k < 4; ++k) dictionary |= std::uint64_t(Props[1 + k]) << (8 * k);
+    dictionary = std::max<std::uint64_t>(dictionary, 4096);
+    return std::min(dictionary, UnpackedSize);
+}
+
+namespace {
+
+void PutProps(std::string& Out, const std::uint8_t (&Props)[kLzmaPropsSize]) {
+    for (std::uint8_t p : Props) PutLe(Out, p, 1);
+}
+
+// Properties a reader of this version accepts for a packed run: those the decoder knows, with
+// no more literal context bits than pellixc writes (the probability tables grow fourfold with
+// each), so that its memory stays what the builder planned.
+bool KnownLzmaProps(const std::uint8_t (&Props)[kLzmaPropsSize]) {
+    if (Props[0] >= 9 * 5 * 5) return false;
+    const unsigned lc = Props[0] % 9, lp = Props[0] / 9 % 5;
+    return lc + lp <= kMaxLiteralBits;
+}
+
+void ReadProps(std::span<const std::uint8_t> Bytes, std::size_t At, std::uint8_t (&Props)[kLzmaPropsSize]) {
+    for (std::size_t k = 0; k < kLzmaPropsSize; ++k) Props[k] = static_cast<std::uint8_t>(GetLe(Bytes, At + k, 1));
+}
+
+std::string EncodeBlocks(const PackedLocator& Locator) {
     std::string out(kPackedMagic);
     PutLe(out, kPackedVersion, 4);
     PutLe(out, Locator.Length, 8);
@@ -315,7 +342,7 @@ std::string EncodePackedLocator(const PackedLocator& Locator) {
         PutLe(out, b.UnpackedSize, 4);
         PutLe(out, b.Crc, 4);
         PutLe(out, static_cast<std::uint8_t>(b.Method), 1);
-        for (std::uint8_t p : b.Props) PutLe(out, p, 1);
+        PutProps(out, b.Props);
         PutLe(out, 0, 2);
     }
     for (const auto& f : Locator.Files) {
@@ -326,10 +353,7 @@ std::string EncodePackedLocator(const PackedLocator& Locator) {
     return out;
 }
 
-bool DecodePackedLocator(std::span<const std::uint8_t> Bytes, PackedLocator& Out, std::string& Why) {
-    if (!LocatorHeader(Bytes, kPackedHeaderSize, kPackedMagic, kPackedVersion, "packed-contents locator", Why))
-        return false;
-    Out.Length = GetLe(Bytes, 8, 8);
+bool DecodeBlocks(std::span<const std::uint8_t> Bytes, PackedLocator& Out, std::string& Why) {
     const std::uint64_t files = GetLe(Bytes, 16, 4), blocks = GetLe(Bytes, 20, 4);
     if (Bytes.size() != kPackedHeaderSize + blocks * kPackedBlockEntrySize + files * kPackedFileEntrySize) {
         // Both counts are 32-bit fields: std::size_t holds them on any host.
@@ -338,8 +362,6 @@ bool DecodePackedLocator(std::span<const std::uint8_t> Bytes, PackedLocator& Out
               " files it counts";
         return false;
     }
-    Out.Blocks.clear();
-    Out.Files.clear();
     std::uint64_t packed = 0, unpacked = 0;
     for (std::size_t i = 0; i < blocks; ++i) {
         const std::size_t at = kPackedHeaderSize + i * kPackedBlockEntrySize;
@@ -348,11 +370,10 @@ bool DecodePackedLocator(std::span<const std::uint8_t> Bytes, PackedLocator& Out
         b.UnpackedSize = static_cast<std::uint32_t>(GetLe(Bytes, at + 4, 4));
         b.Crc = static_cast<std::uint32_t>(GetLe(Bytes, at + 8, 4));
         const auto method = GetLe(Bytes, at + 12, 1);
-        for (std::size_t k = 0; k < kLzmaPropsSize; ++k)
-            b.Props[k] = static_cast<std::uint8_t>(GetLe(Bytes, at + 13 + k, 1));
+        ReadProps(Bytes, at + 13, b.Props);
         const std::uint64_t dictionary = GetLe(Bytes, at + 14, 4);
         const bool known = method == 0 ? b.PackedSize == b.UnpackedSize
-                                       : method == 1 && b.Props[0] < 9 * 5 * 5 && dictionary <= kMaxPackedBlock;
+                                       : method == 1 && KnownLzmaProps(b.Props) && dictionary <= kMaxPackedBlock;
         if (!known || b.UnpackedSize == 0 || b.UnpackedSize > kMaxPackedBlock || b.PackedSize == 0) {
             Why = "describes block " + DecimalText(i) + " in a way no installer can unpack";
             return false;
@@ -369,7 +390,7 @@ bool DecodePackedLocator(std::span<const std::uint8_t> Bytes, PackedLocator& Out
     std::uint64_t sizes = 0;
     for (std::size_t i = 0; i < files; ++i) {
         const std::size_t at = kPackedHeaderSize + blocks * kPackedBlockEntrySize + i * kPackedFileEntrySize;
-        PackedFile f{GetLe(Bytes, at, 8), static_cast<std::uint32_t>(GetLe(Bytes, at + 8, 4))};
+        PackedFile f{GetLe(Bytes, at, 8), static_cast<std::uint32_t>(GetLe(Bytes, at + 8, 4)), sizes};
         if (f.Size > kMaxBigFileSize) {
             Why = "gives file " + DecimalText(i) + " a size above 4 GiB";
             return false;
@@ -382,6 +403,123 @@ bool DecodePackedLocator(std::span<const std::uint8_t> Bytes, PackedLocator& Out
         return false;
     }
     return true;
+}
+
+std::string EncodeStreams(const PackedLocator& Locator) {
+    std::string out(kPackedMagic);
+    PutLe(out, kSolidVersion, 4);
+    PutLe(out, Locator.Length, 8);
+    PutLe(out, Locator.Files.size(), 4);
+    PutLe(out, Locator.Streams.size(), 4);
+    PutLe(out, 0, 8);
+    for (const auto& s : Locator.Streams) {
+        PutLe(out, s.PackedSize, 8);
+        PutLe(out, s.UnpackedSize, 8);
+        PutLe(out, s.Crc, 4);
+        PutLe(out, static_cast<std::uint8_t>(s.Method), 1);
+        PutProps(out, s.Props);
+        PutLe(out, 0, 6);
+    }
+    for (const auto& f : Locator.Files) {
+        PutLe(out, f.Offset, 8);
+        PutLe(out, f.Size, 8);
+        PutLe(out, f.Crc, 4);
+        PutLe(out, 0, 4);
+    }
+    return out;
+}
+
+bool DecodeStreams(std::span<const std::uint8_t> Bytes, PackedLocator& Out, std::string& Why) {
+    const std::uint64_t files = GetLe(Bytes, 16, 4), streams = GetLe(Bytes, 20, 4);
+    if (Bytes.size() != kPackedHeaderSize + streams * kSolidStreamEntrySize + files * kSolidFileEntrySize) {
+        Why = "does not hold the " + DecimalText(static_cast<std::size_t>(streams)) + " streams and " +
+              DecimalText(static_cast<std::size_t>(files)) + " files it counts";
+        return false;
+    }
+    std::uint64_t packed = 0, unpacked = 0, rings = 0;
+    std::vector<std::uint64_t> ends; // where each stream ends, unpacked
+    for (std::size_t i = 0; i < streams; ++i) {
+        const std::size_t at = kPackedHeaderSize + i * kSolidStreamEntrySize;
+        PackedStream s;
+        s.PackedSize = GetLe(Bytes, at, 8);
+        s.UnpackedSize = GetLe(Bytes, at + 8, 8);
+        s.Crc = static_cast<std::uint32_t>(GetLe(Bytes, at + 16, 4));
+        const auto method = GetLe(Bytes, at + 20, 1);
+        ReadProps(Bytes, at + 21, s.Props);
+        bool known = method == 0 && s.PackedSize == s.UnpackedSize;
+        if (method == 1 && KnownLzmaProps(s.Props)) {
+            rings += LzmaRingSize(s.Props, s.UnpackedSize);
+            known = rings <= kMaxSolidDictionaries;
+        }
+        // Sizes far beyond any installer file's keep the sums below from wrapping.
+        if (!known || s.UnpackedSize == 0 || s.PackedSize == 0 || s.PackedSize > (std::uint64_t(1) << 48) ||
+            s.UnpackedSize > (std::uint64_t(1) << 48)) {
+            Why = "describes stream " + DecimalText(i) + " in a way no installer can unpack";
+            return false;
+        }
+        s.Method = static_cast<BlockMethod>(method);
+        packed += s.PackedSize;
+        unpacked += s.UnpackedSize;
+        ends.push_back(unpacked);
+        Out.Streams.push_back(s);
+    }
+    if (packed != Out.Length) {
+        Why = "places its streams outside the contents";
+        return false;
+    }
+    std::vector<std::uint32_t> order(static_cast<std::size_t>(files));
+    for (std::size_t i = 0; i < files; ++i) {
+        const std::size_t at = kPackedHeaderSize + streams * kSolidStreamEntrySize + i * kSolidFileEntrySize;
+        PackedFile f{GetLe(Bytes, at + 8, 8), static_cast<std::uint32_t>(GetLe(Bytes, at + 16, 4)), GetLe(Bytes, at, 8)};
+        if (f.Size > kMaxBigFileSize || f.Offset > unpacked || f.Size > unpacked - f.Offset) {
+            Why = "places file " + DecimalText(i) + " outside its streams";
+            return false;
+        }
+        Out.Files.push_back(f);
+        order[i] = static_cast<std::uint32_t>(i);
+    }
+    // In the order they lie, every file starts where the one before it ended, and none crosses
+    // the end of a stream.
+    std::sort(order.begin(), order.end(), [&](std::uint32_t A, std::uint32_t B) {
+        return Out.Files[A].Offset != Out.Files[B].Offset ? Out.Files[A].Offset < Out.Files[B].Offset
+                                                          : Out.Files[A].Size < Out.Files[B].Size;
+    });
+    std::uint64_t next = 0;
+    std::size_t stream = 0;
+    for (std::uint32_t i : order) {
+        const PackedFile& f = Out.Files[i];
+        if (f.Size > 0) {
+            while (stream < ends.size() && ends[stream] <= f.Offset) ++stream;
+        }
+        if (f.Offset != next || (f.Size > 0 && (stream == ends.size() || f.Offset + f.Size > ends[stream]))) {
+            Why = "places file " + DecimalText(i) + " where its streams do not hold it";
+            return false;
+        }
+        next += f.Size;
+    }
+    if (next != unpacked) {
+        Why = "has streams that do not unpack to its files";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string EncodePackedLocator(const PackedLocator& Locator) {
+    return Locator.Version == kPackedVersion ? EncodeBlocks(Locator) : EncodeStreams(Locator);
+}
+
+bool DecodePackedLocator(std::span<const std::uint8_t> Bytes, PackedLocator& Out, std::string& Why) {
+    const std::uint32_t version =
+        Bytes.size() >= kPackedHeaderSize ? static_cast<std::uint32_t>(GetLe(Bytes, 4, 4)) : kSolidVersion;
+    if (!LocatorHeader(Bytes, kPackedHeaderSize, kPackedMagic, version == kPackedVersion ? kPackedVersion : kSolidVersion,
+                       "packed-contents locator", Why))
+        return false;
+    Out = PackedLocator();
+    Out.Version = version;
+    Out.Length = GetLe(Bytes, 8, 8);
+    return version == kPackedVersion ? DecodeBlocks(Bytes, Out, Why) : DecodeStreams(Bytes, Out, Why);
 }
 
 std::optional<CertificateTable> FindCertificateTable(std::span<const std::uint8_t> Head) {

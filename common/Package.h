@@ -110,14 +110,41 @@ bool DecodeLocator(std::span<const std::uint8_t> Bytes, ContentsLocator& Out, st
 //   DATA09                  the packed-contents locator, below.
 //   DATA06                  CRC-32 of DATA01, DATA04, DATA05 and DATA09 in that order, as
 //                           8 hexadecimal digits.
-//   contents                the packed blocks in order, as the installer file's last bytes
+//   contents                the packed streams (or blocks) in order, as the installer file's last bytes
 //                           (an overlay after the image, found as in the second form).
 //
-// The packaged files, concatenated in package order, make one unpacked stream; the blocks cut it
-// into consecutive runs, each packed on its own, so that one block's bytes decode without any
-// other's and the installer holds at most one unpacked block (kMaxPackedBlock) at a time.
+// Version 2, which pellixc writes: the packaged files lie in one or more solid streams, each
+// packed as a whole, so that a repeat between files anywhere in a stream's dictionary is found.
+// The builder chooses each file's stream and its place in it (alike files side by side), so the
+// files are not in package order there. The installer keeps one decoder per stream, whose ring
+// of the last bytes it unpacked is the stream's dictionary: the dictionaries together are its
+// memory, bounded by kMaxSolidDictionaries.
 //
-// DATA09, little-endian, 32 + 20 * B + 16 * N bytes:
+// DATA09 version 2, little-endian, 32 + 32 * S + 24 * N bytes:
+//   0   4  "PXLZ"
+//   4   4  version, 2
+//   8   8  L, the length of the packed contents: the installer file's last L bytes
+//   16  4  N, the number of packaged files
+//   20  4  S, the number of streams
+//   24  8  zero
+//   32  32 per stream, in order: packed size (8), unpacked size (8), CRC-32 of the packed bytes
+//          (4), method (1: 0 stored, 1 LZMA), LZMA properties (5), zero (6)
+//   ..  24 per file, in package order: where it starts in the streams unpacked one after the
+//          other (8), size (8, below 4 GiB), CRC-32 of the file's bytes (4), zero (4)
+// Streams lie in order, the first at the contents' start and the last ending at L. Every file lies
+// inside one stream, and the files cover the unpacked streams without gap or overlap. An LZMA
+// stream's properties are those pellixc writes (lc + lp at most 4) and the dictionaries of all
+// LZMA streams, each counted as no larger than its stream, add up to kMaxSolidDictionaries at
+// most. A reader refuses anything else. The installer checks an LZMA stream's packed CRC-32
+// before it hands on any byte unpacked from it, and a stored file's own CRC-32 before it hands on
+// any byte of it.
+//
+// Version 1, which earlier builds wrote and installers still read: the packaged files,
+// concatenated in package order, make one unpacked stream; blocks of at most kMaxPackedBlock
+// bytes cut it into consecutive runs, each packed on its own, and the installer holds one
+// unpacked block at a time.
+//
+// DATA09 version 1, little-endian, 32 + 20 * B + 16 * N bytes:
 //   0   4  "PXLZ"
 //   4   4  version, 1
 //   8   8  L, the length of the packed contents: the installer file's last L bytes
@@ -135,12 +162,21 @@ bool DecodeLocator(std::span<const std::uint8_t> Bytes, ContentsLocator& Out, st
 inline constexpr std::string_view kResPacked = "DATA09";
 inline constexpr std::string_view kPackedMagic = "PXLZ";
 inline constexpr std::uint32_t kPackedVersion = 1;
+inline constexpr std::uint32_t kSolidVersion = 2;
 inline constexpr std::size_t kPackedHeaderSize = 32;
 inline constexpr std::size_t kPackedBlockEntrySize = 20;
 inline constexpr std::size_t kPackedFileEntrySize = 16;
+inline constexpr std::size_t kSolidStreamEntrySize = 32;
+inline constexpr std::size_t kSolidFileEntrySize = 24;
 inline constexpr std::size_t kLzmaPropsSize = 5;
-// The installer's memory bound: one unpacked block and the LZMA dictionary inside it.
-inline constexpr std::uint32_t kMaxPackedBlock = std::uint32_t(32) << 20;
+// Version 1's bound on a block and its dictionary: the 8 MB blocks pellixc wrote. The installer
+// holds one unpacked block.
+inline constexpr std::uint32_t kMaxPackedBlock = std::uint32_t(8) << 20;
+// Version 2's bound on the dictionaries the installer holds at once, all streams together.
+inline constexpr std::uint32_t kMaxSolidDictionaries = std::uint32_t(16) << 20;
+// The literal context bits pellixc writes at most (lc + lp): it keeps the decoder's probability
+// tables at a few kilobytes.
+inline constexpr unsigned kMaxLiteralBits = 4;
 
 enum class BlockMethod : std::uint8_t { Stored = 0, Lzma = 1 };
 
@@ -151,15 +187,28 @@ struct PackedBlock {
     BlockMethod Method = BlockMethod::Stored;
     std::uint8_t Props[kLzmaPropsSize] = {};
 };
+struct PackedStream {
+    std::uint64_t PackedSize = 0;
+    std::uint64_t UnpackedSize = 0;
+    std::uint32_t Crc = 0; // of the packed bytes
+    BlockMethod Method = BlockMethod::Stored;
+    std::uint8_t Props[kLzmaPropsSize] = {};
+};
 struct PackedFile {
     std::uint64_t Size = 0;
     std::uint32_t Crc = 0; // of the file's own bytes
+    std::uint64_t Offset = 0; // version 2: where it starts in the unpacked streams
 };
 struct PackedLocator {
+    std::uint32_t Version = kSolidVersion;
     std::uint64_t Length = 0;
-    std::vector<PackedBlock> Blocks;
+    std::vector<PackedBlock> Blocks;   // version 1
+    std::vector<PackedStream> Streams; // version 2
     std::vector<PackedFile> Files;
 };
+// The dictionary an LZMA stream of this size unpacks through: the one its properties name (at
+// least 4 KiB, as the decoder reads it), or the whole stream when that is smaller.
+std::uint64_t LzmaRingSize(const std::uint8_t (&Props)[kLzmaPropsSize], std::uint64_t UnpackedSize);
 std::string EncodePackedLocator(const PackedLocator& Locator);
 // The locator, or a message saying what is wrong with it.
 bool DecodePackedLocator(std::span<const std::uint8_t> Bytes, PackedLocator& Out, std::string& Why);

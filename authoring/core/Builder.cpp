@@ -237,6 +237,107 @@ private:
     std::function<void(std::uint32_t)> summed_;
 };
 
+// A packaged file read for packing: the file must keep the identity and size it had when the
+// build measured it; its CRC-32 is summed on the way.
+class FileForPacking final : public PackReader {
+public:
+    FileForPacking(MeasuredFile& File, std::size_t N) : file_(File), n_(N) {}
+    Status Open() {
+        if (auto s = source_.Open(file_.Path); !s) return s;
+        auto stamp = source_.Stamp();
+        if (!stamp) return stamp.error();
+        if (stamp->Size != file_.Size) return MakeError(ErrorKind::Io, ChangedWhileBuilding(n_, file_.Path));
+        stamp_ = *stamp;
+        return Success();
+    }
+    Result<std::size_t> Read(std::span<std::uint8_t> Out) override {
+        if (got_ == file_.Size) {
+            auto after = source_.Stamp();
+            if (!after || !(*after == stamp_)) return MakeError(ErrorKind::Io, ChangedWhileBuilding(n_, file_.Path));
+            file_.Crc = crc_;
+            file_.Stamp = stamp_;
+            return std::size_t(0);
+        }
+        auto read = source_.Read(Out.data(), static_cast<std::size_t>(std::min<std::uint64_t>(Out.size(), file_.Size - got_)));
+        if (!read) return read.error();
+        if (*read == 0) return MakeError(ErrorKind::Io, ChangedWhileBuilding(n_, file_.Path));
+        crc_ = Crc32(std::span<const std::uint8_t>(Out.data(), *read), crc_);
+        got_ += *read;
+        return *read;
+    }
+
+private:
+    MeasuredFile& file_;
+    std::size_t n_;
+    SourceFile source_;
+    SourceStamp stamp_;
+    std::uint64_t got_ = 0;
+    std::uint32_t crc_ = 0;
+};
+
+// The order in which the script first copies each file (by its addFile lines); files it never
+// copies come after, in package order.
+std::vector<std::size_t> FirstUses(const LineList& Script, std::size_t Count) {
+    std::vector<std::size_t> rank(Count, std::size_t(-1));
+    std::size_t next = 0;
+    for (const auto& line : Script) {
+        const CompiledLineParts parts = SplitCompiledLine(line);
+        if (parts.opcode.empty() || parts.opcode[0] != '0' || parts.fields.size() < 2) continue;
+        std::size_t index = 0;
+        bool digits = !parts.fields[1].empty();
+        for (char c : parts.fields[1]) {
+            if (c < '0' || c > '9' || index > Count) { digits = false; break; }
+            index = index * 10 + static_cast<std::size_t>(c - '0');
+        }
+        if (digits && index < Count && rank[index] == std::size_t(-1)) rank[index] = next++;
+    }
+    for (auto& r : rank)
+        if (r == std::size_t(-1)) r = next++;
+    return rank;
+}
+
+// Step 3 of a compressed package: each file's kind judged from its start, the streams planned,
+// then every file read once and packed into spools beside the output, the streams side by side.
+// Offsets gets where each file lies in the unpacked streams.
+Result<std::unique_ptr<ContentsPacker>> PackContents(const BuildInput& Input, const LineList& Script,
+                                                     std::vector<MeasuredFile>& Measured, BuildReporter& Reporter,
+                                                     Gauge& Progress, std::vector<std::uint64_t>& Offsets) {
+    const std::vector<std::size_t> firstUse = FirstUses(Script, Measured.size());
+    std::vector<PackItem> items(Measured.size());
+    std::vector<std::uint8_t> sample(kPackSampleSize);
+    for (std::size_t n = 0; n < Measured.size(); ++n) {
+        Reporter.ProcessMessages();
+        items[n].Size = Measured[n].Size;
+        items[n].Name = BareFileName(Input.Files[n].FileName);
+        items[n].FirstUse = firstUse[n];
+        if (Measured[n].Size == 0) continue;
+        SourceFile source;
+        if (auto s = source.Open(Measured[n].Path); !s) return s.error();
+        auto got = source.Read(sample.data(), static_cast<std::size_t>(std::min<std::uint64_t>(sample.size(), Measured[n].Size)));
+        if (!got) return got.error();
+        items[n].Kind = PackKindOf(std::span<const std::uint8_t>(sample.data(), *got));
+    }
+    std::vector<PackStreamPlan> plan = PlanStreams(items);
+    Offsets = FileOffsets(plan, items);
+    std::filesystem::path spool = Input.OutputFileName;
+    spool += ".pellix-packing";
+    auto packer = ContentsPacker::Create(spool, std::move(plan));
+    if (!packer) return packer.error();
+    const OpenForPacking open = [&](std::size_t N) -> Result<std::unique_ptr<PackReader>> {
+        auto file = std::make_unique<FileForPacking>(Measured[N], N);
+        if (auto s = file->Open(); !s) return s.error();
+        return std::unique_ptr<PackReader>(std::move(file));
+    };
+    std::uint64_t shown = 0;
+    const auto progress = [&](std::uint64_t Read) {
+        Progress.Raise(static_cast<std::int64_t>(Read - shown));
+        shown = Read;
+        Reporter.ProcessMessages();
+    };
+    if (auto s = (*packer)->Run(open, progress); !s) return s.error();
+    return packer;
+}
+
 Error Refuse(std::string Message) { return MakeError(ErrorKind::Refused, std::move(Message)); }
 
 // The form of a host text in the project's code page, or an error naming the place.
@@ -364,20 +465,22 @@ std::string ModInfoPackageText(std::string_view ModInfo, std::string_view ModNam
     return text;
 }
 
-Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Reporter) {
-    // Step 1.
-    Reporter.ProcessMessages();
-    Reporter.AddStatus(BuildText::Started);
-    Gauge gauge(Reporter);
-    gauge.Set(0);
+namespace {
 
-    // Step 2, with every file measured anew: the installer carries each file as it is now, never
-    // cut to a size recorded earlier.
+// Every file as the build measured it.
+struct MeasuredFiles {
+    std::vector<MeasuredFile> Files;
+    std::vector<std::uint64_t> Sizes;
+    std::uint64_t Total = 0;
+};
+
+// Step 2, with every file measured anew: the installer carries each file as it is now, never cut
+// to a size recorded earlier. A file whose size changed since it was added is a warning.
+Result<MeasuredFiles> MeasureFiles(const BuildInput& Input, BuildReporter& Reporter, std::vector<std::string>& Warnings) {
     Reporter.AddStatus(BuildText::MeasuringFiles);
-    BuildOutput output;
-    std::vector<MeasuredFile> measured(Input.Files.size());
-    std::vector<std::uint64_t> sizes(Input.Files.size());
-    std::uint64_t total = 0;
+    MeasuredFiles out;
+    out.Files.resize(Input.Files.size());
+    out.Sizes.resize(Input.Files.size());
     for (std::size_t n = 0; n < Input.Files.size(); ++n) {
         const BuildFile& file = Input.Files[n];
         const std::string place = "File " + std::to_string(n) + " \"" + file.FileName + "\"";
@@ -398,13 +501,106 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
                                std::to_string(file.FileSize) +
                                " when it was added); the installer carries it as it is now.";
             Reporter.AddStatus(note);
-            output.Warnings.push_back(std::move(note));
+            Warnings.push_back(std::move(note));
         }
-        measured[n].Path = file.FileName;
-        measured[n].Size = size;
-        sizes[n] = size;
-        total += size;
+        out.Files[n].Path = file.FileName;
+        out.Files[n].Size = size;
+        out.Sizes[n] = size;
+        out.Total += size;
     }
+    return out;
+}
+
+// The package's text, settled before any file is read: a name or script line the package cannot
+// hold stops the build at once, and DATA01 and DATA02 are known, so the checksum can run over
+// each file as it is read.
+struct PackageTexts {
+    std::vector<std::string> Names; // in the package's code page
+    LineList Script;
+    std::vector<std::string> Warnings; // the compiler's
+    std::string Data01, Data02;
+};
+
+Result<PackageTexts> EncodeTexts(const BuildInput& Input, const std::vector<std::uint64_t>& Sizes, bool FirstForm) {
+    PackageTexts out;
+    std::string sizeText;
+    for (std::size_t n = 0; n < Input.Files.size(); ++n) {
+        auto name = ToPackageText(BareFileName(Input.Files[n].FileName),
+                                  "File " + std::to_string(n) + " \"" + Input.Files[n].FileName + "\"",
+                                  Input.CodePage);
+        if (!name) return name.error();
+        out.Names.push_back(std::move(*name));
+        if (FirstForm) sizeText += SizeGroup(static_cast<std::uint32_t>(Sizes[n]));
+    }
+    auto compiled = CompileScript(Input, out.Names);
+    if (!compiled) return compiled.error();
+    out.Script = std::move(compiled->Lines);
+    out.Warnings = std::move(compiled->Warnings);
+    if (LinesToText(out.Script).empty()) out.Script = {std::string(kEmptyScriptLine)};
+    out.Data01 = MakeTextResource(out.Script, PackageKey);
+    if (FirstForm) out.Data02 = MakeTextResource(LineList{sizeText}, PackageKey);
+    return out;
+}
+
+// Step 8's DATA04: the information box's text with the mod's name and author as its last two
+// lines (a blank for an empty one, as the output records), scrambled; any text the package's code
+// page cannot hold is refused, naming its place.
+Result<std::string> EncodeModInfo(const BuildInput& Input, BuildOutput& Output, Gauge& Progress) {
+    Output.ModName = Input.ModName.empty() ? " " : Input.ModName;
+    Output.AuthorName = Input.AuthorName.empty() ? " " : Input.AuthorName;
+    const std::string infoText = ModInfoPackageText(Input.ModInfo, Output.ModName, Output.AuthorName);
+    LineList infoLines = LinesFromText(Input.ModInfo);
+    for (std::size_t i = 0; i < infoLines.size(); ++i) {
+        if (auto ok = ToPackageText(infoLines[i], "Mod information line " + std::to_string(i + 1), Input.CodePage); !ok)
+            return ok.error();
+    }
+    for (auto [text, place] : {std::pair{&Output.ModName, "Mod name"}, std::pair{&Output.AuthorName, "Author name"}}) {
+        if (auto ok = ToPackageText(*text, place, Input.CodePage); !ok) return ok.error();
+    }
+    auto infoAnsi = Utf8ToCodePage(infoText, Input.CodePage);
+    if (!infoAnsi) return Refuse("Mod information, " + infoAnsi.error().message);
+    return MakeTextResourceFromText(*infoAnsi, PackageKey, Progress.ByteCounter());
+}
+
+// Step 12: the title picture without its 14-byte file header; none when the project has none or
+// its file is gone.
+Status AddTitlePicture(const BuildInput& Input, Session& Output) {
+    std::error_code ec;
+    if (Input.TitleImagePath == kNoTitleImage || Input.TitleImageSize == 0 ||
+        !std::filesystem::is_regular_file(HostPath(Input.TitleImagePath), ec))
+        return Success();
+    auto title = pe::ReadFileBytes(HostPath(Input.TitleImagePath));
+    if (!title) return title.error();
+    if (title->size() <= 14) return Success();
+    auto dib = std::make_shared<const Bytes>(title->begin() + 14, title->end());
+    return Output.Add(kRtBitmap, kResTitle, kLangNeutral, dib);
+}
+
+// Step 13: the icon, in the language of the runtime's own icon group.
+Status AddIcon(const BuildInput& Input, Session& Output) {
+    const auto fallback = DefaultIconFile();
+    TIconFile icon = TIconFile::FromBytes(Input.IconFile.empty() ? Bytes(fallback.begin(), fallback.end()) : Input.IconFile);
+    if (auto s = ReplaceIconResources(Output.Update(), icon, kResIcon); !s)
+        return MakeError(s.error().kind, "Could not replace the icon: " + s.error().message);
+    return Success();
+}
+
+} // namespace
+
+Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Reporter) {
+    // Step 1.
+    Reporter.ProcessMessages();
+    Reporter.AddStatus(BuildText::Started);
+    Gauge gauge(Reporter);
+    gauge.Set(0);
+
+    // Step 2.
+    BuildOutput output;
+    auto measuredFiles = MeasureFiles(Input, Reporter, output.Warnings);
+    if (!measuredFiles) return measuredFiles.error();
+    std::vector<MeasuredFile>& measured = measuredFiles->Files;
+    const std::vector<std::uint64_t>& sizes = measuredFiles->Sizes;
+    const std::uint64_t total = measuredFiles->Total;
     // A project that does not compress keeps the forms it always had.
     const bool packedForm = Input.Compress;
     const bool firstForm = !packedForm && UsesFirstForm(sizes);
@@ -414,25 +610,12 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
     gauge.SetMaximum(static_cast<std::int64_t>(codeText.size() + Input.ModInfo.size() + (packedForm ? 2 : 1) * total));
     Reporter.Pause(400);
 
-    // The package's text is settled before any file is read: a name or script line the package
-    // cannot hold stops the build at once, and DATA01 and DATA02 are known, so the checksum can
-    // run over each file as it is read.
-    std::vector<std::string> names;
-    std::string sizeText;
-    for (std::size_t n = 0; n < Input.Files.size(); ++n) {
-        auto name = ToPackageText(BareFileName(Input.Files[n].FileName),
-                                  "File " + std::to_string(n) + " \"" + Input.Files[n].FileName + "\"",
-                                  Input.CodePage);
-        if (!name) return name.error();
-        names.push_back(std::move(*name));
-        if (firstForm) sizeText += SizeGroup(static_cast<std::uint32_t>(sizes[n]));
-    }
-    auto compiled = CompileScript(Input, names);
-    if (!compiled) return compiled.error();
-    LineList script = std::move(compiled->Lines);
-    if (LinesToText(script).empty()) script = {std::string(kEmptyScriptLine)};
-    const std::string data01 = MakeTextResource(script, PackageKey);
-    const std::string data02 = firstForm ? MakeTextResource(LineList{sizeText}, PackageKey) : std::string();
+    auto texts = EncodeTexts(Input, sizes, firstForm);
+    if (!texts) return texts.error();
+    const std::vector<std::string>& names = texts->Names;
+    const LineList& script = texts->Script;
+    const std::string& data01 = texts->Data01;
+    const std::string& data02 = texts->Data02;
     std::uint32_t crc = firstForm ? Crc32(data02, Crc32(data01, 0)) : 0;
 
     // Step 3: every file is read once, in blocks, never held. An uncompressed package copies
@@ -440,37 +623,14 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
     // compressed one is packed on this read, into a spool beside the output. A file that changes
     // while it is read is refused.
     std::unique_ptr<ContentsPacker> packer;
+    std::vector<std::uint64_t> packedOffsets;
     const auto packStart = std::chrono::steady_clock::now();
     if (packedForm) {
-        std::filesystem::path spool = Input.OutputFileName;
-        spool += ".pellix-packing";
-        auto made = ContentsPacker::Create(spool);
+        auto made = PackContents(Input, script, measured, Reporter, gauge, packedOffsets);
         if (!made) return made.error();
         packer = std::move(*made);
-        std::vector<std::uint8_t> block(kBlockSize);
-        for (std::size_t n = 0; n < Input.Files.size(); ++n) {
-            Reporter.ProcessMessages();
-            MeasuredFile& file = measured[n];
-            SourceFile source;
-            if (auto s = source.Open(file.Path); !s) return s.error();
-            std::uint32_t own = 0;
-            bool first = true;
-            auto pack = [&](std::span<const std::uint8_t> Block) -> Status {
-                own = Crc32(Block, own);
-                if (first) {
-                    first = false;
-                    if (auto s = packer->BeginFile(PackKindOf(Block.first(std::min(Block.size(), kPackSampleSize)))); !s)
-                        return s;
-                }
-                gauge.Raise(static_cast<std::int64_t>(Block.size()));
-                return packer->Add(Block);
-            };
-            if (auto s = ReadWhole(source, file.Size, n, block, pack, file.Stamp); !s) return s.error();
-            file.Crc = own;
-        }
     }
     if (packer) {
-        if (auto s = packer->Finish(); !s) return s.error();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - packStart).count();
         output.Compressed = true;
         output.ContentsBytes = total;
@@ -529,7 +689,7 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
 
     // Step 7: the script was compiled above; the gauge moves as if it were scrambled now.
     Reporter.AddStatus(BuildText::CompilingCode);
-    for (const auto& warning : compiled->Warnings) {
+    for (const auto& warning : texts->Warnings) {
         Reporter.AddStatus(warning);
         output.Warnings.push_back(warning);
     }
@@ -539,25 +699,9 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
         return s.error();
 
     // Step 8.
-    output.ModName = Input.ModName.empty() ? " " : Input.ModName;
-    output.AuthorName = Input.AuthorName.empty() ? " " : Input.AuthorName;
-    const std::string infoText = ModInfoPackageText(Input.ModInfo, output.ModName, output.AuthorName);
-    {
-        LineList infoLines = LinesFromText(Input.ModInfo);
-        for (std::size_t i = 0; i < infoLines.size(); ++i) {
-            if (auto ok = ToPackageText(infoLines[i], "Mod information line " + std::to_string(i + 1),
-                                        Input.CodePage);
-                !ok)
-                return ok.error();
-        }
-        for (auto [text, place] : {std::pair{&output.ModName, "Mod name"},
-                                   std::pair{&output.AuthorName, "Author name"}}) {
-            if (auto ok = ToPackageText(*text, place, Input.CodePage); !ok) return ok.error();
-        }
-    }
-    auto infoAnsi = Utf8ToCodePage(infoText, Input.CodePage);
-    if (!infoAnsi) return Refuse("Mod information, " + infoAnsi.error().message);
-    const std::string data04 = MakeTextResourceFromText(*infoAnsi, PackageKey, gauge.ByteCounter());
+    auto encodedInfo = EncodeModInfo(Input, output, gauge);
+    if (!encodedInfo) return encodedInfo.error();
+    const std::string& data04 = *encodedInfo;
     gauge.Flush();
     if (auto s = session.Add(kRtRcData, kResModInfo, kLangNeutral, SharedBytes(data04)); !s)
         return s.error();
@@ -583,8 +727,9 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
     if (packer) {
         PackedLocator locator;
         locator.Length = packer->Size();
-        locator.Blocks = packer->Blocks();
-        for (std::size_t n = 0; n < measured.size(); ++n) locator.Files.push_back({sizes[n], measured[n].Crc});
+        locator.Streams = packer->Streams();
+        for (std::size_t n = 0; n < measured.size(); ++n)
+            locator.Files.push_back({sizes[n], measured[n].Crc, packedOffsets[n]});
         const std::string encoded = EncodePackedLocator(locator);
         locatorBytes->assign(encoded.begin(), encoded.end());
         if (auto s = session.Add(kRtRcData, kResPacked, kLangNeutral, locatorBytes); !s)
@@ -620,27 +765,9 @@ Result<BuildOutput> BuildInstaller(const BuildInput& Input, BuildReporter& Repor
             return s.error();
     }
 
-    // Step 12: the title picture without its 14-byte file header.
-    std::error_code ec;
-    if (Input.TitleImagePath != kNoTitleImage && Input.TitleImageSize != 0 &&
-        std::filesystem::is_regular_file(HostPath(Input.TitleImagePath), ec)) {
-        auto title = pe::ReadFileBytes(HostPath(Input.TitleImagePath));
-        if (!title) return title.error();
-        if (title->size() > 14) {
-            auto dib = std::make_shared<const Bytes>(title->begin() + 14, title->end());
-            if (auto s = session.Add(kRtBitmap, kResTitle, kLangNeutral, dib); !s) return s.error();
-        }
-    }
-
-    // Step 13: the icon, in the language of the runtime's own icon group.
-    {
-        const auto fallback = DefaultIconFile();
-        TIconFile icon = TIconFile::FromBytes(Input.IconFile.empty()
-                                                  ? Bytes(fallback.begin(), fallback.end())
-                                                  : Input.IconFile);
-        if (auto s = ReplaceIconResources(session.Update(), icon, kResIcon); !s)
-            return MakeError(s.error().kind, "Could not replace the icon: " + s.error().message);
-    }
+    // Steps 12 and 13.
+    if (auto s = AddTitlePicture(Input, session); !s) return s.error();
+    if (auto s = AddIcon(Input, session); !s) return s.error();
 
     // The checksum the installer verifies before it trusts the package: in the first form it
     // runs on from the contents, in the others it covers the locator with the files' sums.

@@ -178,6 +178,14 @@ Status LoadPackedForm(const ResourceSource& Source, PackageState& State, const L
         packed += block.PackedSize;
         unpacked += block.UnpackedSize;
     }
+    for (const auto& stream : loc.Streams) {
+        State.Streams.push_back({stream, packed, unpacked});
+        packed += stream.PackedSize;
+        unpacked += stream.UnpackedSize;
+    }
+    // The streams hold the files in the order the builder chose.
+    for (std::size_t n = 0; n < loc.Files.size(); ++n)
+        State.FileTable[n].Offset = loc.Files[n].Offset;
     return Success();
 }
 
@@ -195,8 +203,151 @@ std::string Mismatch(std::uint32_t Got, std::uint32_t Expected) {
 // before any of them is unpacked, so a damaged block stops the copy before a byte of the file
 // is handed on. Blocks are unpacked whole, one at a time, and the last one is kept: the next
 // file usually lies in it.
+// Hands a file's runs on, in pieces of the copy block's size, so that progress moves as usual.
+Status PutRuns(std::span<const std::uint8_t> Run, std::size_t Piece, BlockSink& Sink) {
+    while (!Run.empty()) {
+        const std::size_t n = Run.size() < Piece ? Run.size() : Piece;
+        if (auto s = Sink.Put(Run.first(n)); !s)
+            return s;
+        Run = Run.subspan(n);
+    }
+    return Success();
+}
+
+// A file longer than its stream's ring, handed on as it is unpacked: its CRC-32 is checked
+// before the last run goes on, as the second form checks its files.
+struct LongFileRuns {
+    const PackageState& State;
+    const TSizeRec& File;
+    BlockSink& Sink;
+    std::size_t Piece;
+    std::uint64_t Left;
+    std::uint32_t Crc = 0;
+
+    static Status Take(void* Context, std::span<const std::uint8_t> Run) {
+        auto& self = *static_cast<LongFileRuns*>(Context);
+        self.Crc = Crc32(Run, self.Crc);
+        self.Left -= Run.size();
+        if (self.Left == 0 && self.Crc != self.File.Crc)
+            return DamagedFile(self.State, self.File, Mismatch(self.Crc, self.File.Crc));
+        return PutRuns(Run, self.Piece, self.Sink);
+    }
+};
+
+// The compressed form's packaged file, from its solid stream. An LZMA stream's packed bytes are
+// all checked before anything unpacked from it is handed on; a file no longer than the stream's
+// ring is unpacked whole into it and its own CRC-32 checked too before a byte of it goes on. A
+// stored file is read twice: checked first, then handed on.
+Status ReadSolidFile(const PackageState& State, const TSizeRec& File, std::span<std::uint8_t> Block,
+                     BlockSink& Sink) {
+    auto damaged = [&](const std::string& Why) { return DamagedFile(State, File, Why); };
+    if (File.FileSize == 0)
+        return File.Crc == 0 ? Success() : damaged(Mismatch(0, File.Crc));
+    const auto& streams = State.Streams;
+    std::size_t s = 0;
+    while (s + 1 < streams.size() && streams[s + 1].UnpackedOffset <= File.Offset)
+        ++s;
+    if (s >= streams.size() || File.Offset < streams[s].UnpackedOffset ||
+        File.Offset + File.FileSize > streams[s].UnpackedOffset + streams[s].Stream.UnpackedSize)
+        return damaged("it lies outside the package's contents");
+    const SolidStreamPlace& place = streams[s];
+    const std::uint64_t from = File.Offset - place.UnpackedOffset, end = from + File.FileSize;
+    const std::uint64_t packedAt = State.ContentsBase + place.PackedOffset;
+    const ContentReader& contents = *State.ContentsFile;
+
+    // Sums Size packed bytes from At, read through Block.
+    auto sum = [&](std::uint64_t At, std::uint64_t Size, std::uint32_t& Crc) -> Status {
+        for (std::uint64_t done = 0; done < Size;) {
+            const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(Block.size(), Size - done));
+            if (auto r = contents.ReadAt(At + done, Block.first(n)); !r)
+                return r;
+            Crc = Crc32(std::span<const std::uint8_t>(Block.data(), n), Crc);
+            done += n;
+        }
+        return Success();
+    };
+
+    if (place.Stream.Method == BlockMethod::Stored) {
+        std::uint32_t crc = 0;
+        if (auto r = sum(packedAt + from, File.FileSize, crc); !r)
+            return r;
+        if (crc != File.Crc)
+            return damaged(Mismatch(crc, File.Crc));
+        // Read again to be handed on, and checked again in case the installer file changed.
+        crc = 0;
+        for (std::uint64_t done = 0; done < File.FileSize;) {
+            const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(Block.size(), File.FileSize - done));
+            if (auto r = contents.ReadAt(packedAt + from + done, Block.first(n)); !r)
+                return r;
+            crc = Crc32(std::span<const std::uint8_t>(Block.data(), n), crc);
+            done += n;
+            if (done == File.FileSize && crc != File.Crc)
+                return damaged(Mismatch(crc, File.Crc));
+            if (auto r = Sink.Put(Block.first(n)); !r)
+                return r;
+        }
+        return Success();
+    }
+
+    SolidDecoders& solid = State.Solid;
+    solid.Checked.resize(streams.size());
+    solid.Decoders.resize(streams.size());
+    if (!solid.Checked[s]) {
+        std::uint32_t crc = 0;
+        if (auto r = sum(packedAt, place.Stream.PackedSize, crc); !r)
+            return r;
+        if (crc != place.Stream.Crc)
+            return damaged("a packed stream has " + Mismatch(crc, place.Stream.Crc));
+        solid.Checked[s] = 1;
+    }
+    if (!solid.Decoders[s]) {
+        auto decoder = std::unique_ptr<SolidDecoder>(new (std::nothrow) SolidDecoder);
+        if (!decoder)
+            return MakeError(ErrorKind::Io, "out of memory");
+        if (auto r = decoder->Open(contents, packedAt, place.Stream); !r)
+            return r.error().kind == ErrorKind::Format ? damaged(r.error().message) : r;
+        solid.Decoders[s] = std::move(decoder);
+    }
+    SolidDecoder& decoder = *solid.Decoders[s];
+    const bool whole = File.FileSize <= decoder.RingSize();
+    // Back to the stream's start when the ring no longer holds the file's first byte, or, for a
+    // file longer than the ring, when any of it was unpacked already.
+    if (whole ? (from < decoder.Position() && !decoder.Holds(from)) : from < decoder.Position())
+        decoder.Rewind();
+    auto unpack = [&](std::uint64_t Until, SolidDecoder::RunFn Fresh, void* Context) -> Status {
+        if (auto r = decoder.Advance(Until, Fresh, Context); !r) {
+            // A failed decoder starts again next time rather than from a state it cannot trust.
+            decoder.Rewind();
+            return r.error().kind == ErrorKind::Format ? damaged(r.error().message) : r;
+        }
+        return Success();
+    };
+    if (!whole) {
+        if (auto r = unpack(from, nullptr, nullptr); !r)
+            return r;
+        LongFileRuns runs{State, File, Sink, Block.size(), File.FileSize};
+        return unpack(end, &LongFileRuns::Take, &runs);
+    }
+    if (decoder.Position() < end) {
+        if (auto r = unpack(end, nullptr, nullptr); !r)
+            return r;
+    }
+    std::span<const std::uint8_t> held[2];
+    decoder.Held(from, File.FileSize, held);
+    const std::uint32_t crc = Crc32(held[1], Crc32(held[0], 0));
+    if (crc != File.Crc)
+        return damaged(Mismatch(crc, File.Crc));
+    for (const auto& run : held) {
+        if (auto r = PutRuns(run, Block.size(), Sink); !r)
+            return r;
+    }
+    return Success();
+}
+
 Status ReadPackedFile(const PackageState& State, const TSizeRec& File, std::span<std::uint8_t> Block,
                       BlockSink& Sink) {
+    if (!State.Streams.empty() || State.Blocks.empty())
+        return ReadSolidFile(State, File, Block, Sink);
     const auto& blocks = State.Blocks;
     UnpackedBlock& cache = State.Unpacked;
     const std::uint64_t end = File.Offset + File.FileSize;

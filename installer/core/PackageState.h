@@ -10,6 +10,7 @@
 #include "common/Package.h"
 #include "common/Text.h"
 #include "installer/core/ResourceSource.h"
+#include "installer/core/Unpack.h"
 
 namespace pellix {
 
@@ -48,6 +49,26 @@ struct UnpackedBlock {
     std::vector<std::uint8_t> Checked; // 1: its packed bytes matched their CRC-32
 };
 
+// A solid stream of the compressed form, placed in the packed contents and in the unpacked streams.
+struct SolidStreamPlace {
+    PackedStream Stream;
+    std::uint64_t PackedOffset = 0;
+    std::uint64_t UnpackedOffset = 0;
+};
+
+// The decoder of each solid stream, made when a file of it is first read and kept, and which
+// streams' packed bytes were checked. A copy of the package state starts without any.
+struct SolidDecoders {
+    SolidDecoders() = default;
+    SolidDecoders(const SolidDecoders&) {}
+    SolidDecoders& operator=(const SolidDecoders&) { return *this; }
+    SolidDecoders(SolidDecoders&&) = default;
+    SolidDecoders& operator=(SolidDecoders&&) = default;
+
+    std::vector<std::unique_ptr<SolidDecoder>> Decoders;
+    std::vector<std::uint8_t> Checked; // 1: its packed bytes matched their CRC-32
+};
+
 struct PackageState {
     LineList CommandList;            // compiled lines of DATA01, in script order
     std::vector<TSizeRec> FileTable; // one per 7-digit group of DATA02
@@ -63,7 +84,10 @@ struct PackageState {
     const ContentReader* ContentsFile = nullptr;
     std::uint64_t ContentsBase = 0;
     std::uint64_t ContentsSize = 0;
-    // The compressed form's blocks (its contents found as the second form's are).
+    // The compressed form's streams (its contents found as the second form's are), or the
+    // blocks of its first version.
+    std::vector<SolidStreamPlace> Streams;
+    mutable SolidDecoders Solid;
     std::vector<PackedBlockPlace> Blocks;
     mutable UnpackedBlock Unpacked;
     // The code page of every text above (DATA08; Windows-1252 without it). The executor names

@@ -32,6 +32,10 @@ struct Decoder {
 };
 
 Error Damaged(const char* Why) { return MakeError(ErrorKind::Format, std::string("a packed block ") + Why); }
+Error DamagedStream(const char* Why) { return MakeError(ErrorKind::Format, std::string("a packed stream ") + Why); }
+
+// Packed bytes are read in runs of this size.
+constexpr std::size_t kSolidInput = std::size_t(64) << 10;
 
 } // namespace
 
@@ -78,6 +82,109 @@ std::string UnpackLzma(std::span<const std::uint8_t> Packed, std::size_t Size) {
         decoder.State.dicPos != Size)
         return {};
     return out;
+}
+
+struct SolidDecoder::State {
+    State() { LzmaDec_Construct(&Dec); }
+    ~State() { LzmaDec_FreeProbs(&Dec, Alloc()); }
+    CLzmaDec Dec;
+    std::unique_ptr<std::uint8_t[]> Ring;
+    std::size_t RingSize = 0;
+    const ContentReader* File = nullptr;
+    std::uint64_t Offset = 0;
+    PackedStream Stream;
+    std::uint64_t PackedRead = 0;
+    std::size_t InPos = 0, InLen = 0;
+    std::uint8_t In[kSolidInput];
+};
+
+SolidDecoder::SolidDecoder() = default;
+SolidDecoder::~SolidDecoder() = default;
+
+std::uint64_t SolidDecoder::RingSize() const { return state_ ? state_->RingSize : 0; }
+
+Status SolidDecoder::Open(const ContentReader& File, std::uint64_t Offset, const PackedStream& Stream) {
+    state_.reset(new (std::nothrow) State);
+    if (!state_)
+        return MakeError(ErrorKind::Io, "out of memory while unpacking");
+    State& s = *state_;
+    s.File = &File;
+    s.Offset = Offset;
+    s.Stream = Stream;
+    // The locator's check bounds the ring by kMaxSolidDictionaries.
+    s.RingSize = static_cast<std::size_t>(LzmaRingSize(Stream.Props, Stream.UnpackedSize));
+    const SRes allocated = LzmaDec_AllocateProbs(&s.Dec, Stream.Props, kLzmaPropsSize, Alloc());
+    if (allocated == SZ_OK)
+        s.Ring.reset(new (std::nothrow) std::uint8_t[s.RingSize]);
+    if (allocated == SZ_ERROR_MEM || (allocated == SZ_OK && !s.Ring)) {
+        state_.reset();
+        return MakeError(ErrorKind::Io, "out of memory while unpacking");
+    }
+    if (allocated != SZ_OK) {
+        state_.reset();
+        return DamagedStream("has properties no decoder accepts");
+    }
+    s.Dec.dic = s.Ring.get();
+    s.Dec.dicBufSize = s.RingSize;
+    Rewind();
+    return Success();
+}
+
+void SolidDecoder::Rewind() {
+    State& s = *state_;
+    LzmaDec_Init(&s.Dec);
+    s.Dec.dicPos = 0;
+    s.PackedRead = 0;
+    s.InPos = s.InLen = 0;
+    position_ = 0;
+}
+
+Status SolidDecoder::Advance(std::uint64_t Until, RunFn Fresh, void* Context) {
+    State& s = *state_;
+    if (Until > s.Stream.UnpackedSize)
+        return DamagedStream("is asked for bytes beyond its end");
+    while (position_ < Until) {
+        if (s.InPos == s.InLen) {
+            const std::uint64_t left = s.Stream.PackedSize - s.PackedRead;
+            if (left == 0)
+                return DamagedStream("ends before it has unpacked all its bytes");
+            const std::size_t n = left < kSolidInput ? static_cast<std::size_t>(left) : kSolidInput;
+            if (auto r = s.File->ReadAt(s.Offset + s.PackedRead, std::span<std::uint8_t>(s.In, n)); !r)
+                return r;
+            s.PackedRead += n;
+            s.InPos = 0;
+            s.InLen = n;
+        }
+        // The ring wraps only once it is full, so a stream byte's place in it is its position
+        // modulo the ring's size.
+        if (s.Dec.dicPos == s.RingSize)
+            s.Dec.dicPos = 0;
+        const SizeT start = s.Dec.dicPos;
+        const std::uint64_t want = Until - position_;
+        const SizeT limit = start + (want < s.RingSize - start ? static_cast<SizeT>(want) : s.RingSize - start);
+        SizeT used = s.InLen - s.InPos;
+        ELzmaStatus status = LZMA_STATUS_NOT_SPECIFIED;
+        if (LzmaDec_DecodeToDic(&s.Dec, limit, s.In + s.InPos, &used, LZMA_FINISH_ANY, &status) != SZ_OK)
+            return DamagedStream("does not decode");
+        s.InPos += used;
+        const SizeT made = s.Dec.dicPos - start;
+        if (made == 0 && used == 0)
+            return DamagedStream("ends before it has unpacked all its bytes");
+        position_ += made;
+        if (made > 0 && Fresh) {
+            if (auto r = Fresh(Context, std::span<const std::uint8_t>(s.Ring.get() + start, made)); !r)
+                return r;
+        }
+    }
+    return Success();
+}
+
+void SolidDecoder::Held(std::uint64_t From, std::uint64_t Size, std::span<const std::uint8_t> (&Runs)[2]) const {
+    const State& s = *state_;
+    const std::size_t at = static_cast<std::size_t>(From % s.RingSize);
+    const std::size_t first = Size < s.RingSize - at ? static_cast<std::size_t>(Size) : s.RingSize - at;
+    Runs[0] = std::span<const std::uint8_t>(s.Ring.get() + at, first);
+    Runs[1] = std::span<const std::uint8_t>(s.Ring.get(), static_cast<std::size_t>(Size) - first);
 }
 
 } // namespace pellix
