@@ -384,10 +384,11 @@ void TFormMain::CreateMenus() {
     ItmUndo = Item(nullptr, QT_TR_NOOP("&Undo"), &TFormMain::ItmUndoClick, QKeySequence::Undo);
     ItmUndo->setEnabled(false);
     ItmRedo = Item(nullptr, QT_TR_NOOP("&Redo"), &TFormMain::ItmRedoClick, QKeySequence::Redo);
-    // Ctrl+Y everywhere, but only once: where the platform's Redo is already Ctrl+Y (Windows), the
-    // same key twice on one action is ambiguous and does nothing outside the editors.
+    // Ctrl+Y and Ctrl+Shift+Z on every platform, each only once: the same key twice on one action
+    // is ambiguous and then does nothing outside the editors (Windows' Redo is Ctrl+Y already).
     QList<QKeySequence> RedoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    if (!RedoKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y))) RedoKeys << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    for (const QKeySequence& Key : {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})
+        if (!RedoKeys.contains(Key)) RedoKeys << Key;
     ItmRedo->setShortcuts(RedoKeys);
     ItmRedo->setEnabled(false);
     const QUndoStack* Stack = Document->UndoStack;
@@ -1033,8 +1034,7 @@ bool TFormMain::RouteUndoKey(QEvent* Event) {
     if (Event->type() != QEvent::ShortcutOverride && Event->type() != QEvent::KeyPress) return false;
     const auto* Key = static_cast<QKeyEvent*>(Event);
     const bool Undo = Key->matches(QKeySequence::Undo);
-    const bool Redo = Key->matches(QKeySequence::Redo) ||
-                      (Key->key() == Qt::Key_Y && Key->modifiers() == Qt::ControlModifier);
+    const bool Redo = ItmRedo->shortcuts().contains(Key->keyCombination());
     if (!Undo && !Redo) return false;
     // The editor claims the key first, so that it comes as a key press, which is taken here
     // before the editor's own undo sees it.

@@ -193,6 +193,8 @@ private slots:
         QTest::keyClick(Main->MemoModInfo, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Main->Project.ModInfo, std::string());
         QVERIFY(Main->Project.Saved);
+        QTest::keyClick(Main->MemoModInfo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Main->Project.ModInfo, std::string("Fast"));
     }
 
     // Each release ticked on the Information page is one step: Ctrl+Z and Ctrl+Y take the boxes
@@ -221,10 +223,10 @@ private slots:
         QCOMPARE(Ticked(), QStringLiteral("----"));
         QVERIFY(Main->Project.GameVersions.Empty());
         QVERIFY(!Main->windowTitle().endsWith(QLatin1Char('*')));
-        // Ctrl+Y outside the editors too, where the platform's Redo is that key already.
+        // Both Redo keys outside the editors too, also where the platform's Redo is Ctrl+Y already.
         QTest::keyClick(Boxes[2], Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(Ticked(), QStringLiteral("x---"));
-        QTest::keyClick(Boxes[2], Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(Boxes[2], Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(Ticked(), QStringLiteral("x-x-"));
         QVERIFY(Main->windowTitle().endsWith(QLatin1Char('*')));
 
