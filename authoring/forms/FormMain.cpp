@@ -279,6 +279,23 @@ void TFormMain::CreateControls() {
     CheckCompress = new QCheckBox(tr("Com&press the installer"), PageInfo);
     CheckCompress->setObjectName(QStringLiteral("CheckCompress"));
     InfoLayout->addWidget(CheckCompress, InfoRow++, 0, 1, 2);
+    InfoGap(6);
+    LabelGameVersions = new QLabel(tr("Supported releases of the game (none checked: any release):"), PageInfo);
+    LabelGameVersions->setWordWrap(true);
+    InfoLayout->addWidget(LabelGameVersions, InfoRow++, 0, 1, 2);
+    auto* GameVersionRow = new QHBoxLayout;
+    // In GameVersion's order, which ShowCodePage and CheckGameVersionsClick count on.
+    const QString GameVersionTexts[4] = {tr("1.0"), tr("1.1"), tr("Steam"), tr("Japanese")};
+    const char* const GameVersionObjects[4] = {"CheckGameVersion10", "CheckGameVersion11", "CheckGameVersionSteam",
+                                               "CheckGameVersionJapanese"};
+    for (int N = 0; N < 4; ++N) {
+        CheckGameVersions[N] = new QCheckBox(GameVersionTexts[N], PageInfo);
+        CheckGameVersions[N]->setObjectName(QString::fromLatin1(GameVersionObjects[N]));
+        GameVersionRow->addWidget(CheckGameVersions[N]);
+        connect(CheckGameVersions[N], &QCheckBox::clicked, this, &TFormMain::CheckGameVersionsClick);
+    }
+    GameVersionRow->addStretch(1);
+    InfoLayout->addLayout(GameVersionRow, InfoRow++, 0, 1, 2);
     // At the window's smallest the page scrolls rather than cutting the title picture.
     auto* ScrollInfo = new QScrollArea;
     ScrollInfo->setObjectName(QStringLiteral("ScrollInfo"));
@@ -367,7 +384,12 @@ void TFormMain::CreateMenus() {
     ItmUndo = Item(nullptr, QT_TR_NOOP("&Undo"), &TFormMain::ItmUndoClick, QKeySequence::Undo);
     ItmUndo->setEnabled(false);
     ItmRedo = Item(nullptr, QT_TR_NOOP("&Redo"), &TFormMain::ItmRedoClick, QKeySequence::Redo);
-    ItmRedo->setShortcuts({QKeySequence(QKeySequence::Redo), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // Ctrl+Y and Ctrl+Shift+Z on every platform, each only once: the same key twice on one action
+    // is ambiguous and then does nothing outside the editors (Windows' Redo is Ctrl+Y already).
+    QList<QKeySequence> RedoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& Key : {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})
+        if (!RedoKeys.contains(Key)) RedoKeys << Key;
+    ItmRedo->setShortcuts(RedoKeys);
     ItmRedo->setEnabled(false);
     const QUndoStack* Stack = Document->UndoStack;
     connect(Stack, &QUndoStack::canUndoChanged, ItmUndo, &QAction::setEnabled);
@@ -1012,8 +1034,7 @@ bool TFormMain::RouteUndoKey(QEvent* Event) {
     if (Event->type() != QEvent::ShortcutOverride && Event->type() != QEvent::KeyPress) return false;
     const auto* Key = static_cast<QKeyEvent*>(Event);
     const bool Undo = Key->matches(QKeySequence::Undo);
-    const bool Redo = Key->matches(QKeySequence::Redo) ||
-                      (Key->key() == Qt::Key_Y && Key->modifiers() == Qt::ControlModifier);
+    const bool Redo = ItmRedo->shortcuts().contains(Key->keyCombination());
     if (!Undo && !Redo) return false;
     // The editor claims the key first, so that it comes as a key press, which is taken here
     // before the editor's own undo sees it.
@@ -1213,10 +1234,7 @@ void TFormMain::CheckGameVersionsClick() {
     for (int N = 0; N < 4; ++N)
         if (CheckGameVersions[N]->isChecked())
             Versions.Add(static_cast<GameVersion>(N));
-    if (Versions == Project.GameVersions)
-        return;
-    Project.GameVersions = Versions;
-    SetSaved(false);
+    Document->SetGameVersions(Versions);
 }
 
 void TFormMain::SetCompress(bool Compress) {

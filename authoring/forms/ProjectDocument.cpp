@@ -373,6 +373,17 @@ void TProjectDocument::SetCompress(bool Compress) {
     Push(new TChange(Compress ? tr("compression on") : tr("compression off"), Set(Compress), Set(!Compress)));
 }
 
+void TProjectDocument::SetGameVersions(GameVersionSet Versions) {
+    if (Versions == Project.GameVersions) return;
+    auto Set = [this](GameVersionSet Value) {
+        return [this, Value] {
+            Project.GameVersions = Value;
+            emit FieldsChanged();
+        };
+    };
+    Push(new TChange(tr("change of the supported releases"), Set(Versions), Set(Project.GameVersions)));
+}
+
 void TProjectDocument::SetCodePage(CodePageNumber Page, const std::vector<QString>& Recoded) {
     if (Page == Project.CodePage) return;
     UndoStack->beginMacro(tr("change of the code page"));
@@ -435,6 +446,7 @@ TLoadReport TProjectDocument::Load(const QString& Path, const TProjectRead& Read
     Project.TitleImagePath = Parsed.TitleImagePath;
     Project.CodePage = Parsed.CodePage;
     Project.Compress = Parsed.Compress;
+    Project.GameVersions = Parsed.GameVersions;
     Project.IconPath = Parsed.IconPath;
     TitleImage = QImage();
 

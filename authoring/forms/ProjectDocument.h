@@ -102,6 +102,8 @@ public:
     void SetTitleImage(const std::string& Path, std::int32_t Size, const QImage& Image);
     void SetIconPath(const std::string& Path);
     void SetCompress(bool Compress);
+    // The releases of the game the mod supports; empty for any.
+    void SetGameVersions(GameVersionSet Versions);
     // The code page, and the texts as they read in it where they changed (empty: unchanged).
     void SetCodePage(CodePageNumber Page, const std::vector<QString>& Recoded = {});
     // The name the next step of typing in the script gets in the Edit menu ("add command").
@@ -109,7 +111,7 @@ public:
 
 signals:
     void FilesChanged();
-    // Names, author, title picture, icon, code page or compression.
+    // Names, author, title picture, icon, code page, compression or supported releases.
     void FieldsChanged();
     // Saved or not: the caption follows.
     void SavedChanged();

@@ -716,6 +716,26 @@
         <source>%1 occurrence(s) replaced.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Supported releases of the game (none checked: any release):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steam</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pellix::TFormNewProject</name>
@@ -893,6 +913,10 @@
     </message>
     <message>
         <source>The file &quot;%1&quot; is too large (4 GiB or more).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>change of the supported releases</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -718,6 +718,26 @@
         <source>%1 occurrence(s) replaced.</source>
         <translation>%1 aparición(es) reemplazada(s).</translation>
     </message>
+    <message>
+        <source>Supported releases of the game (none checked: any release):</source>
+        <translation>Versiones del juego compatibles (ninguna marcada: cualquier versión):</translation>
+    </message>
+    <message>
+        <source>1.0</source>
+        <translation>1.0</translation>
+    </message>
+    <message>
+        <source>1.1</source>
+        <translation>1.1</translation>
+    </message>
+    <message>
+        <source>Steam</source>
+        <translation>Steam</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonesa</translation>
+    </message>
 </context>
 <context>
     <name>pellix::TFormNewProject</name>
@@ -896,6 +916,10 @@
     <message>
         <source>The file &quot;%1&quot; is too large (4 GiB or more).</source>
         <translation>El archivo «%1» es demasiado grande (4 GiB o más).</translation>
+    </message>
+    <message>
+        <source>change of the supported releases</source>
+        <translation>cambio de las versiones compatibles</translation>
     </message>
 </context>
 <context>

@@ -718,6 +718,26 @@
         <source>%1 occurrence(s) replaced.</source>
         <translation>%1 occurrence(s) remplacée(s).</translation>
     </message>
+    <message>
+        <source>Supported releases of the game (none checked: any release):</source>
+        <translation>Versions du jeu prises en charge (aucune cochée : toutes) :</translation>
+    </message>
+    <message>
+        <source>1.0</source>
+        <translation>1.0</translation>
+    </message>
+    <message>
+        <source>1.1</source>
+        <translation>1.1</translation>
+    </message>
+    <message>
+        <source>Steam</source>
+        <translation>Steam</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonaise</translation>
+    </message>
 </context>
 <context>
     <name>pellix::TFormNewProject</name>
@@ -896,6 +916,10 @@
     <message>
         <source>The file &quot;%1&quot; is too large (4 GiB or more).</source>
         <translation>Le fichier « %1 » est trop gros (4 Gio ou plus).</translation>
+    </message>
+    <message>
+        <source>change of the supported releases</source>
+        <translation>modification des versions prises en charge</translation>
     </message>
 </context>
 <context>

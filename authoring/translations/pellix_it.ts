@@ -718,6 +718,26 @@
         <source>%1 occurrence(s) replaced.</source>
         <translation>%1 occorrenze sostituite.</translation>
     </message>
+    <message>
+        <source>Supported releases of the game (none checked: any release):</source>
+        <translation>Versioni del gioco supportate (nessuna selezionata: qualsiasi versione):</translation>
+    </message>
+    <message>
+        <source>1.0</source>
+        <translation>1.0</translation>
+    </message>
+    <message>
+        <source>1.1</source>
+        <translation>1.1</translation>
+    </message>
+    <message>
+        <source>Steam</source>
+        <translation>Steam</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Giapponese</translation>
+    </message>
 </context>
 <context>
     <name>pellix::TFormNewProject</name>
@@ -896,6 +916,10 @@
     <message>
         <source>The file &quot;%1&quot; is too large (4 GiB or more).</source>
         <translation>Il file &quot;%1&quot; è troppo grande (4 GiB o più).</translation>
+    </message>
+    <message>
+        <source>change of the supported releases</source>
+        <translation>modifica delle versioni supportate</translation>
     </message>
 </context>
 <context>

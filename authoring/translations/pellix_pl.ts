@@ -718,6 +718,26 @@
         <source>%1 occurrence(s) replaced.</source>
         <translation>Zamieniono wystąpień: %1.</translation>
     </message>
+    <message>
+        <source>Supported releases of the game (none checked: any release):</source>
+        <translation>Obsługiwane wydania gry (nic nie zaznaczono: dowolne wydanie):</translation>
+    </message>
+    <message>
+        <source>1.0</source>
+        <translation>1.0</translation>
+    </message>
+    <message>
+        <source>1.1</source>
+        <translation>1.1</translation>
+    </message>
+    <message>
+        <source>Steam</source>
+        <translation>Steam</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japońskie</translation>
+    </message>
 </context>
 <context>
     <name>pellix::TFormNewProject</name>
@@ -896,6 +916,10 @@
     <message>
         <source>The file &quot;%1&quot; is too large (4 GiB or more).</source>
         <translation>Plik „%1” jest za duży (4 GiB lub więcej).</translation>
+    </message>
+    <message>
+        <source>change of the supported releases</source>
+        <translation>zmiana obsługiwanych wydań</translation>
     </message>
 </context>
 <context>

@@ -126,8 +126,12 @@ private slots:
         Doc->SetIconPath("m.ico");
         Doc->SetAuthorName("Me");
         Doc->SetCodePage(1251);
-        QCOMPARE(Doc->UndoStack->count(), 5);
-        for (int i = 0; i < 5; ++i) Doc->UndoStack->undo();
+        GameVersionSet OneZero;
+        OneZero.Add(GameVersion::V1_0);
+        Doc->SetGameVersions(OneZero);
+        Doc->SetGameVersions(OneZero); // no change, no step
+        QCOMPARE(Doc->UndoStack->count(), 6);
+        for (int i = 0; i < 6; ++i) Doc->UndoStack->undo();
         QCOMPARE(Doc->Project.TitleImagePath, std::string());
         QCOMPARE(Doc->Project.TitleImageSize, 0);
         QVERIFY(Doc->TitleImage.isNull());
@@ -135,11 +139,13 @@ private slots:
         QCOMPARE(Doc->Project.IconPath, std::string());
         QCOMPARE(Doc->Project.AuthorName, std::string());
         QCOMPARE(Doc->Project.CodePage, kDefaultCodePage);
-        for (int i = 0; i < 5; ++i) Doc->UndoStack->redo();
+        QVERIFY(Doc->Project.GameVersions.Empty());
+        for (int i = 0; i < 6; ++i) Doc->UndoStack->redo();
         QCOMPARE(Doc->Project.TitleImagePath, std::string("t.bmp"));
         QCOMPARE(Doc->TitleImage, Picture);
         QVERIFY(!Doc->Project.Compress);
         QCOMPARE(Doc->Project.CodePage, 1251);
+        QVERIFY(Doc->Project.GameVersions == OneZero);
     }
 
     // A code page that reads the texts anew changes all of them in one step.
@@ -207,6 +213,7 @@ private slots:
         Doc->ResetInfo(QStringLiteral("Fast\ncar"));
         Doc->ResetCode(QStringLiteral("addFile dir rep \"mods\", 0"));
         Doc->SetCompress(false);
+        Doc->SetGameVersions(*ParseGameVersionSet("1.1,japanese"));
         const QString Path = Dir.filePath(QStringLiteral("p.tbx"));
         QCOMPARE(Doc->Write(Path).State, TWriteResult::Written);
         QVERIFY(QFile::remove(Gone));
@@ -221,6 +228,7 @@ private slots:
         QCOMPARE(Other.Project.ModInfo, std::string("Fast\r\ncar"));
         QCOMPARE(Other.Code->toPlainText(), QStringLiteral("addFile dir rep \"mods\", 0"));
         QVERIFY(!Other.Project.Compress);
+        QCOMPARE(GameVersionSetText(Other.Project.GameVersions), std::string("1.1,japanese"));
         QVERIFY(Other.Project.Saved);
         QCOMPARE(Other.UndoStack->count(), 0);
 

@@ -193,6 +193,56 @@ private slots:
         QTest::keyClick(Main->MemoModInfo, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(Main->Project.ModInfo, std::string());
         QVERIFY(Main->Project.Saved);
+        QTest::keyClick(Main->MemoModInfo, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Main->Project.ModInfo, std::string("Fast"));
+    }
+
+    // Each release ticked on the Information page is one step: Ctrl+Z and Ctrl+Y take the boxes
+    // with them and the caption's mark follows. Saved and opened again, the boxes read the file.
+    void releasesAreStepsOfTheHistory() {
+        CarProject();
+        QCheckBox* const* Boxes = Main->CheckGameVersions;
+        auto Ticked = [&] {
+            QString Out;
+            for (int N = 0; N < 4; ++N) Out += Boxes[N]->isChecked() ? QLatin1Char('x') : QLatin1Char('-');
+            return Out;
+        };
+        QCOMPARE(Ticked(), QStringLiteral("----"));
+        Page(2, Boxes[0]);
+        QTest::keyClick(Boxes[0], Qt::Key_Space);
+        Boxes[2]->setFocus();
+        QTest::keyClick(Boxes[2], Qt::Key_Space);
+        QCOMPARE(GameVersionSetText(Main->Project.GameVersions), std::string("1.0,steam"));
+        QCOMPARE(Main->Document->UndoStack->count(), 2);
+        QCOMPARE(Main->ItmUndo->text(), QStringLiteral("&Undo change of the supported releases"));
+        QVERIFY(Main->windowTitle().endsWith(QLatin1Char('*')));
+
+        QTest::keyClick(Boxes[2], Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Ticked(), QStringLiteral("x---"));
+        QTest::keyClick(Boxes[2], Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Ticked(), QStringLiteral("----"));
+        QVERIFY(Main->Project.GameVersions.Empty());
+        QVERIFY(!Main->windowTitle().endsWith(QLatin1Char('*')));
+        // Both Redo keys outside the editors too, also where the platform's Redo is Ctrl+Y already.
+        QTest::keyClick(Boxes[2], Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(Ticked(), QStringLiteral("x---"));
+        QTest::keyClick(Boxes[2], Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(Ticked(), QStringLiteral("x-x-"));
+        QVERIFY(Main->windowTitle().endsWith(QLatin1Char('*')));
+
+        QVERIFY(Main->SaveProject());
+        QVERIFY(!Main->windowTitle().endsWith(QLatin1Char('*')));
+        Ui->OpenAnswers.push_back({Path(QStringLiteral("p.tbx"))});
+        Main->ItmOpenProjectClick();
+        QCOMPARE(Ticked(), QStringLiteral("x-x-"));
+        QCOMPARE(GameVersionSetText(Main->Project.GameVersions), std::string("1.0,steam"));
+        QVERIFY(Main->Project.Saved);
+        // A new project supports any release.
+        Ui->Modal = [](QDialog&) { return int(QDialog::Accepted); };
+        Main->ItmNewProjectClick();
+        Ui->Modal = nullptr;
+        QVERIFY(Main->Project.Active);
+        QCOMPARE(Ticked(), QStringLiteral("----"));
     }
 
     // Moving files by keyboard takes their lines along, and is undone in one step.
