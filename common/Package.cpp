@@ -513,13 +513,14 @@ std::string EncodePackedLocator(const PackedLocator& Locator) {
 bool DecodePackedLocator(std::span<const std::uint8_t> Bytes, PackedLocator& Out, std::string& Why) {
     const std::uint32_t version =
         Bytes.size() >= kPackedHeaderSize ? static_cast<std::uint32_t>(GetLe(Bytes, 4, 4)) : kSolidVersion;
-    if (!LocatorHeader(Bytes, kPackedHeaderSize, kPackedMagic, version == kPackedVersion ? kPackedVersion : kSolidVersion,
+    const bool blocks = kReadsPackedBlocks && version == kPackedVersion;
+    if (!LocatorHeader(Bytes, kPackedHeaderSize, kPackedMagic, blocks ? kPackedVersion : kSolidVersion,
                        "packed-contents locator", Why))
         return false;
     Out = PackedLocator();
     Out.Version = version;
     Out.Length = GetLe(Bytes, 8, 8);
-    return version == kPackedVersion ? DecodeBlocks(Bytes, Out, Why) : DecodeStreams(Bytes, Out, Why);
+    return blocks ? DecodeBlocks(Bytes, Out, Why) : DecodeStreams(Bytes, Out, Why);
 }
 
 std::optional<CertificateTable> FindCertificateTable(std::span<const std::uint8_t> Head) {

@@ -139,9 +139,9 @@ bool DecodeLocator(std::span<const std::uint8_t> Bytes, ContentsLocator& Out, st
 // before it hands on any byte unpacked from it, and a stored file's own CRC-32 before it hands on
 // any byte of it.
 //
-// Version 1, which earlier builds wrote and installers still read: the packaged files,
+// Version 1, which earlier builds wrote and pellixc still reads: the packaged files,
 // concatenated in package order, make one unpacked stream; blocks of at most kMaxPackedBlock
-// bytes cut it into consecutive runs, each packed on its own, and the installer holds one
+// bytes cut it into consecutive runs, each packed on its own, and the reader holds one
 // unpacked block at a time.
 //
 // DATA09 version 1, little-endian, 32 + 20 * B + 16 * N bytes:
@@ -172,6 +172,14 @@ inline constexpr std::size_t kLzmaPropsSize = 5;
 // Version 1's bound on a block and its dictionary: the 8 MB blocks pellixc wrote. The installer
 // holds one unpacked block.
 inline constexpr std::uint32_t kMaxPackedBlock = std::uint32_t(8) << 20;
+// An installer reads only the package its own builder wrote, in solid streams: the blocks of
+// version 1 are read by pellixc alone (install and inspect of older installers), so the runtime
+// is built without them and refuses version 1 as a version it does not know.
+#ifdef PELLIX_RUNTIME_BUILD
+constexpr bool kReadsPackedBlocks = false;
+#else
+constexpr bool kReadsPackedBlocks = true;
+#endif
 // Version 2's bound on the dictionaries the installer holds at once, all streams together.
 inline constexpr std::uint32_t kMaxSolidDictionaries = std::uint32_t(16) << 20;
 // The literal context bits pellixc writes at most (lc + lp): it keeps the decoder's probability

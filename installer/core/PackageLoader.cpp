@@ -346,7 +346,7 @@ Status ReadSolidFile(const PackageState& State, const TSizeRec& File, std::span<
 
 Status ReadPackedFile(const PackageState& State, const TSizeRec& File, std::span<std::uint8_t> Block,
                       BlockSink& Sink) {
-    if (!State.Streams.empty() || State.Blocks.empty())
+    if (!kReadsPackedBlocks || !State.Streams.empty() || State.Blocks.empty())
         return ReadSolidFile(State, File, Block, Sink);
     const auto& blocks = State.Blocks;
     UnpackedBlock& cache = State.Unpacked;
