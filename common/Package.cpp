@@ -429,6 +429,17 @@ std::string EncodeStreams(const PackedLocator& Locator) {
     return out;
 }
 
+// Whether a version-2 locator's files are checked to lie end to end, each inside one stream: it
+// takes a sort of them all, which the installer runtime goes without. The runtime reads only
+// what its own builder wrote, under the package's checksum (DATA06), and checks each file as it
+// reads it: inside one stream, then its CRC-32. pellixc, which reads installers from anywhere,
+// checks the order.
+#ifdef PELLIX_RUNTIME_BUILD
+constexpr bool kChecksFileOrder = false;
+#else
+constexpr bool kChecksFileOrder = true;
+#endif
+
 bool DecodeStreams(std::span<const std::uint8_t> Bytes, PackedLocator& Out, std::string& Why) {
     const std::uint64_t files = GetLe(Bytes, 16, 4), streams = GetLe(Bytes, 20, 4);
     if (Bytes.size() != kPackedHeaderSize + streams * kSolidStreamEntrySize + files * kSolidFileEntrySize) {
@@ -437,7 +448,6 @@ bool DecodeStreams(std::span<const std::uint8_t> Bytes, PackedLocator& Out, std:
         return false;
     }
     std::uint64_t packed = 0, unpacked = 0, rings = 0;
-    std::vector<std::uint64_t> ends; // where each stream ends, unpacked
     for (std::size_t i = 0; i < streams; ++i) {
         const std::size_t at = kPackedHeaderSize + i * kSolidStreamEntrySize;
         PackedStream s;
@@ -460,7 +470,6 @@ bool DecodeStreams(std::span<const std::uint8_t> Bytes, PackedLocator& Out, std:
         s.Method = static_cast<BlockMethod>(method);
         packed += s.PackedSize;
         unpacked += s.UnpackedSize;
-        ends.push_back(unpacked);
         Out.Streams.push_back(s);
     }
     if (packed != Out.Length) {
@@ -468,6 +477,7 @@ bool DecodeStreams(std::span<const std::uint8_t> Bytes, PackedLocator& Out, std:
         return false;
     }
     std::vector<std::uint32_t> order(static_cast<std::size_t>(files));
+    std::uint64_t sizes = 0;
     for (std::size_t i = 0; i < files; ++i) {
         const std::size_t at = kPackedHeaderSize + streams * kSolidStreamEntrySize + i * kSolidFileEntrySize;
         PackedFile f{GetLe(Bytes, at + 8, 8), static_cast<std::uint32_t>(GetLe(Bytes, at + 16, 4)), GetLe(Bytes, at, 8)};
@@ -477,29 +487,33 @@ bool DecodeStreams(std::span<const std::uint8_t> Bytes, PackedLocator& Out, std:
         }
         Out.Files.push_back(f);
         order[i] = static_cast<std::uint32_t>(i);
+        sizes += f.Size;
     }
+    if (sizes != unpacked) {
+        Why = "has streams that do not unpack to its files";
+        return false;
+    }
+    if (!kChecksFileOrder)
+        return true;
     // In the order they lie, every file starts where the one before it ended, and none crosses
     // the end of a stream.
     std::sort(order.begin(), order.end(), [&](std::uint32_t A, std::uint32_t B) {
         return Out.Files[A].Offset != Out.Files[B].Offset ? Out.Files[A].Offset < Out.Files[B].Offset
                                                           : Out.Files[A].Size < Out.Files[B].Size;
     });
-    std::uint64_t next = 0;
+    std::uint64_t next = 0, streamEnd = 0; // where the stream holding the file ends, unpacked
     std::size_t stream = 0;
     for (std::uint32_t i : order) {
         const PackedFile& f = Out.Files[i];
         if (f.Size > 0) {
-            while (stream < ends.size() && ends[stream] <= f.Offset) ++stream;
+            while (streamEnd <= f.Offset && stream < Out.Streams.size())
+                streamEnd += Out.Streams[stream++].UnpackedSize;
         }
-        if (f.Offset != next || (f.Size > 0 && (stream == ends.size() || f.Offset + f.Size > ends[stream]))) {
+        if (f.Offset != next || (f.Size > 0 && f.Offset + f.Size > streamEnd)) {
             Why = "places file " + DecimalText(i) + " where its streams do not hold it";
             return false;
         }
         next += f.Size;
-    }
-    if (next != unpacked) {
-        Why = "has streams that do not unpack to its files";
-        return false;
     }
     return true;
 }

@@ -135,9 +135,11 @@ bool DecodeLocator(std::span<const std::uint8_t> Bytes, ContentsLocator& Out, st
 // inside one stream, and the files cover the unpacked streams without gap or overlap. An LZMA
 // stream's properties are those pellixc writes (lc + lp at most 4) and the dictionaries of all
 // LZMA streams, each counted as no larger than its stream, add up to kMaxSolidDictionaries at
-// most. A reader refuses anything else. The installer checks an LZMA stream's packed CRC-32
-// before it hands on any byte unpacked from it, and a stored file's own CRC-32 before it hands on
-// any byte of it.
+// most. A reader refuses anything else, except that the installer runtime, which reads only what
+// its own builder wrote, leaves out the check of gaps and overlaps (it checks that every file lies
+// inside the streams and that their sizes add up to them; each file it reads must lie inside one
+// stream). The installer checks an LZMA stream's packed CRC-32 before it hands on any byte
+// unpacked from it, and a stored file's own CRC-32 before it hands on any byte of it.
 //
 // Version 1, which earlier builds wrote and pellixc still reads: the packaged files,
 // concatenated in package order, make one unpacked stream; blocks of at most kMaxPackedBlock

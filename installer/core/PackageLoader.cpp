@@ -124,8 +124,8 @@ Result<Overlay> OverlayFile(const ResourceSource& Source, std::uint64_t Length) 
     return Overlay{file, end};
 }
 
-// The files of a form whose contents end the installer file (the second and the compressed):
-// each file starts in the contents, unpacked, where the one before it ends.
+// The files of a form whose contents end the installer file (the second and the compressed),
+// each where its locator places it in the contents, unpacked.
 template <class Locator>
 Status PlaceAfterImage(const ResourceSource& Source, PackageState& State, const LineList& Names,
                        const Locator& Loc, std::string_view Resource, PackageForm Form) {
@@ -134,16 +134,14 @@ Status PlaceAfterImage(const ResourceSource& Source, PackageState& State, const 
     auto file = OverlayFile(Source, Loc.Length);
     if (!file)
         return file.error();
-    std::uint64_t at = 0;
     for (std::size_t n = 0; n < Loc.Files.size(); ++n) {
         TSizeRec rec;
         rec.FileSize = static_cast<std::uint32_t>(Loc.Files[n].Size);
         rec.FileIndex = static_cast<std::int32_t>(n);
         rec.FileName = Names[n];
-        rec.Offset = at;
+        rec.Offset = Loc.Files[n].Offset;
         rec.Crc = Loc.Files[n].Crc;
         rec.HasCrc = true;
-        at += rec.FileSize;
         State.FileTable.push_back(std::move(rec));
     }
     State.Form = Form;
@@ -173,19 +171,19 @@ Status LoadPackedForm(const ResourceSource& Source, PackageState& State, const L
     if (auto s = PlaceAfterImage(Source, State, Names, loc, kResPacked, PackageForm::Compressed); !s)
         return s;
     std::uint64_t packed = 0, unpacked = 0;
-    for (const auto& block : loc.Blocks) {
-        State.Blocks.push_back({block, packed, unpacked});
-        packed += block.PackedSize;
-        unpacked += block.UnpackedSize;
+    // Version 1's blocks: the runtime's locator never holds any.
+    if (kReadsPackedBlocks) {
+        for (const auto& block : loc.Blocks) {
+            State.Blocks.push_back({block, packed, unpacked});
+            packed += block.PackedSize;
+            unpacked += block.UnpackedSize;
+        }
     }
     for (const auto& stream : loc.Streams) {
         State.Streams.push_back({stream, packed, unpacked});
         packed += stream.PackedSize;
         unpacked += stream.UnpackedSize;
     }
-    // The streams hold the files in the order the builder chose.
-    for (std::size_t n = 0; n < loc.Files.size(); ++n)
-        State.FileTable[n].Offset = loc.Files[n].Offset;
     return Success();
 }
 
@@ -199,10 +197,26 @@ std::string Mismatch(std::uint32_t Got, std::uint32_t Expected) {
     return "CRC-32 " + Crc32Text(Got) + ", expected " + Crc32Text(Expected);
 }
 
-// The compressed form's packaged file: every block it touches has its packed bytes checked
-// before any of them is unpacked, so a damaged block stops the copy before a byte of the file
-// is handed on. Blocks are unpacked whole, one at a time, and the last one is kept: the next
-// file usually lies in it.
+// Hands File on from the installer file at At, read through Block. Its last run is checked
+// before it goes on, so a damaged file never reaches its target whole and the command fails
+// before anything names it.
+Status PutFromFile(const PackageState& State, const TSizeRec& File, std::uint64_t At,
+                   std::span<std::uint8_t> Block, BlockSink& Sink) {
+    std::uint32_t crc = 0;
+    for (std::uint64_t done = 0; done < File.FileSize;) {
+        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(Block.size(), File.FileSize - done));
+        if (auto r = State.ContentsFile->ReadAt(At + done, Block.first(n)); !r)
+            return r;
+        crc = Crc32(std::span<const std::uint8_t>(Block.data(), n), crc);
+        done += n;
+        if (done == File.FileSize && crc != File.Crc)
+            return DamagedFile(State, File, Mismatch(crc, File.Crc));
+        if (auto r = Sink.Put(Block.first(n)); !r)
+            return r;
+    }
+    return Success();
+}
+
 // Hands a file's runs on, in pieces of the copy block's size, so that progress moves as usual.
 Status PutRuns(std::span<const std::uint8_t> Run, std::size_t Piece, BlockSink& Sink) {
     while (!Run.empty()) {
@@ -274,19 +288,7 @@ Status ReadSolidFile(const PackageState& State, const TSizeRec& File, std::span<
         if (crc != File.Crc)
             return damaged(Mismatch(crc, File.Crc));
         // Read again to be handed on, and checked again in case the installer file changed.
-        crc = 0;
-        for (std::uint64_t done = 0; done < File.FileSize;) {
-            const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(Block.size(), File.FileSize - done));
-            if (auto r = contents.ReadAt(packedAt + from + done, Block.first(n)); !r)
-                return r;
-            crc = Crc32(std::span<const std::uint8_t>(Block.data(), n), crc);
-            done += n;
-            if (done == File.FileSize && crc != File.Crc)
-                return damaged(Mismatch(crc, File.Crc));
-            if (auto r = Sink.Put(Block.first(n)); !r)
-                return r;
-        }
-        return Success();
+        return PutFromFile(State, File, packedAt + from, Block, Sink);
     }
 
     SolidDecoders& solid = State.Solid;
@@ -344,6 +346,10 @@ Status ReadSolidFile(const PackageState& State, const TSizeRec& File, std::span<
     return Success();
 }
 
+// The compressed form's packaged file from version 1's blocks: every block it touches has its
+// packed bytes checked before any of them is unpacked, so a damaged block stops the copy before a
+// byte of the file is handed on. Blocks are unpacked whole, one at a time, and the last one is
+// kept: the next file usually lies in it.
 Status ReadPackedFile(const PackageState& State, const TSizeRec& File, std::span<std::uint8_t> Block,
                       BlockSink& Sink) {
     if (!kReadsPackedBlocks || !State.Streams.empty() || State.Blocks.empty())
@@ -498,27 +504,22 @@ Status ReadPackagedFile(const PackageState& State, const TSizeRec& File,
                         std::span<std::uint8_t> Block, BlockSink& Sink) {
     if (State.Form == PackageForm::Compressed)
         return ReadPackedFile(State, File, Block, Sink);
+    if (State.Form == PackageForm::Overlay && File.FileSize > 0) {
+        if (!State.ContentsFile || File.Offset + File.FileSize > State.ContentsSize)
+            return Invalid("packaged file " + DecimalText(File.FileIndex) + " lies outside the package's contents");
+        return PutFromFile(State, File, State.ContentsBase + File.Offset, Block, Sink);
+    }
     std::uint32_t crc = 0;
     for (std::uint64_t done = 0; done < File.FileSize;) {
         const auto n = static_cast<std::size_t>(
             std::min<std::uint64_t>(Block.size(), File.FileSize - done));
         const std::uint64_t at = File.Offset + done;
-        std::span<const std::uint8_t> block;
-        if (State.Form == PackageForm::Overlay) {
-            if (!State.ContentsFile || at + n > State.ContentsSize)
-                return Invalid("packaged file " + DecimalText(File.FileIndex) +
-                               " lies outside the package's contents");
-            if (auto s = State.ContentsFile->ReadAt(State.ContentsBase + at, Block.first(n)); !s)
-                return s;
-            block = Block.first(n);
-        } else {
-            if (at + n > State.FileDataStream.size())
-                return Invalid("packaged file " + DecimalText(File.FileIndex) +
-                               " lies outside the package's contents");
-            // Written from where they lie, uncopied: the loaded package is this process's own
-            // memory, so nothing changes the bytes between the check and the write.
-            block = State.FileDataStream.subspan(static_cast<std::size_t>(at), n);
-        }
+        if (at + n > State.FileDataStream.size())
+            return Invalid("packaged file " + DecimalText(File.FileIndex) +
+                           " lies outside the package's contents");
+        // Written from where they lie, uncopied: the loaded package is this process's own
+        // memory, so nothing changes the bytes between the check and the write.
+        const std::span<const std::uint8_t> block = State.FileDataStream.subspan(static_cast<std::size_t>(at), n);
         if (File.HasCrc)
             crc = Crc32(block, crc);
         // The last block is checked before it is handed on, so a damaged file never reaches its
