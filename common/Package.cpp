@@ -351,8 +351,11 @@ bool DecodePackedLocator(std::span<const std::uint8_t> Bytes, PackedLocator& Out
         for (std::size_t k = 0; k < kLzmaPropsSize; ++k)
             b.Props[k] = static_cast<std::uint8_t>(GetLe(Bytes, at + 13 + k, 1));
         const std::uint64_t dictionary = GetLe(Bytes, at + 14, 4);
+        // The first properties byte is (pb * 5 + lp) * 9 + lc.
+        const unsigned lc = b.Props[0] % 9, lp = b.Props[0] / 9 % 5;
         const bool known = method == 0 ? b.PackedSize == b.UnpackedSize
-                                       : method == 1 && b.Props[0] < 9 * 5 * 5 && dictionary <= kMaxPackedBlock;
+                                       : method == 1 && b.Props[0] < 9 * 5 * 5 &&
+                                             lc + lp <= kMaxLzmaLiteralBits && dictionary <= kMaxPackedBlock;
         if (!known || b.UnpackedSize == 0 || b.UnpackedSize > kMaxPackedBlock || b.PackedSize == 0) {
             Why = "describes block " + DecimalText(i) + " in a way no installer can unpack";
             return false;

@@ -139,8 +139,12 @@ inline constexpr std::size_t kPackedHeaderSize = 32;
 inline constexpr std::size_t kPackedBlockEntrySize = 20;
 inline constexpr std::size_t kPackedFileEntrySize = 16;
 inline constexpr std::size_t kLzmaPropsSize = 5;
-// The installer's memory bound: one unpacked block and the LZMA dictionary inside it.
-inline constexpr std::uint32_t kMaxPackedBlock = std::uint32_t(32) << 20;
+// The installer's memory bound: one unpacked block and the LZMA dictionary inside it. pellixc
+// writes blocks of 8 MiB; a package that asks for more was not made by it and is refused.
+inline constexpr std::uint32_t kMaxPackedBlock = std::uint32_t(8) << 20;
+// The literal context and position bits (lc + lp) pellixc writes at most: they set the size of
+// the decoder's probability tables, 3 KB for each of their 2^(lc + lp) contexts.
+inline constexpr unsigned kMaxLzmaLiteralBits = 4;
 
 enum class BlockMethod : std::uint8_t { Stored = 0, Lzma = 1 };
 

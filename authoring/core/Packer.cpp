@@ -8,6 +8,10 @@
 #include "common/HostPath.h"
 
 namespace pellix {
+
+// Every block this writes is one the installer accepts.
+static_assert(kPackBlockSize <= kMaxPackedBlock);
+
 namespace {
 
 void* Allocate(void*, size_t Size) { return Size ? ::operator new(Size, std::nothrow) : nullptr; }

@@ -181,6 +181,8 @@ TEST(PackedLocator, RefusesWhatNoInstallerCanUnpack) {
         {"stored block that packs", [](PackedLocator& l) { l.Blocks[1].PackedSize = 9, l.Length = 109; }},
         {"dictionary above the bound", [](PackedLocator& l) { l.Blocks[0].Props[4] = 0x10; }},
         {"properties out of range", [](PackedLocator& l) { l.Blocks[0].Props[0] = 225; }},
+        // lc 8, lp 0: tables of 3 KB * 2^8 that pellixc never asks for.
+        {"more literal bits than pellixc writes", [](PackedLocator& l) { l.Blocks[0].Props[0] = 8; }},
         {"block above the bound", [](PackedLocator& l) { l.Blocks[0].UnpackedSize = kMaxPackedBlock + 1; }},
         {"empty block", [](PackedLocator& l) { l.Blocks[1] = {0, 0, 0, BlockMethod::Stored, {}}, l.Length = 100; }},
         {"length past the blocks", [](PackedLocator& l) { l.Length = 111; }},
