@@ -134,6 +134,7 @@ want = {
     "form": 1,
     "signed": False,
     "codePage": 1252,
+    "gameVersions": [],
     "integrity": "ok",
 }
 got["script"] = [s["readable"] for s in got["script"]]
