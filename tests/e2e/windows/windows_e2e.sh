@@ -84,7 +84,8 @@ games)
     wine "$pellixc_exe" games 2>games.err | tr -d '\r' > games.txt || true
     wine "$pellixc_exe" mods > mods.txt 2> mods.err && rc=0 || rc=$?
     wine reg delete "$key" /reg:32 /f >/dev/null 2>&1 || true
-    grep -qxF "$(winpath "$game")$(printf '\t')Rockstar Games Launcher: $key\\InstallFolder" games.txt ||
+    # A stand-in with no PE header: its release is not recognised.
+    grep -qxF "$(winpath "$game")$(printf '\t')Rockstar Games Launcher: $key\\InstallFolder$(printf '\t')unknown" games.txt ||
         fail "pellixc.exe games: $(cat games.txt games.err)"
     [ $rc = 0 ] && grep -qF "Game directory: $(winpath "$game")" mods.err ||
         fail "pellixc.exe mods without a directory: $rc $(cat mods.err)"
