@@ -231,6 +231,9 @@ unicode)
         # A file the program could not find is listed in an error window.
         if xdotool search --name '^Error$' >/dev/null 2>&1; then fail "files of the project reported missing"; fi
     }
+    # The window is driven by its English titles and menus, whatever the system's language.
+    wine reg add 'HKCU\Software\Pellix\Pellix' /v Language /d en /f >/dev/null 2>&1 ||
+        fail "reg add failed"
     wine "$pellix_exe" "$(zpath "$project/sunshine.tbx")" >pellix.log 2>&1 &
     pid=$!
     trap 'kill "$pid" 2>/dev/null || true' EXIT
@@ -261,6 +264,7 @@ unicode)
     xdotool windowactivate --sync "$win" 2>/dev/null || true
     # xdotool types only what the keyboard layout holds: the installer's name is plain.
     compile_in_window "$work/gui.exe" "$(zpath "$work/gui.exe")"
+    wine reg delete 'HKCU\Software\Pellix\Pellix' /v Language /f >/dev/null 2>&1 || true
     ;;
 *) fail "unknown mode $mode" ;;
 esac
