@@ -1,5 +1,7 @@
 #include "authoring/forms/FormNewProject.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
@@ -17,8 +19,6 @@ namespace pellix {
 
 TFormNewProject::TFormNewProject(TFormMain& Main, IUserInterface& Ui) : TDialog(&Main), Main_(Main), Ui_(Ui) {
     setWindowTitle(tr("New project"));
-    // Room below the information box for the code page choice.
-    setFixedSize(333, 438 + 64);
     setFont(Main.font());
 
     Label5 = new QLabel(tr("The information entered here can"), this);
@@ -54,14 +54,20 @@ TFormNewProject::TFormNewProject(TFormMain& Main, IUserInterface& Ui) : TDialog(
     FillCodePageCombo(ComboCodePage);
     LabelCodePageHint = new QLabel(CodePageHint(), this);
     LabelCodePageHint->setWordWrap(true);
-    LabelCodePageHint->setGeometry(8, 440, 316, 26);
-    ButtonOK->setGeometry(8, 468, 97, 25);
+    // Room below the information box for the code page choice: two lines of the hint in the
+    // usual font; a larger one (Wine's, a translation's) makes the dialog taller rather than
+    // cutting the hint off.
+    const int HintHeight = std::max(26, LabelCodePageHint->heightForWidth(316));
+    LabelCodePageHint->setGeometry(8, 440, 316, HintHeight);
+    const int ButtonsTop = 440 + HintHeight + 2;
+    setFixedSize(333, ButtonsTop + 25 + 9);
+    ButtonOK->setGeometry(8, ButtonsTop, 97, 25);
     ButtonOK->setDefault(true);
     ButtonLoadImage = new QPushButton(tr("&Load image.."), this);
-    ButtonLoadImage->setGeometry(118, 468, 97, 25);
+    ButtonLoadImage->setGeometry(118, ButtonsTop, 97, 25);
     ButtonLoadImage->setAutoDefault(false);
     ButtonCancel = new QPushButton(tr("&Cancel"), this);
-    ButtonCancel->setGeometry(227, 468, 97, 25);
+    ButtonCancel->setGeometry(227, ButtonsTop, 97, 25);
     ButtonCancel->setAutoDefault(false);
     // Tab goes the way the eye reads: the fields top to bottom, then the buttons left to right.
     QWidget* const Order[] = {EditModName, EditAuthorName, MemoModInfo, ComboCodePage,

@@ -239,7 +239,9 @@ private slots:
         for (QDialog* D : Main->findChildren<QDialog*>(Qt::FindDirectChildrenOnly)) Titles << D->windowTitle();
         QCOMPARE(Titles, (QStringList{"New project", "Add file(s)", "Error", "About", "Add command", "Compile project"}));
         // With room for the code page choice below the information box.
-        QCOMPARE(Forms.FormNewProject->size(), QSize(333, 438 + 64));
+        // Taller only by what the code page hint needs beyond its two lines.
+        QCOMPARE(Forms.FormNewProject->size(),
+                 QSize(333, 438 + 64 + Forms.FormNewProject->LabelCodePageHint->height() - 26));
         QCOMPARE(Forms.FormAddFile->size(), QSize(483, 257));
         QCOMPARE(Forms.FormError->size(), QSize(369, 262));
         QCOMPARE(Forms.FormAbout->size(), QSize(271, 240));

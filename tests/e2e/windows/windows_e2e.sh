@@ -84,7 +84,8 @@ games)
     wine "$pellixc_exe" games 2>games.err | tr -d '\r' > games.txt || true
     wine "$pellixc_exe" mods > mods.txt 2> mods.err && rc=0 || rc=$?
     wine reg delete "$key" /reg:32 /f >/dev/null 2>&1 || true
-    grep -qxF "$(winpath "$game")$(printf '\t')Rockstar Games Launcher: $key\\InstallFolder" games.txt ||
+    # A stand-in with no PE header: its release is not recognised.
+    grep -qxF "$(winpath "$game")$(printf '\t')Rockstar Games Launcher: $key\\InstallFolder$(printf '\t')unknown" games.txt ||
         fail "pellixc.exe games: $(cat games.txt games.err)"
     [ $rc = 0 ] && grep -qF "Game directory: $(winpath "$game")" mods.err ||
         fail "pellixc.exe mods without a directory: $rc $(cat mods.err)"
@@ -230,6 +231,9 @@ unicode)
         # A file the program could not find is listed in an error window.
         if xdotool search --name '^Error$' >/dev/null 2>&1; then fail "files of the project reported missing"; fi
     }
+    # The window is driven by its English titles and menus, whatever the system's language.
+    wine reg add 'HKCU\Software\Pellix\Pellix' /v Language /d en /f >/dev/null 2>&1 ||
+        fail "reg add failed"
     wine "$pellix_exe" "$(zpath "$project/sunshine.tbx")" >pellix.log 2>&1 &
     pid=$!
     trap 'kill "$pid" 2>/dev/null || true' EXIT
@@ -260,6 +264,7 @@ unicode)
     xdotool windowactivate --sync "$win" 2>/dev/null || true
     # xdotool types only what the keyboard layout holds: the installer's name is plain.
     compile_in_window "$work/gui.exe" "$(zpath "$work/gui.exe")"
+    wine reg delete 'HKCU\Software\Pellix\Pellix' /v Language /f >/dev/null 2>&1 || true
     ;;
 *) fail "unknown mode $mode" ;;
 esac
